@@ -1,0 +1,13 @@
+# Every library comes from a Debian package that scripts/setup installs.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(glm REQUIRED)
+if(VARNOLT_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VARNOLT_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+struct Collision;
+
+/// A behaviour attached to a scene object; the scene calls its lifecycle hooks.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    /// Enabling or disabling calls OnEnable / OnDisable when the object is active.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    /// Lower runs earlier in every phase; types override it (the start-up loader runs first).
+    virtual int ExecutionOrder() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+
+    /// Calls fn once after delay seconds of scaled time; the name is what CancelInvoke takes.
+    void Invoke(std::string name, float delay, std::function<void()> fn);
+    /// Calls the operation registered under name once after delay seconds.
+    void Invoke(std::string name, float delay);
+    /// Calls fn after delay, then every interval seconds.
+    void InvokeRepeating(std::string name, float delay, float interval, std::function<void()> fn);
+    void InvokeRepeating(std::string name, float delay, float interval);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    /// Runs the routine now until its first wait; it stops with the object's deactivation.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    /// Makes an operation callable by name (animation events, SendMessage, Invoke by name).
+    void RegisterOperation(std::string name, std::function<void()> fn);
+    /// Calls a registered operation; false if this component has none of that name.
+    bool CallOperation(std::string_view name);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool dead_ = false;          // destroyed at this end of frame; scene lists drop it
+    int order_ = 0;
+    std::uint64_t sequence_ = 0;
+    std::vector<std::pair<std::string, std::function<void()>>> operations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,362 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Scene* currentScene = nullptr;
+
+}  // namespace
+
+Scene::Scene() {
+    Time::state() = Time::State{};
+    lastClock_ = clock_->Now();
+    currentScene = this;
+}
+
+Scene::~Scene() {
+    for (GameObject* root : roots()) DestroyNow(root);
+    objects_.clear();
+    routines_.StopAll();
+    serviceOrder_.clear();
+    services_.clear();
+    if (currentScene == this) currentScene = nullptr;
+}
+
+Scene* Scene::Current() { return currentScene; }
+void Scene::MakeCurrent() { currentScene = this; }
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    if (parent) object->transform().SetParent(&parent->transform(), false);
+    return object;
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent,
+                               const Vector3& localPosition, const Quaternion& localRotation) {
+    BuildScope scope(*this);
+    GameObject* root = CreateGameObject(prefab.name, parent);
+    root->transform().SetLocalPosition(localPosition);
+    root->transform().SetLocalRotation(localRotation);
+    if (prefab.build) prefab.build(*root);
+    return root;
+}
+
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent, const Vector3& localPosition) {
+    Scene* scene = parent ? &parent->scene() : Scene::Current();
+    return scene ? scene->Instantiate(prefab, parent, localPosition) : nullptr;
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        Ref<GameObject> target(object);
+        scheduler_.Add(object->handle(), "Destroy", delay, -1,
+                       [this, target] { Destroy(target.get()); });
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->pendingDestroy_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (component) componentDestroyQueue_.emplace_back(component);
+}
+
+GameObject* Scene::FindIn(GameObject* object, std::string_view name) const {
+    if (!object->activeInHierarchy()) return nullptr;
+    if (object->name == name) return object;
+    for (Transform* child : object->transform().children()) {
+        if (GameObject* found = FindIn(&child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->transform().parent()) continue;
+        if (GameObject* found = FindIn(o.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (!o->transform().parent()) out.push_back(o.get());
+    }
+    return out;
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->transform().root().gameObject().dontDestroyOnLoad_ = true;
+}
+
+void Scene::RegisterScene(std::string name, std::function<void(Scene&)> builder) {
+    sceneBuilders_[std::move(name)] = std::move(builder);
+}
+
+bool Scene::LoadSceneAsync(std::string_view name) {
+    if (sceneBuilders_.find(name) == sceneBuilders_.end()) {
+        Log::Error("no scene named '", name, "' is registered; register it before loading it");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--scene_.buildDepth_ > 0) return;
+    // Awake/OnEnable run may create more objects; they activate at once (depth is 0 again).
+    std::vector<Ref<Component>> batch;
+    for (Component* c : scene_.deferredActivation_) batch.emplace_back(c);
+    scene_.deferredActivation_.clear();
+    for (const Ref<Component>& c : batch) {
+        if (c) scene_.Activate(c.get());
+    }
+}
+
+void Scene::Register(Component* c) {
+    c->order_ = c->ExecutionOrder();
+    c->sequence_ = nextSequence_++;
+    added_.push_back(c);
+    pendingStart_.push_back(c);
+    if (c->owner_->activeInHierarchy()) Activate(c);
+}
+
+void Scene::Activate(Component* c) {
+    if (buildDepth_ > 0) {
+        deferredActivation_.push_back(c);
+        return;
+    }
+    GameObject* owner = c->owner_;
+    if (!owner->activeInHierarchy() || c->dead_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->enableCalled_ && owner->activeInHierarchy()) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Scene::Deactivate(Component* c, bool stopRoutines) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (stopRoutines) routines_.StopAllOf(c->handle());
+}
+
+void Scene::ApplyActivation(GameObject* object) {
+    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    auto walk = [&changes](auto&& self, GameObject* o, bool parentActive) -> void {
+        const bool now = o->activeSelf_ && parentActive;
+        if (now == o->activeInHierarchy_) return;  // its subtree is unchanged as well
+        o->activeInHierarchy_ = now;
+        changes.emplace_back(o, now);
+        for (Transform* child : o->transform().children()) self(self, &child->gameObject(), now);
+    };
+    Transform* parent = object->transform().parent();
+    walk(walk, object, parent ? parent->gameObject().activeInHierarchy() : true);
+    for (auto& [ref, active] : changes) {
+        GameObject* o = ref.get();
+        if (!o || o->activeInHierarchy_ != active) continue;  // a callback changed it again
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (active) {
+                Activate(c);
+            } else {
+                Deactivate(c, true);
+            }
+        }
+    }
+}
+
+void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform().children()) {
+        CollectSubtree(&child->gameObject(), out);
+    }
+}
+
+void Scene::MergeAdded() {
+    if (added_.empty()) return;
+    auto before = [](const Component* a, const Component* b) {
+        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+    };
+    std::sort(added_.begin(), added_.end(), before);
+    const auto middle = static_cast<std::ptrdiff_t>(components_.size());
+    components_.insert(components_.end(), added_.begin(), added_.end());
+    added_.clear();
+    std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(), before);
+}
+
+template <class Fn>
+void Scene::ForEachRunnable(Fn&& fn) {
+    MergeAdded();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_) fn(c);
+    }
+}
+
+void Scene::RunPendingStarts() {
+    // Loops so that components created inside a Start also start before their first update.
+    while (true) {
+        std::vector<Component*> ready;
+        for (Component* c : pendingStart_) {
+            if (!c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_) {
+                ready.push_back(c);
+            }
+        }
+        if (ready.empty()) break;
+        for (Component* c : ready) c->started_ = true;
+        std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+        for (Component* c : ready) c->Start();
+    }
+}
+
+void Scene::SetClock(Clock* clock) {
+    clock_ = clock ? clock : &steadyClock_;
+    lastClock_ = clock_->Now();
+}
+
+void Scene::Step(double dt) {
+    if (!stepClock_) {
+        stepClock_ = std::make_unique<ManualClock>();
+        SetClock(stepClock_.get());
+    }
+    stepClock_->Advance(dt);
+    RunFrame();
+}
+
+void Scene::RunFrame() {
+    Time::State& t = Time::state();
+    t.frameCount += 1;
+    const double now = clock_->Now();
+    const double raw = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    const double frame = std::min(raw, static_cast<double>(t.maximumDeltaTime));
+    t.realtime += raw;
+    t.unscaledDeltaTime = static_cast<float>(frame);
+    t.unscaledTime += frame;
+    t.deltaTime = static_cast<float>(frame * t.timeScale);
+    t.time += t.deltaTime;
+
+    RunPendingStarts();
+    accumulator_ += t.deltaTime;
+    fixedStepsLastFrame_ = 0;
+    const double step = t.fixedDeltaTime;
+    while (accumulator_ + 1e-9 >= step) {
+        accumulator_ -= step;
+        t.fixedTime += step;
+        t.inFixedStep = true;
+        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        for (SceneService* s : serviceOrder_) s->FixedStep(static_cast<float>(step));
+        t.inFixedStep = false;
+        ++fixedStepsLastFrame_;
+    }
+
+    RunPendingStarts();
+    ForEachRunnable([](Component* c) { c->Update(); });
+    scheduler_.Run(t.time);
+    routines_.Resume();
+    for (SceneService* s : serviceOrder_) s->Animate();
+    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    for (SceneService* s : serviceOrder_) s->EndOfFrame();
+
+    ProcessDestroys();
+    SwitchScene();
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->pendingDestroy_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Deactivate(o->components_[i].get(), true);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && !c->dead_) {
+                c->dead_ = true;
+                c->OnDestroy();
+            }
+            c->dead_ = true;
+            scheduler_.CancelAll(c->handle());
+            routines_.StopAllOf(c->handle());
+        }
+        scheduler_.CancelAll(o->handle());
+    }
+    // Detach the root, then drop every object of the subtree at once.
+    if (Transform* p = object->transform().parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &object->transform()));
+        object->transform().parent_ = nullptr;
+    }
+    auto isDead = [](Component* c) { return c->dead_; };
+    std::erase_if(components_, isDead);
+    std::erase_if(added_, isDead);
+    std::erase_if(pendingStart_, isDead);
+    std::erase_if(deferredActivation_, isDead);
+    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+        return doomed.count(o.get()) > 0;
+    });
+}
+
+void Scene::ProcessDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (!c || c->dead_) continue;
+            Deactivate(c, true);
+            if (c->awoken_) c->OnDestroy();
+            c->dead_ = true;
+            scheduler_.CancelAll(c->handle());
+            routines_.StopAllOf(c->handle());
+            auto isDead = [](Component* x) { return x->dead_; };
+            std::erase_if(components_, isDead);
+            std::erase_if(added_, isDead);
+            std::erase_if(pendingStart_, isDead);
+            std::erase_if(c->owner_->components_,
+                          [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* o = ref.get()) DestroyNow(o);
+        }
+    }
+}
+
+void Scene::SwitchScene() {
+    if (pendingScene_.empty()) return;
+    const std::string name = std::exchange(pendingScene_, {});
+    for (GameObject* root : roots()) {
+        if (!root->dontDestroyOnLoad_) DestroyNow(root);
+    }
+    activeScene_ = name;
+    BuildScope scope(*this);
+    sceneBuilders_[name](*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+/// A module that takes part in the frame (physics, animation, audio); one per type per scene.
+class SceneService {
+public:
+    virtual ~SceneService() = default;
+    /// After every component's FixedUpdate, once per fixed step.
+    virtual void FixedStep(float /*dt*/) {}
+    /// After Update, timed calls and routines.
+    virtual void Animate() {}
+    /// After LateUpdate, before destroyed objects are removed.
+    virtual void EndOfFrame() {}
+};
+
+/// Owns the scene objects and runs the frame loop.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene static lookups (GameObject::Find, Instantiate without a parent) use.
+    static Scene* Current();
+    void MakeCurrent();
+
+    /// Creates an active object; its components' Awake runs as they are added.
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    /// Builds a prefab under parent at a local position; Awake and OnEnable run once all is built.
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent,
+                            const Vector3& localPosition = Vector3(0),
+                            const Quaternion& localRotation = Quaternion(1, 0, 0, 0));
+    /// Removes the object and its subtree at the end of the frame (or after `delay` seconds).
+    void Destroy(GameObject* object, float delay = 0);
+    /// Removes one component at the end of the frame.
+    void Destroy(Component* component);
+    /// An active object by name, depth-first from the roots in creation order.
+    GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> roots() const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    /// Keeps the object's whole tree alive when another scene is loaded.
+    void DontDestroyOnLoad(GameObject* object);
+    /// Registers how a named scene is built.
+    void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+    /// Switches to the named scene at the end of this frame; false if no such scene.
+    bool LoadSceneAsync(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    /// Defers Awake/OnEnable of everything created while held, then runs them in creation order.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+
+    /// The clock that frames read real time from (the scene owns a steady clock by default).
+    void SetClock(Clock* clock);
+    /*
+     * One frame, in this order:
+     *   time → pending Start → fixed steps (FixedUpdate, services' FixedStep: physics and its
+     *   contact callbacks) as many as accumulated scaled time allows → pending Start → Update →
+     *   timed calls → routines → services' Animate → LateUpdate → services' EndOfFrame →
+     *   deferred destroys → scene switch.
+     * Input is read before and rendering happens after, by the program's loop.
+     */
+    void RunFrame();
+    /// Test helper: advances a manual clock by dt (installing one if needed) and runs a frame.
+    void Step(double dt);
+    /// Fixed steps run in the last frame.
+    int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+    template <class T>
+    T& Service() {
+        auto it = services_.find(typeid(T));
+        if (it == services_.end()) {
+            auto owned = std::make_unique<T>(*this);
+            T* raw = owned.get();
+            services_.emplace(typeid(T), std::move(owned));
+            serviceOrder_.push_back(raw);
+            return *raw;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component* c);
+    void Activate(Component* c);
+    void Deactivate(Component* c, bool stopRoutines);
+    void ApplyActivation(GameObject* object);
+    void RunPendingStarts();
+    template <class Fn>
+    void ForEachRunnable(Fn&& fn);
+    void MergeAdded();
+    void ProcessDestroys();
+    void DestroyNow(GameObject* object);
+    void SwitchScene();
+    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    GameObject* FindIn(GameObject* object, std::string_view name) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // sorted by execution order, then creation
+    std::vector<Component*> added_;       // joins components_ at the next phase
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> deferredActivation_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    int buildDepth_ = 0;
+    std::uint64_t nextSequence_ = 0;
+
+    std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
+    std::string activeScene_;
+    std::string pendingScene_;
+
+    std::map<std::type_index, std::unique_ptr<SceneService>> services_;
+    std::vector<SceneService*> serviceOrder_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+
+    SteadyClock steadyClock_;
+    std::unique_ptr<ManualClock> stepClock_;
+    Clock* clock_ = &steadyClock_;
+    double lastClock_ = -1;
+    double accumulator_ = 0;
+    int fixedStepsLastFrame_ = 0;
+};
+
+/// Instantiate in the parent's scene (or the current scene when parent is null).
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent,
+                        const Vector3& localPosition = Vector3(0));
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// Timed calls by name, owned by a component, on scaled time.
+class Scheduler {
+public:
+    /// Calls fn at `delay` seconds from now, then every `interval` seconds if interval >= 0.
+    void Add(ObjectHandle owner, std::string name, float delay, float interval,
+             std::function<void()> fn);
+    void Cancel(ObjectHandle owner, std::string_view name);
+    void CancelAll(ObjectHandle owner);
+    bool IsPending(ObjectHandle owner, std::string_view name) const;
+    bool HasAny(ObjectHandle owner) const;
+
+    /// Runs every call that is due; calls added while running wait for the next pass.
+    void Run(double now);
+
+private:
+    struct Entry {
+        ObjectHandle owner;
+        std::string name;
+        double due;
+        float interval;  // < 0: once
+        std::function<void()> fn;
+        std::uint64_t sequence;
+        bool cancelled = false;
+    };
+
+    std::vector<Entry> entries_;
+    std::uint64_t nextSequence_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace engine {
+
+/// Key-value preference store on SQLite: writes are held until Flush commits them.
+class Prefs {
+public:
+    /// Opens (or creates) the store; a corrupt or unreadable file is moved aside and replaced.
+    explicit Prefs(std::filesystem::path file);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Commits every write since the last flush; true if it reached the disk.
+    bool Flush();
+
+    const std::filesystem::path& file() const { return file_; }
+    /// Where a corrupt store was moved when it was opened, if that happened.
+    const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+
+    /// The store the game's static helpers use; set by the program at start-up.
+    static Prefs* Main();
+    static void SetMain(Prefs* prefs);
+
+private:
+    struct Value {
+        bool isInt = false;
+        int intValue = 0;
+        std::string text;
+    };
+    bool Open();
+    void MoveAside(const char* why);
+    bool Load();
+    bool Exec(const char* sql);
+    bool Commit();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value, std::less<>> committed_;  // what the file holds
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete
+    bool pendingDeleteAll_ = false;
+    bool writeFailureLogged_ = false;
+    std::optional<std::filesystem::path> movedAside_;
+};
+
+}  // namespace engine
