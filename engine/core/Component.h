@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -43,6 +44,12 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    /// Animation tracks write colours and numbers through this (for example "color" of a picture
+    /// or "_Color" of a material); true if the component has the property.
+    virtual bool SetAnimatedProperty(std::string_view /*name*/, const Vector4& /*value*/) {
+        return false;
+    }
 
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
