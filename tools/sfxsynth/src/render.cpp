@@ -217,7 +217,7 @@ int64_t songLengthSteps(const SongSpec& song) {
     return longest;
 }
 
-std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt) {
+std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const RenderOptions& opt) {
     const int sr = opt.sampleRate;
     const StepClock clock{song.tempo, song.stepsPerBeat, sr};
     const int64_t totalSteps = songLengthSteps(song);
@@ -225,12 +225,15 @@ std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt) {
     std::map<std::string, const InstrumentSpec*> instruments;
     for (const auto& i : song.instruments) instruments[i.name] = &i;
 
-    std::vector<float> mix(length, 0.0f);
+    std::vector<std::vector<float>> tracks;
     for (size_t ti = 0; ti < song.tracks.size(); ++ti) {
         const TrackSpec& track = song.tracks[ti];
         const InstrumentSpec& inst = *instruments.at(track.instrument);
         std::vector<Step> steps = trackSteps(song, track);
-        if (steps.empty()) continue;
+        if (steps.empty()) {
+            tracks.emplace_back(length, 0.0f);
+            continue;
+        }
         // Shorter tracks repeat to fill the song; longer ones are cut at its end.
         std::vector<Step> full;
         full.reserve(static_cast<size_t>(totalSteps));
@@ -262,8 +265,19 @@ std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt) {
             applyEcho(buf, delay, track.echo.feedback, track.echo.taps, song.loop);
         }
         const double g = dbToLinear(track.gainDb);
-        if (mix.size() < buf.size()) mix.resize(buf.size(), 0.0f);
-        for (size_t i = 0; i < buf.size(); ++i) mix[i] += static_cast<float>(buf[i] * g);
+        for (float& s : buf) s = static_cast<float>(s * g);
+        tracks.push_back(std::move(buf));
+    }
+    return tracks;
+}
+
+std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt) {
+    const StepClock clock{song.tempo, song.stepsPerBeat, opt.sampleRate};
+    std::vector<float> mix(
+        static_cast<size_t>(clock.stepToSample(static_cast<double>(songLengthSteps(song)))), 0.0f);
+    for (const auto& track : renderSongTracks(song, opt)) {
+        if (mix.size() < track.size()) mix.resize(track.size(), 0.0f);
+        for (size_t i = 0; i < track.size(); ++i) mix[i] += track[i];
     }
     master(mix, {song.levelDb, 0.002, 0.05, song.loop}, opt);
     return mix;

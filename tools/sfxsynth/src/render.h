@@ -41,6 +41,9 @@ void master(std::vector<float>& buffer, const MasterSettings& settings, const Re
 int64_t songLengthSteps(const SongSpec& song);
 
 std::vector<float> renderSound(const SoundSpec& sound, const RenderOptions& opt);
+// Each track of the song with its gain applied, before the master chain (same order as
+// song.tracks). renderSong() mixes these and masters the sum.
+std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const RenderOptions& opt);
 std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt);
 std::vector<float> renderRecipe(const Recipe& recipe, const RenderOptions& opt = {});
 
