@@ -194,6 +194,10 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
         L.repeatEvery = number(l.tokens[2]);
         L.repeatPitch = arg(l, 3, 0.0);
         L.repeatGainDb = arg(l, 4, 0.0);
+    } else if (k == "seq") {
+        if (l.tokens.size() < 2) fail("seq takes semitone offsets");
+        L.repeatSeq.clear();
+        for (size_t i = 1; i < l.tokens.size(); ++i) L.repeatSeq.push_back(number(l.tokens[i]));
     } else if (k == "jitter") {
         wantArgs(l, 1, 2);
         L.jitterPitch = number(l.tokens[1]);

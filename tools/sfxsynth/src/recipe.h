@@ -46,6 +46,7 @@ struct LayerSpec {
 
     int repeat = 1;  // effects: play the layer `repeat` times
     double repeatEvery = 0.0, repeatPitch = 0.0, repeatGainDb = 0.0;
+    std::vector<double> repeatSeq;  // semitone offset of each repeat (cycled), added to repeatPitch
     double jitterPitch = 0.0, jitterTime = 0.0;  // random spread per repeat
     uint64_t seed = 1;
 };

@@ -167,7 +167,8 @@ std::vector<float> renderSound(const SoundSpec& sound, const RenderOptions& opt)
         Rng rng(mixSeed(L.seed, li));
         for (int r = 0; r < L.repeat; ++r) {
             const double start = L.at + r * L.repeatEvery + L.jitterTime * rng.uniform();
-            const double pitch = r * L.repeatPitch + L.jitterPitch * rng.bipolar();
+            double pitch = r * L.repeatPitch + L.jitterPitch * rng.bipolar();
+            if (!L.repeatSeq.empty()) pitch += L.repeatSeq[static_cast<size_t>(r) % L.repeatSeq.size()];
             const double gain = dbToLinear(L.gainDb + r * L.repeatGainDb);
             const auto voice = renderVoice(L, L.freq, L.dur, gain, pitch, rng.next(), sr);
             mixInto(buf, voice, std::llround(start * sr), false);

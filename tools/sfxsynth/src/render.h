@@ -11,7 +11,7 @@ namespace sfx {
 struct RenderOptions {
     int sampleRate = 44100;
     double ceilingDb = -1.0;  // no sample ever reaches this
-    double kneeDb = 6.0;      // the limiter starts bending this far below the ceiling
+    double kneeDb = 4.0;      // the limiter starts bending this far below the ceiling
 };
 
 // One layer played once: `gate` seconds held, then the release. The returned buffer ends
