@@ -16,7 +16,7 @@ double Adsr::heldLevel(double t) const {
 double Adsr::level(double t, double gate) const {
     if (t < 0.0) return 0.0;
     if (t < gate) return heldLevel(t);
-    if (release <= 0.0) return 0.0;
+    if (release <= 0.0 || t >= gate + release) return 0.0;
     const double p = (t - gate) / release;
     if (p >= 1.0) return 0.0;
     const double q = 1.0 - p;

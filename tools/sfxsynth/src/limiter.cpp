@@ -26,17 +26,15 @@ double softLimit(double x, double ceiling, double kneeStart) {
     const double a = std::abs(x);
     if (a <= kneeStart) return x;
     const double room = ceiling - kneeStart;
-    const double y = kneeStart + room * std::tanh((a - kneeStart) / room);
+    // tanh() rounds to exactly 1 for large inputs; the factor keeps y strictly below.
+    const double y = kneeStart + room * 0.9999 * std::tanh((a - kneeStart) / room);
     return x < 0.0 ? -y : y;
 }
 
 void softLimit(std::vector<float>& buffer, double ceilingDb, double kneeDb) {
     const double ceiling = dbToLinear(ceilingDb);
     const double knee = dbToLinear(ceilingDb - kneeDb);
-    for (float& s : buffer) {
-        // float rounding could land exactly on the ceiling; keep a hair below it
-        s = static_cast<float>(softLimit(s, ceiling * 0.9999, knee));
-    }
+    for (float& s : buffer) s = static_cast<float>(softLimit(s, ceiling, knee));
 }
 
 }  // namespace sfx

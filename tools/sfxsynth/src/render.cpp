@@ -33,7 +33,8 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
                                double pitchOffset, uint64_t seed, int sampleRate) {
     const double sr = sampleRate;
     const double total = L.env.length(gate);
-    const auto n = static_cast<size_t>(std::ceil(total * sr)) + 1;
+    // +1: the last sample lies at or past the end of the release, where the level is 0.
+    const auto n = static_cast<size_t>(std::ceil(total * sr - 1e-6)) + 1;
     std::vector<float> out(n, 0.0f);
 
     Rng rng(seed);
@@ -96,6 +97,8 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
         }
         out[i] = static_cast<float>(s * amp);
     }
+    // The last sample is at the end of the release; rounding of t can leave ~1e-40 there.
+    out.back() = 0.0f;
     return out;
 }
 
