@@ -17,20 +17,23 @@ constexpr int kRate = 44100;
 
 std::vector<double> run(Oscillator osc, double freq, int n) {
     std::vector<double> out;
-    for (int i = 0; i < n; ++i) out.push_back(osc.next(freq));
+    for (int i = 0; i < n; ++i)
+        out.push_back(osc.next(freq));
     return out;
 }
 
 double mean(const std::vector<double>& v) {
     double s = 0;
-    for (double x : v) s += x;
+    for (double x : v)
+        s += x;
     return s / static_cast<double>(v.size());
 }
 
 TEST(Oscillator, SineHasTheRequestedFrequency) {
     const auto s = run(Oscillator(Wave::Sine, kRate), 441.0, kRate);
     int crossings = 0;
-    for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
+    for (size_t i = 1; i < s.size(); ++i)
+        crossings += (s[i - 1] < 0) != (s[i] < 0);
     EXPECT_NEAR(crossings, 882, 2);
     EXPECT_NEAR(s[0], 0.0, 1e-12);  // starts at zero: no click
 }
@@ -41,7 +44,8 @@ TEST(Oscillator, EveryWaveIsCentredAndBounded) {
             const auto s = run(Oscillator(w, kRate, duty), 440.0, kRate);
             EXPECT_NEAR(mean(s), 0.0, 0.01) << waveName(w) << " duty " << duty;
             double peak = 0;
-            for (double x : s) peak = std::max(peak, std::abs(x));
+            for (double x : s)
+                peak = std::max(peak, std::abs(x));
             EXPECT_LE(peak, 2.0) << waveName(w);
             EXPECT_GE(peak, 0.9) << waveName(w);
         }
@@ -52,7 +56,8 @@ TEST(Oscillator, SquareFollowsTheDutyCycle) {
     for (double duty : {0.125, 0.25, 0.5}) {
         const auto s = run(Oscillator(Wave::Square, kRate, duty), 100.0, kRate);
         int high = 0;
-        for (double x : s) high += x > 0.0;
+        for (double x : s)
+            high += x > 0.0;
         EXPECT_NEAR(static_cast<double>(high) / kRate, duty, 0.01) << duty;
     }
 }
@@ -70,7 +75,8 @@ TEST(Oscillator, PitchedNoiseHoldsItsValue) {
     // 441 Hz sample-and-hold: the value changes about 441 times per second.
     const auto s = run(Oscillator(Wave::Noise, kRate, 0.5, 5), 441.0, kRate);
     int changes = 0;
-    for (size_t i = 1; i < s.size(); ++i) changes += s[i] != s[i - 1];
+    for (size_t i = 1; i < s.size(); ++i)
+        changes += s[i] != s[i - 1];
     EXPECT_NEAR(changes, 441, 2);
 }
 
@@ -113,7 +119,8 @@ double sineGain(double cutoff, double freq) {
     double peak = 0;
     for (int i = 0; i < kRate / 2; ++i) {
         const double y = f.process(osc.next(freq)).low;
-        if (i > kRate / 4) peak = std::max(peak, std::abs(y));
+        if (i > kRate / 4)
+            peak = std::max(peak, std::abs(y));
     }
     return peak;
 }
@@ -130,7 +137,8 @@ TEST(Filter, HighPassOutputRemovesLows) {
     double peak = 0;
     for (int i = 0; i < kRate / 2; ++i) {
         const double y = f.process(osc.next(50.0)).high;
-        if (i > kRate / 4) peak = std::max(peak, std::abs(y));
+        if (i > kRate / 4)
+            peak = std::max(peak, std::abs(y));
     }
     EXPECT_LT(linearToDb(peak), -50.0);
 }
@@ -138,7 +146,8 @@ TEST(Filter, HighPassOutputRemovesLows) {
 TEST(Filter, DcBlockerRemovesAnOffset) {
     DcBlocker dc(kRate);
     double last = 1.0;
-    for (int i = 0; i < kRate; ++i) last = dc.process(0.5);
+    for (int i = 0; i < kRate; ++i)
+        last = dc.process(0.5);
     EXPECT_LT(std::abs(last), 1e-4);
 }
 
@@ -159,7 +168,8 @@ TEST(Limiter, KeepsPeaksUnderTheCeiling) {
 TEST(Limiter, BufferPeakStaysUnderCeilingDb) {
     std::vector<float> buf;
     Oscillator noise(Wave::Noise, kRate, 0.5, 9);
-    for (int i = 0; i < kRate; ++i) buf.push_back(static_cast<float>(8.0 * noise.next(0.0)));
+    for (int i = 0; i < kRate; ++i)
+        buf.push_back(static_cast<float>(8.0 * noise.next(0.0)));
     softLimit(buf, -1.0, 4.0);
     EXPECT_LT(peakOf(buf), dbToLinear(-1.0));
     EXPECT_GT(peakOf(buf), dbToLinear(-1.5));

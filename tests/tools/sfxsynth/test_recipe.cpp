@@ -125,7 +125,8 @@ std::string errorOf(const std::string& text) {
 
 TEST(Recipe, ErrorsNameTheFileAndLine) {
     EXPECT_EQ(errorOf("sound a\nlayer\n  wave bell\n"), "bad.sfx:3: unknown wave: bell");
-    EXPECT_EQ(errorOf("sound a\nlayer\n  env 0.1 0.1\n"), "bad.sfx:3: \"env\" takes 4 values, got 2");
+    EXPECT_EQ(errorOf("sound a\nlayer\n  env 0.1 0.1\n"),
+              "bad.sfx:3: \"env\" takes 4 values, got 2");
     EXPECT_EQ(errorOf("sound a\nlayer\n  freq loud\n"), "bad.sfx:3: not a number: loud");
     EXPECT_EQ(errorOf("sound a\nlevel -3\n"), "bad.sfx:2: sound has no layers");
     EXPECT_EQ(errorOf("sound a\nbogus 1\n"), "bad.sfx:2: unknown sound setting: bogus");

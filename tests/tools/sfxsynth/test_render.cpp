@@ -64,7 +64,8 @@ TEST(Mix, EchoOfALoopWrapsToo) {
 void expectSeamless(const std::vector<float>& x, const std::string& what) {
     ASSERT_GT(x.size(), 2u);
     std::vector<double> d;
-    for (size_t i = 1; i < x.size(); ++i) d.push_back(std::abs(x[i] - x[i - 1]));
+    for (size_t i = 1; i < x.size(); ++i)
+        d.push_back(std::abs(x[i] - x[i - 1]));
     std::nth_element(d.begin(), d.begin() + static_cast<long>(d.size() * 999 / 1000), d.end());
     const double typical = d[d.size() * 999 / 1000];
     const double jump = std::abs(x.front() - x.back());
@@ -99,18 +100,19 @@ end
 }
 
 const std::vector<std::string> kRequired = {
-    "audioBackgrond",  "audioRoadBonus",   "audioButton",     "audioTapPlay",
-    "audioOpenBox",    "audioSwipeMove",   "audioSwipeUp",    "audioSwipeDown",
-    "audioUpSkis",     "audioCollider",    "audioColliderDie", "audioSurprise",
-    "audioShowMessage", "audioRocket",     "audioCable",      "audioTrapoline",
-    "audioBrokenGlass", "audioParReborn",  "audioParColSkis", "audioBonusText",
-    "audioEatBonusBox", "audioPoStart",    "audioPoNear",     "audioPoFar",
-    "EatCoin",         "EatItem",          "TrainHorn"};
+    "audioBackgrond",   "audioRoadBonus",   "audioButton",      "audioTapPlay",    "audioOpenBox",
+    "audioSwipeMove",   "audioSwipeUp",     "audioSwipeDown",   "audioUpSkis",     "audioCollider",
+    "audioColliderDie", "audioSurprise",    "audioShowMessage", "audioRocket",     "audioCable",
+    "audioTrapoline",   "audioBrokenGlass", "audioParReborn",   "audioParColSkis", "audioBonusText",
+    "audioEatBonusBox", "audioPoStart",     "audioPoNear",      "audioPoFar",      "EatCoin",
+    "EatItem",          "TrainHorn"};
 
 TEST(Recipes, AllGameSoundsHaveARecipe) {
     std::set<std::string> names;
-    for (const auto& r : loadRecipes(SFXSYNTH_TEST_RECIPES)) names.insert(r.name);
-    for (const auto& n : kRequired) EXPECT_TRUE(names.count(n)) << "missing recipe " << n;
+    for (const auto& r : loadRecipes(SFXSYNTH_TEST_RECIPES))
+        names.insert(r.name);
+    for (const auto& n : kRequired)
+        EXPECT_TRUE(names.count(n)) << "missing recipe " << n;
 }
 
 TEST(Recipes, EveryRecipeRendersCleanAudio) {
@@ -126,12 +128,15 @@ TEST(Recipes, EveryRecipeRendersCleanAudio) {
         EXPECT_GT(linearToDb(peak), -24.0) << "too quiet";
         EXPECT_GT(linearToDb(rmsOf(x)), -40.0) << "silent";
         double mean = 0;
-        for (float s : x) mean += s;
+        for (float s : x)
+            mean += s;
         EXPECT_LT(std::abs(mean / static_cast<double>(x.size())), 2e-3) << "DC offset";
         if (r.kind == Recipe::Kind::Song && r.song.loop) {
             expectSeamless(x, r.name);
-            if (r.name == "audioBackgrond") EXPECT_GE(seconds, 30.0);
-            if (r.name == "audioRoadBonus") EXPECT_GE(seconds, 8.0);
+            if (r.name == "audioBackgrond")
+                EXPECT_GE(seconds, 30.0);
+            if (r.name == "audioRoadBonus")
+                EXPECT_GE(seconds, 8.0);
         } else {
             EXPECT_EQ(x.front(), 0.0f) << "no fade in";
             EXPECT_EQ(x.back(), 0.0f) << "no fade out";

@@ -54,7 +54,8 @@ TEST(Steps, Tokens) {
 
 std::vector<Step> steps(std::initializer_list<const char*> tokens) {
     std::vector<Step> out;
-    for (const char* t : tokens) out.push_back(parseStep(t).value());
+    for (const char* t : tokens)
+        out.push_back(parseStep(t).value());
     return out;
 }
 

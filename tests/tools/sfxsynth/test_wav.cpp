@@ -25,8 +25,7 @@ std::string tag(const std::vector<uint8_t>& b, size_t at) {
 }
 
 TEST(Wav, HeaderFieldsOfARenderedBuffer) {
-    const Recipe r = parseRecipe(
-        "sound t\nlayer\n  wave sine\n  freq 440\n  dur 0.05\n", "inline");
+    const Recipe r = parseRecipe("sound t\nlayer\n  wave sine\n  freq 440\n  dur 0.05\n", "inline");
     const std::vector<float> samples = renderRecipe(r);
     ASSERT_FALSE(samples.empty());
     const auto bytes = encodeWav16(samples, 44100);

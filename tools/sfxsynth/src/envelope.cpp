@@ -3,8 +3,10 @@
 namespace sfx {
 
 double Adsr::heldLevel(double t) const {
-    if (t < 0.0) return 0.0;
-    if (t < attack) return t / attack;
+    if (t < 0.0)
+        return 0.0;
+    if (t < attack)
+        return t / attack;
     t -= attack;
     if (t < decay) {
         const double p = 1.0 - t / decay;
@@ -14,11 +16,15 @@ double Adsr::heldLevel(double t) const {
 }
 
 double Adsr::level(double t, double gate) const {
-    if (t < 0.0) return 0.0;
-    if (t < gate) return heldLevel(t);
-    if (release <= 0.0 || t >= gate + release) return 0.0;
+    if (t < 0.0)
+        return 0.0;
+    if (t < gate)
+        return heldLevel(t);
+    if (release <= 0.0 || t >= gate + release)
+        return 0.0;
     const double p = (t - gate) / release;
-    if (p >= 1.0) return 0.0;
+    if (p >= 1.0)
+        return 0.0;
     const double q = 1.0 - p;
     return heldLevel(gate) * q * q;
 }

@@ -20,12 +20,13 @@
 namespace {
 
 void usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: sfxsynth [--recipes DIR] --out DIR [NAME...]   render recipes to DIR/NAME.wav\n"
-                 "       sfxsynth [--recipes DIR] --list               list recipe names\n"
-                 "       sfxsynth [--recipes DIR] --stats              render in memory, print figures\n"
-                 "Recipes default to %s.\n",
-                 SFXSYNTH_DEFAULT_RECIPES);
+    std::fprintf(
+        to,
+        "usage: sfxsynth [--recipes DIR] --out DIR [NAME...]   render recipes to DIR/NAME.wav\n"
+        "       sfxsynth [--recipes DIR] --list               list recipe names\n"
+        "       sfxsynth [--recipes DIR] --stats              render in memory, print figures\n"
+        "Recipes default to %s.\n",
+        SFXSYNTH_DEFAULT_RECIPES);
 }
 
 }  // namespace
@@ -62,21 +63,25 @@ int main(int argc, char** argv) {
     try {
         const std::vector<sfx::Recipe> recipes = sfx::loadRecipes(recipesDir);
         if (list) {
-            for (const auto& r : recipes) std::cout << r.name << '\n';
+            for (const auto& r : recipes)
+                std::cout << r.name << '\n';
             return 0;
         }
         for (const std::string& name : only) {
             bool found = false;
-            for (const auto& r : recipes) found = found || r.name == name;
+            for (const auto& r : recipes)
+                found = found || r.name == name;
             if (!found) {
                 std::cerr << "sfxsynth: no recipe named " << name << '\n';
                 return 1;
             }
         }
-        if (!outDir.empty()) std::filesystem::create_directories(outDir);
+        if (!outDir.empty())
+            std::filesystem::create_directories(outDir);
         const sfx::RenderOptions opt;
         for (const auto& r : recipes) {
-            if (!only.empty() && !only.count(r.name)) continue;
+            if (!only.empty() && !only.count(r.name))
+                continue;
             const std::vector<float> samples = sfx::renderRecipe(r, opt);
             if (!outDir.empty()) {
                 const auto path = outDir / (r.name + ".wav");

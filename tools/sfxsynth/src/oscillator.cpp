@@ -7,21 +7,31 @@
 namespace sfx {
 
 std::optional<Wave> parseWave(std::string_view name) {
-    if (name == "sine") return Wave::Sine;
-    if (name == "square") return Wave::Square;
-    if (name == "triangle") return Wave::Triangle;
-    if (name == "saw") return Wave::Saw;
-    if (name == "noise") return Wave::Noise;
+    if (name == "sine")
+        return Wave::Sine;
+    if (name == "square")
+        return Wave::Square;
+    if (name == "triangle")
+        return Wave::Triangle;
+    if (name == "saw")
+        return Wave::Saw;
+    if (name == "noise")
+        return Wave::Noise;
     return std::nullopt;
 }
 
 std::string_view waveName(Wave wave) {
     switch (wave) {
-        case Wave::Sine: return "sine";
-        case Wave::Square: return "square";
-        case Wave::Triangle: return "triangle";
-        case Wave::Saw: return "saw";
-        case Wave::Noise: return "noise";
+        case Wave::Sine:
+            return "sine";
+        case Wave::Square:
+            return "square";
+        case Wave::Triangle:
+            return "triangle";
+        case Wave::Saw:
+            return "saw";
+        case Wave::Noise:
+            return "noise";
     }
     return "?";
 }
@@ -33,9 +43,13 @@ uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-double Rng::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Rng::uniform() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
-double Rng::bipolar() { return uniform() * 2.0 - 1.0; }
+double Rng::bipolar() {
+    return uniform() * 2.0 - 1.0;
+}
 
 namespace {
 
@@ -55,13 +69,18 @@ double polyBlep(double t, double dt) {
 }  // namespace
 
 Oscillator::Oscillator(Wave wave, double sampleRate, double duty, uint64_t seed, double phase)
-    : wave_(wave), sampleRate_(sampleRate), duty_(0.5), phase_(phase - std::floor(phase)),
+    : wave_(wave),
+      sampleRate_(sampleRate),
+      duty_(0.5),
+      phase_(phase - std::floor(phase)),
       rng_(seed) {
     setDuty(duty);
     held_ = rng_.bipolar();
 }
 
-void Oscillator::setDuty(double duty) { duty_ = std::clamp(duty, 0.01, 0.99); }
+void Oscillator::setDuty(double duty) {
+    duty_ = std::clamp(duty, 0.01, 0.99);
+}
 
 double Oscillator::next(double freqHz) {
     const double dt = std::clamp(std::abs(freqHz) / sampleRate_, 0.0, 0.5);
@@ -79,7 +98,8 @@ double Oscillator::next(double freqHz) {
         }
         case Wave::Saw:
             v = 2.0 * phase_ - 1.0;
-            if (dt > 0.0) v -= polyBlep(phase_, dt);
+            if (dt > 0.0)
+                v -= polyBlep(phase_, dt);
             break;
         case Wave::Square: {
             v = phase_ < duty_ ? 1.0 : -1.0;
@@ -103,7 +123,8 @@ double Oscillator::next(double freqHz) {
     phase_ += dt;
     if (phase_ >= 1.0) {
         phase_ -= std::floor(phase_);
-        if (wave_ == Wave::Noise) held_ = rng_.bipolar();
+        if (wave_ == Wave::Noise)
+            held_ = rng_.bipolar();
     }
     return v;
 }

@@ -28,21 +28,26 @@ std::vector<Line> tokenize(std::string_view text) {
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) eol = text.size();
+        if (eol == std::string_view::npos)
+            eol = text.size();
         std::string_view raw = text.substr(pos, eol - pos);
         ++number;
         Line line;
         line.number = number;
         size_t i = 0;
         while (i < raw.size()) {
-            while (i < raw.size() && std::isspace(static_cast<unsigned char>(raw[i]))) ++i;
-            if (i >= raw.size() || raw[i] == '#') break;
+            while (i < raw.size() && std::isspace(static_cast<unsigned char>(raw[i])))
+                ++i;
+            if (i >= raw.size() || raw[i] == '#')
+                break;
             size_t j = i;
-            while (j < raw.size() && !std::isspace(static_cast<unsigned char>(raw[j]))) ++j;
+            while (j < raw.size() && !std::isspace(static_cast<unsigned char>(raw[j])))
+                ++j;
             line.tokens.emplace_back(raw.substr(i, j - i));
             i = j;
         }
-        if (!line.tokens.empty()) lines.push_back(std::move(line));
+        if (!line.tokens.empty())
+            lines.push_back(std::move(line));
         pos = eol + 1;
     }
     return lines;
@@ -66,19 +71,22 @@ private:
     double number(const std::string& token) const {
         char* end = nullptr;
         const double v = std::strtod(token.c_str(), &end);
-        if (token.empty() || *end != '\0' || !std::isfinite(v)) fail("not a number: " + token);
+        if (token.empty() || *end != '\0' || !std::isfinite(v))
+            fail("not a number: " + token);
         return v;
     }
 
     int integer(const std::string& token) const {
         const double v = number(token);
-        if (v != std::floor(v)) fail("not a whole number: " + token);
+        if (v != std::floor(v))
+            fail("not a whole number: " + token);
         return static_cast<int>(v);
     }
 
     // Hz, or a note name such as A4.
     double frequency(const std::string& token) const {
-        if (const auto note = parseNoteName(token)) return midiToHz(*note);
+        if (const auto note = parseNoteName(token))
+            return midiToHz(*note);
         return number(token);
     }
 
@@ -114,7 +122,8 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
     if (k == "wave") {
         wantArgs(l, 1, 2);
         const auto w = parseWave(l.tokens[1]);
-        if (!w) fail("unknown wave: " + l.tokens[1]);
+        if (!w)
+            fail("unknown wave: " + l.tokens[1]);
         L.wave = *w;
         L.duty = arg(l, 2, L.duty);
     } else if (k == "duty") {
@@ -134,7 +143,8 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
         L.pitchTime = arg(l, 3, 0.0);
         L.pitchShape = arg(l, 4, 1.0);
     } else if (k == "arp") {
-        if (l.tokens.size() < 3) fail("arp takes a step time and semitone offsets");
+        if (l.tokens.size() < 3)
+            fail("arp takes a step time and semitone offsets");
         L.arpStep = number(l.tokens[1]);
         L.arp.clear();
         L.arpLoop = false;
@@ -145,7 +155,8 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
                 L.arp.push_back(number(l.tokens[i]));
             }
         }
-        if (L.arp.empty() || L.arpStep <= 0.0) fail("arp needs a step time > 0 and offsets");
+        if (L.arp.empty() || L.arpStep <= 0.0)
+            fail("arp needs a step time > 0 and offsets");
     } else if (k == "vibrato") {
         wantArgs(l, 2, 3);
         L.vibratoRate = number(l.tokens[1]);
@@ -195,9 +206,11 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
         L.repeatPitch = arg(l, 3, 0.0);
         L.repeatGainDb = arg(l, 4, 0.0);
     } else if (k == "seq") {
-        if (l.tokens.size() < 2) fail("seq takes semitone offsets");
+        if (l.tokens.size() < 2)
+            fail("seq takes semitone offsets");
         L.repeatSeq.clear();
-        for (size_t i = 1; i < l.tokens.size(); ++i) L.repeatSeq.push_back(number(l.tokens[i]));
+        for (size_t i = 1; i < l.tokens.size(); ++i)
+            L.repeatSeq.push_back(number(l.tokens[i]));
     } else if (k == "jitter") {
         wantArgs(l, 1, 2);
         L.jitterPitch = number(l.tokens[1]);
@@ -216,14 +229,16 @@ PatternRef Parser::patternRef(const std::string& token) const {
     std::string name = token;
     if (const size_t star = name.rfind('*'); star != std::string::npos) {
         ref.times = integer(name.substr(star + 1));
-        if (ref.times < 1) fail("repeat count must be >= 1: " + token);
+        if (ref.times < 1)
+            fail("repeat count must be >= 1: " + token);
         name.resize(star);
     }
     if (const size_t colon = name.find(':'); colon != std::string::npos) {
         ref.transpose = integer(name.substr(colon + 1));
         name.resize(colon);
     }
-    if (name.empty()) fail("bad pattern reference: " + token);
+    if (name.empty())
+        fail("bad pattern reference: " + token);
     ref.pattern = name;
     return ref;
 }
@@ -260,8 +275,8 @@ Recipe Parser::parse(std::string_view text) {
             switch (ctx) {
                 case Ctx::Layer:
                 case Ctx::InstrumentLayer: {
-                    LayerSpec& layer =
-                        ctx == Ctx::Layer ? snd.layers.back() : song.instruments.back().layers.back();
+                    LayerSpec& layer = ctx == Ctx::Layer ? snd.layers.back()
+                                                         : song.instruments.back().layers.back();
                     if (k == "layer") {
                         wantArgs(l, 0, 0);
                         if (ctx == Ctx::Layer) {
@@ -289,7 +304,8 @@ Recipe Parser::parse(std::string_view text) {
                     } else if (k == "note") {
                         wantArgs(l, 1, 1);
                         const auto n = parseNoteName(l.tokens[1]);
-                        if (!n) fail("not a note: " + l.tokens[1]);
+                        if (!n)
+                            fail("not a note: " + l.tokens[1]);
                         inst.note = *n;
                     } else if (k == "end") {
                         ctx = Ctx::Top;
@@ -305,8 +321,10 @@ Recipe Parser::parse(std::string_view text) {
                         break;
                     }
                     for (const std::string& t : l.tokens) {
-                        if (t == "|") continue;
-                        if (!parseStep(t)) fail("bad step \"" + t + "\" in pattern " + pat.name);
+                        if (t == "|")
+                            continue;
+                        if (!parseStep(t))
+                            fail("bad step \"" + t + "\" in pattern " + pat.name);
                         pat.tokens.push_back(t);
                     }
                     break;
@@ -328,7 +346,8 @@ Recipe Parser::parse(std::string_view text) {
                                    static_cast<int>(arg(l, 3, 3))};
                     } else if (k == "play") {
                         for (size_t i = 1; i < l.tokens.size(); ++i) {
-                            if (l.tokens[i] == "|") continue;
+                            if (l.tokens[i] == "|")
+                                continue;
                             tr.play.push_back(patternRef(l.tokens[i]));
                         }
                     } else if (k == "end") {
@@ -382,7 +401,8 @@ Recipe Parser::parse(std::string_view text) {
                             song.levelDb = number(l.tokens[1]);
                         } else if (k == "loop") {
                             wantArgs(l, 1, 1);
-                            if (l.tokens[1] != "on" && l.tokens[1] != "off") fail("loop on|off");
+                            if (l.tokens[1] != "on" && l.tokens[1] != "off")
+                                fail("loop on|off");
                             song.loop = l.tokens[1] == "on";
                         } else if (k == "instrument") {
                             wantArgs(l, 1, 1);
@@ -395,7 +415,8 @@ Recipe Parser::parse(std::string_view text) {
                             song.patterns.back().name = l.tokens[1];
                             song.patterns.back().stepLength =
                                 l.tokens.size() > 2 ? integer(l.tokens[2]) : 1;
-                            if (song.patterns.back().stepLength < 1) fail("step length >= 1");
+                            if (song.patterns.back().stepLength < 1)
+                                fail("step length >= 1");
                             ctx = Ctx::Pattern;
                         } else if (k == "track") {
                             wantArgs(l, 1, 1);
@@ -416,26 +437,34 @@ Recipe Parser::parse(std::string_view text) {
 
 void Parser::validate(Recipe& r) const {
     if (r.kind == Recipe::Kind::Sound) {
-        if (r.sound.layers.empty()) fail("sound has no layers");
+        if (r.sound.layers.empty())
+            fail("sound has no layers");
         return;
     }
     SongSpec& s = r.song;
-    if (s.tempo <= 0 || s.stepsPerBeat < 1 || s.beatsPerBar < 1) fail("bad tempo/grid/meter");
-    if (s.tracks.empty()) fail("song has no tracks");
+    if (s.tempo <= 0 || s.stepsPerBeat < 1 || s.beatsPerBar < 1)
+        fail("bad tempo/grid/meter");
+    if (s.tracks.empty())
+        fail("song has no tracks");
     std::set<std::string> instruments, patterns;
     for (const auto& i : s.instruments) {
-        if (i.layers.empty()) fail("instrument " + i.name + " has no layers");
-        if (!instruments.insert(i.name).second) fail("instrument defined twice: " + i.name);
+        if (i.layers.empty())
+            fail("instrument " + i.name + " has no layers");
+        if (!instruments.insert(i.name).second)
+            fail("instrument defined twice: " + i.name);
     }
     for (const auto& p : s.patterns) {
-        if (p.tokens.empty()) fail("pattern " + p.name + " is empty");
-        if (!patterns.insert(p.name).second) fail("pattern defined twice: " + p.name);
+        if (p.tokens.empty())
+            fail("pattern " + p.name + " is empty");
+        if (!patterns.insert(p.name).second)
+            fail("pattern defined twice: " + p.name);
     }
     for (const auto& t : s.tracks) {
         if (!instruments.count(t.instrument)) {
             fail("track " + t.name + ": unknown instrument \"" + t.instrument + "\"");
         }
-        if (t.play.empty()) fail("track " + t.name + " plays nothing");
+        if (t.play.empty())
+            fail("track " + t.name + " plays nothing");
         for (const auto& ref : t.play) {
             if (!patterns.count(ref.pattern)) {
                 fail("track " + t.name + ": unknown pattern \"" + ref.pattern + "\"");

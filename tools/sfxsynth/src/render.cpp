@@ -18,7 +18,8 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Exponential interpolation between two frequencies (0 .. 1).
 double sweepHz(double from, double to, double p) {
-    if (from <= 0.0 || to <= 0.0 || from == to) return from;
+    if (from <= 0.0 || to <= 0.0 || from == to)
+        return from;
     return from * std::pow(to / from, std::clamp(p, 0.0, 1.0));
 }
 
@@ -63,7 +64,8 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
         double semis = pitchOffset;
         if (pitchSweep) {
             double p = std::clamp(t / pitchTime, 0.0, 1.0);
-            if (L.pitchShape != 1.0) p = 1.0 - std::pow(1.0 - p, L.pitchShape);
+            if (L.pitchShape != 1.0)
+                p = 1.0 - std::pow(1.0 - p, L.pitchShape);
             semis += L.pitchFrom + (L.pitchTo - L.pitchFrom) * p;
         }
         if (!L.arp.empty()) {
@@ -73,21 +75,25 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
         }
         if (L.vibratoRate > 0.0 && t > L.vibratoDelay) {
             const double ramp = std::min(1.0, (t - L.vibratoDelay) / 0.08);
-            semis += ramp * L.vibratoDepth * std::sin(kTwoPi * L.vibratoRate * (t - L.vibratoDelay));
+            semis +=
+                ramp * L.vibratoDepth * std::sin(kTwoPi * L.vibratoRate * (t - L.vibratoDelay));
         }
         const double f = baseHz * std::pow(2.0, semis / 12.0);
 
         double s = 0.0;
-        for (size_t u = 0; u < oscs.size(); ++u) s += oscs[u].next(f * detune[u]);
+        for (size_t u = 0; u < oscs.size(); ++u)
+            s += oscs[u].next(f * detune[u]);
         s *= unisonGain;
 
         const double p = t / total;
         if (lp) {
-            if (lpSweep) low.setCutoff(sweepHz(L.lowpassFrom, L.lowpassTo, p), L.q);
+            if (lpSweep)
+                low.setCutoff(sweepHz(L.lowpassFrom, L.lowpassTo, p), L.q);
             s = low.process(s).low;
         }
         if (hp) {
-            if (hpSweep) high.setCutoff(sweepHz(L.highpassFrom, L.highpassTo, p), 0.707);
+            if (hpSweep)
+                high.setCutoff(sweepHz(L.highpassFrom, L.highpassTo, p), 0.707);
             s = high.process(s).high;
         }
 
@@ -103,48 +109,60 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
 }
 
 void mixInto(std::vector<float>& dst, const std::vector<float>& src, int64_t offset, bool wrap) {
-    if (src.empty()) return;
+    if (src.empty())
+        return;
     if (wrap) {
-        if (dst.empty()) return;
+        if (dst.empty())
+            return;
         const auto n = static_cast<int64_t>(dst.size());
         int64_t pos = ((offset % n) + n) % n;
         for (float s : src) {
             dst[static_cast<size_t>(pos)] += s;
-            if (++pos == n) pos = 0;
+            if (++pos == n)
+                pos = 0;
         }
         return;
     }
-    if (offset < 0) offset = 0;
+    if (offset < 0)
+        offset = 0;
     const size_t end = static_cast<size_t>(offset) + src.size();
-    if (dst.size() < end) dst.resize(end, 0.0f);
-    for (size_t i = 0; i < src.size(); ++i) dst[static_cast<size_t>(offset) + i] += src[i];
+    if (dst.size() < end)
+        dst.resize(end, 0.0f);
+    for (size_t i = 0; i < src.size(); ++i)
+        dst[static_cast<size_t>(offset) + i] += src[i];
 }
 
 void applyEcho(std::vector<float>& buffer, int64_t delay, double feedback, int taps, bool wrap) {
-    if (delay <= 0 || taps <= 0 || feedback == 0.0 || buffer.empty()) return;
+    if (delay <= 0 || taps <= 0 || feedback == 0.0 || buffer.empty())
+        return;
     const std::vector<float> dry = buffer;
     double g = 1.0;
     for (int k = 1; k <= taps; ++k) {
         g *= feedback;
         std::vector<float> wet(dry.size());
-        for (size_t i = 0; i < dry.size(); ++i) wet[i] = static_cast<float>(dry[i] * g);
+        for (size_t i = 0; i < dry.size(); ++i)
+            wet[i] = static_cast<float>(dry[i] * g);
         mixInto(buffer, wet, delay * k, wrap);
     }
 }
 
 void master(std::vector<float>& buffer, const MasterSettings& ms, const RenderOptions& opt) {
-    if (buffer.empty()) return;
+    if (buffer.empty())
+        return;
     DcBlocker dc(opt.sampleRate);
     if (ms.loop) {
         // One pass to settle the filter so its state at the start is the one at the end.
-        for (float s : buffer) dc.process(s);
+        for (float s : buffer)
+            dc.process(s);
     }
-    for (float& s : buffer) s = static_cast<float>(dc.process(s));
+    for (float& s : buffer)
+        s = static_cast<float>(dc.process(s));
 
     const double peak = peakOf(buffer);
     if (peak > 0.0) {
         const double g = dbToLinear(ms.levelDb) / peak;
-        for (float& s : buffer) s = static_cast<float>(s * g);
+        for (float& s : buffer)
+            s = static_cast<float>(s * g);
     }
     softLimit(buffer, opt.ceilingDb, opt.kneeDb);
 
@@ -171,7 +189,8 @@ std::vector<float> renderSound(const SoundSpec& sound, const RenderOptions& opt)
         for (int r = 0; r < L.repeat; ++r) {
             const double start = L.at + r * L.repeatEvery + L.jitterTime * rng.uniform();
             double pitch = r * L.repeatPitch + L.jitterPitch * rng.bipolar();
-            if (!L.repeatSeq.empty()) pitch += L.repeatSeq[static_cast<size_t>(r) % L.repeatSeq.size()];
+            if (!L.repeatSeq.empty())
+                pitch += L.repeatSeq[static_cast<size_t>(r) % L.repeatSeq.size()];
             const double gain = dbToLinear(L.gainDb + r * L.repeatGainDb);
             const auto voice = renderVoice(L, L.freq, L.dur, gain, pitch, rng.next(), sr);
             mixInto(buf, voice, std::llround(start * sr), false);
@@ -190,7 +209,8 @@ namespace {
 
 std::vector<Step> trackSteps(const SongSpec& song, const TrackSpec& track) {
     std::map<std::string, const PatternSpec*> patterns;
-    for (const auto& p : song.patterns) patterns[p.name] = &p;
+    for (const auto& p : song.patterns)
+        patterns[p.name] = &p;
     std::vector<Step> steps;
     for (const PatternRef& ref : track.play) {
         const PatternSpec& pat = *patterns.at(ref.pattern);
@@ -201,7 +221,8 @@ std::vector<Step> trackSteps(const SongSpec& song, const TrackSpec& track) {
                 steps.push_back(s);
                 Step hold;
                 hold.kind = s.kind == Step::Kind::Rest ? Step::Kind::Rest : Step::Kind::Tie;
-                for (int k = 1; k < pat.stepLength; ++k) steps.push_back(hold);
+                for (int k = 1; k < pat.stepLength; ++k)
+                    steps.push_back(hold);
             }
         }
     }
@@ -227,7 +248,8 @@ std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const Ren
     const int64_t totalSteps = songLengthSteps(song);
     const auto length = static_cast<size_t>(clock.stepToSample(static_cast<double>(totalSteps)));
     std::map<std::string, const InstrumentSpec*> instruments;
-    for (const auto& i : song.instruments) instruments[i.name] = &i;
+    for (const auto& i : song.instruments)
+        instruments[i.name] = &i;
 
     std::vector<std::vector<float>> tracks;
     for (size_t ti = 0; ti < song.tracks.size(); ++ti) {
@@ -241,7 +263,8 @@ std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const Ren
         // Shorter tracks repeat to fill the song; longer ones are cut at its end.
         std::vector<Step> full;
         full.reserve(static_cast<size_t>(totalSteps));
-        for (int64_t i = 0; i < totalSteps; ++i) full.push_back(steps[i % steps.size()]);
+        for (int64_t i = 0; i < totalSteps; ++i)
+            full.push_back(steps[i % steps.size()]);
 
         std::vector<float> buf(length, 0.0f);
         const auto events = eventsFromSteps(full);
@@ -255,8 +278,7 @@ std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const Ren
                     const LayerSpec& L = inst.layers[li];
                     const double base = L.fixedFreq ? L.freq : midiToHz(notes[ni]) * L.ratio;
                     const double g = L.durSet ? L.dur : gate;
-                    const uint64_t seed =
-                        mixSeed(mixSeed(mixSeed(L.seed, ti), ei), ni * 64 + li);
+                    const uint64_t seed = mixSeed(mixSeed(mixSeed(L.seed, ti), ei), ni * 64 + li);
                     const auto voice =
                         renderVoice(L, base, g, dbToLinear(L.gainDb) * e.velocity, 0.0, seed, sr);
                     mixInto(buf, voice, start + std::llround(L.at * sr), song.loop);
@@ -265,11 +287,13 @@ std::vector<std::vector<float>> renderSongTracks(const SongSpec& song, const Ren
         }
         if (track.echo.delay > 0.0) {
             const auto delay = std::llround(track.echo.delay * clock.stepSeconds() * sr);
-            if (!song.loop) buf.resize(buf.size() + static_cast<size_t>(delay * track.echo.taps));
+            if (!song.loop)
+                buf.resize(buf.size() + static_cast<size_t>(delay * track.echo.taps));
             applyEcho(buf, delay, track.echo.feedback, track.echo.taps, song.loop);
         }
         const double g = dbToLinear(track.gainDb);
-        for (float& s : buf) s = static_cast<float>(s * g);
+        for (float& s : buf)
+            s = static_cast<float>(s * g);
         tracks.push_back(std::move(buf));
     }
     return tracks;
@@ -280,8 +304,10 @@ std::vector<float> renderSong(const SongSpec& song, const RenderOptions& opt) {
     std::vector<float> mix(
         static_cast<size_t>(clock.stepToSample(static_cast<double>(songLengthSteps(song)))), 0.0f);
     for (const auto& track : renderSongTracks(song, opt)) {
-        if (mix.size() < track.size()) mix.resize(track.size(), 0.0f);
-        for (size_t i = 0; i < track.size(); ++i) mix[i] += track[i];
+        if (mix.size() < track.size())
+            mix.resize(track.size(), 0.0f);
+        for (size_t i = 0; i < track.size(); ++i)
+            mix[i] += track[i];
     }
     master(mix, {song.levelDb, 0.002, 0.05, song.loop}, opt);
     return mix;

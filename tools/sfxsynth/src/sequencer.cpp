@@ -5,7 +5,8 @@
 namespace sfx {
 
 std::optional<int> parseNoteName(std::string_view name) {
-    if (name.size() < 2) return std::nullopt;
+    if (name.size() < 2)
+        return std::nullopt;
     static constexpr int kSemis[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     const char letter = name[0];
     int semis = 0;
@@ -21,22 +22,27 @@ std::optional<int> parseNoteName(std::string_view name) {
         semis += name[i] == '#' ? 1 : -1;
         ++i;
     }
-    if (i >= name.size()) return std::nullopt;
+    if (i >= name.size())
+        return std::nullopt;
     bool negative = false;
     if (name[i] == '-') {
         negative = true;
         ++i;
     }
-    if (i + 1 != name.size() || name[i] < '0' || name[i] > '9') return std::nullopt;
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '9')
+        return std::nullopt;
     const int octave = (name[i] - '0') * (negative ? -1 : 1);
     return (octave + 1) * 12 + semis;
 }
 
-double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 std::optional<Step> parseStep(std::string_view token, int transpose) {
     Step step;
-    if (token == ".") return step;
+    if (token == ".")
+        return step;
     if (token == "-") {
         step.kind = Step::Kind::Tie;
         return step;
@@ -66,13 +72,17 @@ std::optional<Step> parseStep(std::string_view token, int transpose) {
         const size_t plus = token.find('+');
         const std::string_view part = token.substr(0, plus);
         const auto note = parseNoteName(part);
-        if (!note) return std::nullopt;
+        if (!note)
+            return std::nullopt;
         step.notes.push_back(*note + transpose);
-        if (plus == std::string_view::npos) break;
+        if (plus == std::string_view::npos)
+            break;
         token.remove_prefix(plus + 1);
-        if (token.empty()) return std::nullopt;
+        if (token.empty())
+            return std::nullopt;
     }
-    if (step.notes.empty()) return std::nullopt;
+    if (step.notes.empty())
+        return std::nullopt;
     return step;
 }
 
@@ -86,7 +96,8 @@ std::vector<NoteEvent> eventsFromSteps(const std::vector<Step>& steps) {
                 open = false;
                 break;
             case Step::Kind::Tie:
-                if (open) ++events.back().length;
+                if (open)
+                    ++events.back().length;
                 break;
             case Step::Kind::Note:
                 events.push_back({static_cast<int64_t>(i), 1, s.notes, s.velocity});

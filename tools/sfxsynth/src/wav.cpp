@@ -19,7 +19,8 @@ std::vector<int16_t> toPcm16(const std::vector<float>& samples) {
 namespace {
 
 void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 void put16(std::vector<uint8_t>& out, uint16_t v) {
@@ -28,7 +29,8 @@ void put16(std::vector<uint8_t>& out, uint16_t v) {
 }
 
 void putTag(std::vector<uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 }  // namespace
@@ -55,15 +57,18 @@ std::vector<uint8_t> encodeWav16(const std::vector<float>& samples, int sampleRa
     put16(out, bits);
     putTag(out, "data");
     put32(out, dataBytes);
-    for (int16_t s : pcm) put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : pcm)
+        put16(out, static_cast<uint16_t>(s));
     return out;
 }
 
 bool writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate) {
     const std::vector<uint8_t> bytes = encodeWav16(samples, sampleRate);
     std::ofstream f(path, std::ios::binary);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f)
+        return false;
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
 
