@@ -18,6 +18,7 @@ using detail::ToBt;
 namespace {
 
 constexpr float kFriction = 0.6f;
+constexpr float kTouchTolerance = 1e-3f;  // metres
 // Child poses closer than this to the last one given to Bullet are left alone, so that float
 // noise from the transform round trip does not rebuild anything.
 constexpr float kPoseEpsilon = 1e-5f;
@@ -387,15 +388,16 @@ detail::ContactTracker::Side PhysicsWorld::Impl::SideOf(const ColliderEntry& c) 
 
 namespace {
 
-// A pair touches when at least one point lies at negative distance; a manifold alone (points
-// within the contact margin) is not a touch.
+// A pair touches when at least one point lies at negative distance, or at zero give or take
+// float noise: a body set down exactly on a surface stays at distance 0 and rests there.
+// Points further out (Bullet keeps them up to 2 cm away) are not a touch.
 void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& out) {
     const int count = impl.dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = impl.dispatcher.getInternalManifoldPointer()[m];
         for (int i = 0; i < manifold->getNumContacts(); ++i) {
             const btManifoldPoint& p = manifold->getContactPoint(i);
-            if (!(p.getDistance() < 0))
+            if (!(p.getDistance() <= kTouchTolerance))
                 continue;
             ColliderEntry* c0 = impl.Resolve(manifold->getBody0(), p.m_index0);
             ColliderEntry* c1 = impl.Resolve(manifold->getBody1(), p.m_index1);
