@@ -331,6 +331,12 @@ bool OpenAlBackend::ReopenDevice() {
     return false;
 }
 
+void OpenAlBackend::SimulateDeviceLoss() {
+    CloseDevice();
+    retryDelay_ = kFirstRetrySeconds;
+    retryIn_ = retryDelay_;
+}
+
 void OpenAlBackend::DropUnusedBuffers() {
     if (!MakeCurrent())
         return;

@@ -46,6 +46,9 @@ public:
     /// Closes the device and opens it again, restoring every voice where it was; false (and
     /// silent timing until a later try works) if no device opens.
     bool ReopenDevice();
+    /// Closes the device as if it was pulled out: voices go on silently, timed, and later
+    /// Updates open it again.
+    void SimulateDeviceLoss();
     /// A device is open and connected.
     bool connected() const { return context_ != nullptr; }
     /// Loopback only: mixes `frames` stereo frames of what plays now.

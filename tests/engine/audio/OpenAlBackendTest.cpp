@@ -105,3 +105,37 @@ TEST_F(OpenAlBackendTest, ReopeningTheDeviceRestoresEveryVoice) {
     const double after = Rms(backend_->Render(Frames(0.1)));
     EXPECT_NEAR(after, before, before * 0.2);  // same gain, only the music sounds
 }
+
+TEST_F(OpenAlBackendTest, WithoutADeviceVoicesKeepTimeUntilItOpensAgain) {
+    VoiceId music = backend_->CreateVoice();
+    backend_->SetClip(music, Tone(2));
+    backend_->SetLoop(music, true);
+    backend_->Play(music);
+    VoiceId effect = backend_->CreateVoice();
+    backend_->SetClip(effect, Tone(0.3f));
+    backend_->SetPitch(effect, 1.5f);
+    backend_->Play(effect);
+    backend_->Update(0);
+
+    backend_->SimulateDeviceLoss();
+    EXPECT_FALSE(backend_->connected());
+    backend_->Update(0.1);
+    EXPECT_TRUE(backend_->IsPlaying(effect));
+    backend_->Update(0.15);  // 0.25 s at pitch 1.5 covers the 0.3 s clip
+    EXPECT_FALSE(backend_->IsPlaying(effect));
+    EXPECT_TRUE(backend_->IsPlaying(music));
+    backend_->SetGain(music, 0.5f);  // changes while lost are kept too
+    EXPECT_FALSE(backend_->connected());
+
+    int updates = 0;
+    while (!backend_->connected() && updates < 20) {
+        backend_->Update(0.2);
+        ++updates;
+    }
+    ASSERT_TRUE(backend_->connected());
+    EXPECT_EQ(updates, 4);  // the first try comes 1 s after the loss
+    EXPECT_TRUE(backend_->IsPlaying(music));
+    EXPECT_FALSE(backend_->IsPlaying(effect));
+    EXPECT_NEAR(backend_->Offset(music), 0.25f + 0.2f * updates, 0.01f);
+    EXPECT_GT(Rms(backend_->Render(Frames(0.1))), 0.05);
+}
