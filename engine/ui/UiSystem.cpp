@@ -113,8 +113,11 @@ void UiSystem::Build() {
     for (const Item& item : items_) {
         Graphic* g = item.graphic;
         RectTransform& rt = g->rectTransform();
-        if (item.hasClip && item.clip.Intersect(rt.worldRect()).width <= 0)
-            continue;
+        if (item.hasClip) {
+            const UiRect visible = item.clip.Intersect(rt.worldRect());
+            if (visible.width <= 0 || visible.height <= 0)
+                continue;  // scrolled out of view
+        }
         mesh.image = nullptr;
         mesh.vertices.clear();
         g->PopulateMesh(mesh, atlas_);
