@@ -53,7 +53,9 @@ void CameraController::OnEnable() {
     Invoke("CheckDoneAnimation", 0.1f, [this] { CheckDoneAnimation(); });
 }
 
-void CameraController::OnDisable() { CancelInvoke("CheckDoneAnimation"); }
+void CameraController::OnDisable() {
+    CancelInvoke("CheckDoneAnimation");
+}
 
 void CameraController::CallStart() {
     CancelInvoke();
@@ -119,9 +121,9 @@ void CameraController::LateUpdate() {
         SmoothDamp(self.position(), followed.position() + offset, velocityPoint, timeFollow, dt));
     // The angles are smoothed as plain numbers; reading them back in -180..180 keeps a pitch of
     // a few degrees below 0 from reading as 359.
-    const Vector3 angles = SmoothDamp(Signed(self.eulerAngles()),
-                                      Signed(followed.eulerAngles()) + deltaAngle, velocityRotate,
-                                      timeFollow, dt);
+    const Vector3 angles =
+        SmoothDamp(Signed(self.eulerAngles()), Signed(followed.eulerAngles()) + deltaAngle,
+                   velocityRotate, timeFollow, dt);
     self.SetEulerAngles(angles);
 }
 

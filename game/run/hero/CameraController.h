@@ -48,9 +48,8 @@ public:
 
     /// Critically damped approach of current to target over smoothTime; velocity carries over.
     /// A step that would pass the target lands on it and stops.
-    static engine::Vector3 SmoothDamp(const engine::Vector3& current,
-                                      const engine::Vector3& target, engine::Vector3& velocity,
-                                      float smoothTime, float deltaTime);
+    static engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target,
+                                      engine::Vector3& velocity, float smoothTime, float deltaTime);
 
     void Awake() override;
     void OnEnable() override;

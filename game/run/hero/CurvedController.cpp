@@ -15,8 +15,8 @@ void CurvedController::Start() {
     myCurved = gameObject().GetComponent<engine::CurvedWorld>();
 }
 
-float CurvedController::Drift(float current, float minValue, float maxValue,
-                              engine::Vector2 speed, bool& running, float& value) {
+float CurvedController::Drift(float current, float minValue, float maxValue, engine::Vector2 speed,
+                              bool& running, float& value) {
     if (!running) {
         value = engine::Random::Range(speed.x, speed.y) * Modules::speedGame;
         running = true;

@@ -29,7 +29,9 @@ bool Between(TypeAniRun value, TypeAniRun first, TypeAniRun last) {
            static_cast<int>(value) <= static_cast<int>(last);
 }
 
-bool GuideActive() { return Modules::gameGuide == "YES"; }
+bool GuideActive() {
+    return Modules::gameGuide == "YES";
+}
 
 // Every layer but the hero's own: the hero's rays start inside its body.
 std::uint32_t WorldMask() {
@@ -85,7 +87,9 @@ bool HeroController::Flying() const {
     return Modules::useJumper || Modules::useRocket || Modules::useCable;
 }
 
-void HeroController::PutHero(const Vector3& position) { transform().SetPosition(position); }
+void HeroController::PutHero(const Vector3& position) {
+    transform().SetPosition(position);
+}
 
 void HeroController::Update() {
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop)
@@ -116,9 +120,13 @@ void HeroController::LeaveWorld() {
 
 // Lanes.
 
-void HeroController::MoveLeft(bool checkMoreMove) { MoveSide(true, checkMoreMove); }
+void HeroController::MoveLeft(bool checkMoreMove) {
+    MoveSide(true, checkMoreMove);
+}
 
-void HeroController::MoveRight(bool checkMoreMove) { MoveSide(false, checkMoreMove); }
+void HeroController::MoveRight(bool checkMoreMove) {
+    MoveSide(false, checkMoreMove);
+}
 
 bool HeroController::MoveSide(bool left, bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play)
@@ -229,7 +237,9 @@ bool HeroController::CheckAniAllowJump() const {
     return !Flying();
 }
 
-bool HeroController::CheckAniAllowDown() const { return !Flying(); }
+bool HeroController::CheckAniAllowDown() const {
+    return !Flying();
+}
 
 bool HeroController::CheckAniAllowSkis() const {
     return !(Modules::useSkis || Modules::useRocket || Modules::useJumper || Modules::useCable);
@@ -302,8 +312,8 @@ void HeroController::JumpHero() {
         Modules::PlayAudioClipFree(Modules::audioCable, false);
     } else if (Modules::usePower) {
         engine::RaycastHit hit;
-        const Vector3 from = pointCheckRay ? pointCheckRay->transform().position()
-                                           : transform().position();
+        const Vector3 from =
+            pointCheckRay ? pointCheckRay->transform().position() : transform().position();
         const bool ceiling =
             engine::Physics::Raycast(from, Vector3(0, 1, 0), engine::Physics::kInfinity,
                                      WorldMask(), &hit) &&
@@ -337,8 +347,8 @@ void HeroController::RunJumpHero() {
     timeBeginJump = std::min(timeBeginJump + 0.01f, 1.5f);
     const Vector3 p = transform().position();
     const Vector3 target(p.x, maxHeightJump, 0);
-    PutHero(engine::Mathf::MoveTowards(
-        p, target, speedJump / timeBeginJump * engine::Time::deltaTime()));
+    PutHero(engine::Mathf::MoveTowards(p, target,
+                                       speedJump / timeBeginJump * engine::Time::deltaTime()));
     const float y = transform().position().y;
     if (target.y - y <= 0) {
         SetFallJumpHero();
@@ -470,8 +480,8 @@ bool HeroController::CheckNearGround(float heightCheck) {
     const Vector3 from =
         pointCheckRay ? pointCheckRay->transform().position() : transform().position();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, Vector3(0, -1, 0), engine::Physics::kInfinity,
-                                  WorldMask(), &hit))
+    if (!engine::Physics::Raycast(from, Vector3(0, -1, 0), engine::Physics::kInfinity, WorldMask(),
+                                  &hit))
         return true;
     if (engine::GameObject* object = hit.gameObject(); object && hooks.statusTrapOf) {
         if (const std::optional<bool> trap = hooks.statusTrapOf(*object))
@@ -481,8 +491,8 @@ bool HeroController::CheckNearGround(float heightCheck) {
 }
 
 float HeroController::GetGroundNear() {
-    const float top = pointCheckRay ? pointCheckRay->transform().position().y
-                                    : transform().position().y;
+    const float top =
+        pointCheckRay ? pointCheckRay->transform().position().y : transform().position().y;
     const int terrain = engine::LayerMask::NameToLayer("TKW-Terrain");
     Vector3 from(0, top, 0);
     for (int cast = 0; cast < 6; ++cast) {
@@ -544,8 +554,7 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
         return;
     }
     PlayRunClip();
-    if ((typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) &&
-        skisHide)
+    if ((typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) && skisHide)
         skisHide->SetActive(true);
     statusHero = StatusHero::run;
     AutoControlLast();

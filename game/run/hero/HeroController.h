@@ -70,14 +70,14 @@ public:
 
     // Bound references.
     engine::Ref<engine::Animation> aniHero;
-    Clip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
-        aniRunRocketMagnet, aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
+    Clip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
+        aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
     Clip aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
         aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis,
         aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall, aniRightSkisWall,
         aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket,
-        aniFallJumper, aniFallCable;
+    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable;
     Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
     Clip aniMoveUp, aniMoveDown, aniDriver;
     Clip aniIdleMenu, aniActionMenu, aniOhNoMenu;

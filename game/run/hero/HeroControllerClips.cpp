@@ -19,8 +19,8 @@ const engine::ClipRef& PickOne(const HeroController::ClipList& list) {
 
 }  // namespace
 
-void HeroController::CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopAni,
-                                float speedMore, float speedAdd, float maxSpeed) {
+void HeroController::CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopAni, float speedMore,
+                                float speedAdd, float maxSpeed) {
     if (!aniHero || !clip)
         return;
     engine::AnimationState* state = aniHero->GetState(clip->name());
@@ -38,20 +38,32 @@ void HeroController::CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopA
     aniHero->Play(clip->name());
 }
 
-bool HeroController::ClipPlaying() const { return aniHero && aniHero->IsPlaying(); }
+bool HeroController::ClipPlaying() const {
+    return aniHero && aniHero->IsPlaying();
+}
 
 const HeroController::Clip& HeroController::RunClipOf(TypeAniRun family) const {
     switch (family) {
-        case TypeAniRun::runNormal: return aniRunNormal;
-        case TypeAniRun::runMagnet: return aniRunMagnet;
-        case TypeAniRun::runSkis: return aniRunSkis;
-        case TypeAniRun::runSkisMagnet: return aniRunSkisMagnet;
-        case TypeAniRun::runRocket: return aniRunRocket;
-        case TypeAniRun::runRocketMagnet: return aniRunRocketMagnet;
-        case TypeAniRun::runCable: return aniRunCable;
-        case TypeAniRun::runCableMagnet: return aniRunCableMagnet;
-        case TypeAniRun::runJumper: return aniRunJumper;
-        default: return kNoClip;
+        case TypeAniRun::runNormal:
+            return aniRunNormal;
+        case TypeAniRun::runMagnet:
+            return aniRunMagnet;
+        case TypeAniRun::runSkis:
+            return aniRunSkis;
+        case TypeAniRun::runSkisMagnet:
+            return aniRunSkisMagnet;
+        case TypeAniRun::runRocket:
+            return aniRunRocket;
+        case TypeAniRun::runRocketMagnet:
+            return aniRunRocketMagnet;
+        case TypeAniRun::runCable:
+            return aniRunCable;
+        case TypeAniRun::runCableMagnet:
+            return aniRunCableMagnet;
+        case TypeAniRun::runJumper:
+            return aniRunJumper;
+        default:
+            return kNoClip;
     }
 }
 
@@ -78,7 +90,8 @@ void HeroController::PlaySideClip(bool left) {
                         : Side{&aniRightMagnet, T::moveMagnetRight};
             break;
         case T::runSkis:
-            side = left ? Side{&aniLeftSkis, T::moveSkisLeft} : Side{&aniRightSkis, T::moveSkisRight};
+            side =
+                left ? Side{&aniLeftSkis, T::moveSkisLeft} : Side{&aniRightSkis, T::moveSkisRight};
             break;
         case T::runSkisMagnet:
             side = left ? Side{&aniLeftSkisMagnet, T::moveSkisMagnetLeft}
@@ -130,8 +143,8 @@ void HeroController::PlayJumpClip() {
             break;
         case T::runSkisMagnet:
             if (power)
-                CallAniNew(PickOne(aniJumpSkisMagnetPower), T::jumpSkisMagnetPower, false, 1.75f,
-                           0, -1);
+                CallAniNew(PickOne(aniJumpSkisMagnetPower), T::jumpSkisMagnetPower, false, 1.75f, 0,
+                           -1);
             else
                 CallAniNew(PickOne(aniJumpSkisMagnet), T::jumpSkisMagnet, false, 1.75f, 0, -1);
             break;
@@ -143,24 +156,40 @@ void HeroController::PlayJumpClip() {
 void HeroController::PlayDownClip() {
     using T = TypeAniRun;
     switch (typeAniRun) {
-        case T::runNormal: CallAniNew(PickOne(aniDownNormal), T::downNormal, false, 1, 0, -1); break;
-        case T::runMagnet: CallAniNew(PickOne(aniDownMagnet), T::downMagnet, false, 1, 0, -1); break;
-        case T::runSkis: CallAniNew(PickOne(aniDownSkis), T::downSkis, false, 1, 0, -1); break;
+        case T::runNormal:
+            CallAniNew(PickOne(aniDownNormal), T::downNormal, false, 1, 0, -1);
+            break;
+        case T::runMagnet:
+            CallAniNew(PickOne(aniDownMagnet), T::downMagnet, false, 1, 0, -1);
+            break;
+        case T::runSkis:
+            CallAniNew(PickOne(aniDownSkis), T::downSkis, false, 1, 0, -1);
+            break;
         case T::runSkisMagnet:
             CallAniNew(PickOne(aniDownSkisMagnet), T::downSkisMagnet, false, 1, 0, -1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void HeroController::SetAniFalling() {
     using T = TypeAniRun;
     switch (typeAniRun) {
-        case T::runNormal: CallAniNew(aniFallNormal, T::fallNormal, false, 1, 0, -1); break;
-        case T::runMagnet: CallAniNew(aniFallMagnet, T::fallMagnet, false, 1, 0, -1); break;
-        case T::runSkis: CallAniNew(aniFallSkis, T::fallSkis, false, 1, 0, -1); break;
-        case T::runSkisMagnet: CallAniNew(aniFallSkisMagnet, T::fallSkisMagnet, false, 1, 0, -1); break;
-        default: break;
+        case T::runNormal:
+            CallAniNew(aniFallNormal, T::fallNormal, false, 1, 0, -1);
+            break;
+        case T::runMagnet:
+            CallAniNew(aniFallMagnet, T::fallMagnet, false, 1, 0, -1);
+            break;
+        case T::runSkis:
+            CallAniNew(aniFallSkis, T::fallSkis, false, 1, 0, -1);
+            break;
+        case T::runSkisMagnet:
+            CallAniNew(aniFallSkisMagnet, T::fallSkisMagnet, false, 1, 0, -1);
+            break;
+        default:
+            break;
     }
     statusHero = StatusHero::fall;
 }

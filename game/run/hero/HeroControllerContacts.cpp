@@ -74,11 +74,21 @@ engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transfor
                                                                 const std::string&, bool) {
     return {};
 }
-void HeroController::SetAllowHoverbike(bool valueSet) { Modules::allowUseHoverbike = valueSet; }
-void HeroController::RemoveJumperItem(bool) { Modules::useJumper = false; }
-void HeroController::RemoveRocketItem(bool) { Modules::useRocket = false; }
-void HeroController::RemoveCableItem(bool) { Modules::useCable = false; }
-bool HeroController::IsItemPanelShowing(TypeItems) const { return false; }
+void HeroController::SetAllowHoverbike(bool valueSet) {
+    Modules::allowUseHoverbike = valueSet;
+}
+void HeroController::RemoveJumperItem(bool) {
+    Modules::useJumper = false;
+}
+void HeroController::RemoveRocketItem(bool) {
+    Modules::useRocket = false;
+}
+void HeroController::RemoveCableItem(bool) {
+    Modules::useCable = false;
+}
+bool HeroController::IsItemPanelShowing(TypeItems) const {
+    return false;
+}
 void HeroController::ResetItemUse() {}
 
 void HeroController::RemoveSpeedSlow() {

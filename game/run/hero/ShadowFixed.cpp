@@ -18,7 +18,8 @@ void ShadowFixed::SetActiveShadow(bool value) {
 }
 
 void ShadowFixed::LateUpdate() {
-    const bool mainShown = Modules::containMainGame && Modules::containMainGame->activeInHierarchy();
+    const bool mainShown =
+        Modules::containMainGame && Modules::containMainGame->activeInHierarchy();
     const bool highShown =
         Modules::containHighScore && Modules::containHighScore->activeInHierarchy();
     if (!mainShown && !highShown)
