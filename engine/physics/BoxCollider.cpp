@@ -1,0 +1,16 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/detail/ScaledSize.h"
+
+namespace engine {
+
+Collider::Shape BoxCollider::WorldShape() const {
+    const Vector3 scale = detail::SafeScale(transform().lossyScale());
+    Shape s;
+    s.kind = Shape::Kind::box;
+    s.halfExtents = detail::SafeScale(size_ * scale * 0.5f);
+    return s;
+}
+
+}  // namespace engine
