@@ -1,0 +1,76 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("window: cannot start video: ", SDL_GetError());
+        return nullptr;
+    }
+    // Pads are optional: a machine without them (or without udev) still gets a window.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Info("window: no game controller support: ", SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    std::unique_ptr<Window> w(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!w->window_) {
+        Log::Error("window: cannot open: ", SDL_GetError());
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        Log::Error("window: no OpenGL 3.3 context: ", SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = options.fullscreen;
+    w->SetVSync(options.vsync);
+    w->RefreshSize();
+    Screen::SetWindowHooks({}, {});
+    Screen::SetFullScreen(options.fullscreen);
+    Screen::SetVSync(options.vsync);
+    Window* raw = w.get();
+    Screen::SetWindowHooks([raw](bool on) { raw->SetVSync(on); }, [raw](bool on) { raw->SetFullscreen(on); });
+    return w;
+}
+
+Window::~Window() {
+    Screen::SetWindowHooks({}, {});
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+void Window::RefreshSize() {
+    // Without high-DPI drawables, window and drawable pixels are the same: pointer positions,
+    // the UI and the renderer share one coordinate system.
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    Screen::SetSize(width_, height_);
+    Input::SetWindowSize(width_, height_);
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    RefreshSize();
+}
+
+bool Window::SetVSync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& material,
+                      const Matrix4& model) {
+    if (mesh.indices.empty()) return;
+    const Vector3 center = Vector3(model * Vector4(mesh.bounds().center(), 1));
+    DrawCall call{&mesh, &material, model, glm::dot(center - view.position, view.forward)};
+    if (material.shader().blend == BlendMode::Opaque) opaque_.push_back(call);
+    else blended_.push_back(call);
+}
+
+void RenderQueue::Sort() {
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawCall& a, const DrawCall& b) {
+        return a.material < b.material;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const DrawCall& a, const DrawCall& b) {
+        return a.distance > b.distance;
+    });
+}
+
+void RenderQueue::Clear() {
+    opaque_.clear();
+    blended_.clear();
+}
+
+}  // namespace engine
