@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <regex>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "examples/render_scene.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     }
     if (*screenshotOpt) options.screenshot = screenshot;
 
+    if (options.headless) engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
     if (!app.Init()) return 1;
     if (example == "render") examples::BuildRenderScene(app.scene());
