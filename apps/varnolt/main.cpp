@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "examples/render_scene.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -33,11 +34,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "run without a window or sound (with --screenshot it draws offscreen)");
     auto* framesOpt =
         cli.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt =
-        cli.add_option("--seconds", seconds, "stop after S seconds of game time")
-            ->check(CLI::PositiveNumber);
-    auto* dataOpt = cli.add_option("--data-dir", dataDir,
-                                   "keep save data, settings and logs under DIR");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "stop after S seconds of game time")
+                           ->check(CLI::PositiveNumber);
+    auto* dataOpt =
+        cli.add_option("--data-dir", dataDir, "keep save data, settings and logs under DIR");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     std::string windowSize;
     std::string screenshot;
@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     if (options.headless) engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
     if (!app.Init()) return 1;
-    if (example == "render") examples::BuildRenderScene(app.scene());
+    if (example == "render")
+        examples::BuildRenderScene(app.scene());
+    else
+        game::RegisterScenes(app.scene());
     return app.Run();
 }

@@ -1,0 +1,121 @@
+#include "game/Game.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/online/LoadListEnemy.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageHighScore.h"
+#include "game/progression/PageOpenMysteryBox.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/HighItemsController.h"
+#include "game/run/hero/ItemInformation.h"
+#include "game/run/track/BarrierController.h"
+#include "game/run/track/BarrierInformation.h"
+#include "game/run/track/EnemyController.h"
+#include "game/services/ADSController.h"
+#include "game/state/ListResourcesGame.h"
+#include "game/state/LoadDataGame.h"
+#include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
+#include "game/ui/PageMainGame.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kMainScene = "MainGame";
+
+// Calls op on the component T of object, when it has one.
+template <class T, class Op>
+std::function<void(GameObject&)> On(Op op) {
+    return [op](GameObject& object) {
+        if (T* component = object.GetComponent<T>())
+            op(*component);
+    };
+}
+
+void ClearBarrier(GameObject& collider) {
+    const auto* info = collider.GetComponent<BarrierInformation>();
+    if (!info || !info->parentBarrier || info->neverDestroy)
+        return;
+    GameObject& parent = *info->parentBarrier;
+    if (auto* barrier = parent.GetComponent<BarrierController>())
+        barrier->ResetBarrier();
+    parent.SetActive(false);
+}
+
+void ClearItem(GameObject& collider) {
+    auto* item = collider.GetComponent<ItemInformation>();
+    if (!item)
+        return;
+    // Gates and tunnel ends steer the track; they stay whatever is cleared around them.
+    switch (item->typeItem) {
+        case TypeItems::nextGate:
+        case TypeItems::startTunner:
+        case TypeItems::endTunner:
+            return;
+        default:
+            break;
+    }
+    item->ResetItem();
+    collider.SetActive(false);
+}
+
+void RestartChaser() {
+    GameObject* camera = GameObject::Find("MainCamera");
+    auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr;
+    if (!page || !page->createEnemyLeft)
+        return;
+    if (auto* chaser = page->createEnemyLeft->GetComponent<EnemyController>()) {
+        chaser->ReStart(false);
+    }
+}
+
+void ShowInterstitial() {
+    GameObject* ads = GameObject::Find("AdsManager");
+    if (auto* controller = ads ? ads->GetComponent<ADSController>() : nullptr) {
+        controller->ShowInterstitial();
+    }
+}
+
+// The main scene until the authored one replaces it: the start-up loader and the resource list.
+void BuildMainGame(engine::Scene& scene) {
+    GameObject* loader = scene.CreateGameObject("LoadDataGame");
+    auto* load = loader->AddComponent<LoadDataGame>();
+    GameObject* resources = scene.CreateGameObject("ListResources");
+    resources->AddComponent<ListResourcesGame>();
+    resources->AddComponent<LoadListEnemy>();
+    load->listResources = resources;
+}
+
+}  // namespace
+
+void InstallModulesHooks() {
+    ModulesHooks& hooks = Modules::hooks;
+    hooks.loadListEnemy = On<LoadListEnemy>([](LoadListEnemy& c) { c.CallStart(); });
+    hooks.resetAllItems =
+        On<HighItemsController>([](HighItemsController& c) { c.ResetAllItems(); });
+    hooks.heroResetItemUse = On<HeroController>([](HeroController& c) { c.ResetItemUse(); });
+    hooks.heroReStart = On<HeroController>([](HeroController& c) { c.ReStart(); });
+    hooks.heroSetRunning =
+        On<HeroController>([](HeroController& c) { c.statusHero = StatusHero::run; });
+    hooks.clearBarrierOnReborn = ClearBarrier;
+    hooks.clearItemOnReborn = ClearItem;
+    hooks.restartChaser = RestartChaser;
+    hooks.startPageHighScore = On<PageHighScore>([](PageHighScore& c) { c.CallStart(); });
+    hooks.startPageOpenMysteryBox =
+        On<PageOpenMysteryBox>([](PageOpenMysteryBox& c) { c.CallStart(); });
+    hooks.startPageAchievement = On<PageAchievement>([](PageAchievement& c) { c.CallStart(); });
+    hooks.showInterstitial = ShowInterstitial;
+}
+
+void RegisterScenes(engine::Scene& scene) {
+    SaveLoadData::khoaBiMat = SaveLoadData::BuiltInKey();
+    Modules::LoadLinkSettings();
+    InstallModulesHooks();
+    scene.RegisterScene(kMainScene, BuildMainGame);
+    scene.LoadSceneAsync(kMainScene);
+}
+
+}  // namespace game

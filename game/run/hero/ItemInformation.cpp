@@ -1,0 +1,8 @@
+#include "game/run/hero/ItemInformation.h"
+
+namespace game {
+
+// Filled by the collectibles code.
+void ItemInformation::ResetItem() {}
+
+}  // namespace game

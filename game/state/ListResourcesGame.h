@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/state/ListChallengeClass.h"
+#include "game/state/ListMissionsClass.h"
+#include "game/state/SoundVoice.h"
+
+namespace engine {
+class AudioClip;
+class Font;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The main scene's resource list: publishes its pictures, fonts, sounds and item tables into
+/// Modules and the localisation tables when the scene starts.
+class ListResourcesGame : public engine::Component {
+public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+    using Picture = std::shared_ptr<engine::Sprite>;
+
+    std::vector<Picture> listIconLang;
+    std::vector<std::shared_ptr<engine::Font>> listFontLangA;
+    std::vector<std::shared_ptr<engine::Font>> listFontLangB;
+    std::vector<Picture> listIconItem;
+    std::vector<Picture> listIconBonus;
+    std::vector<ListMissionsClass> listMissions;
+    std::vector<ListChallengeClass> listChallenge;
+    Picture iconHeadStart;
+    Picture iconScoreBooster;
+    Picture iconAvatarNull;
+    engine::Ref<engine::Text> textWaitAMoment;
+    std::vector<std::shared_ptr<SoundVoice>> audioSource;
+
+    Clip audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,
+        audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise,
+        audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn,
+        audioParColSkis, audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+
+    /// One sound clip field, the Modules field it is published to, and the clip's name.
+    struct ClipSlot {
+        Clip ListResourcesGame::*field;
+        Clip* modulesField;
+        std::string_view name;
+    };
+    /// Every sound clip of the list, in the order the fields are declared.
+    static const std::vector<ClipSlot>& ClipSlots();
+
+    void Start() override;
+    /// Copies every field into Modules and the localisation tables.
+    void Publish();
+};
+
+}  // namespace game

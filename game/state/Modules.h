@@ -1,0 +1,375 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Device.h"
+#include "game/state/GameTypes.h"
+#include "game/state/ListChallengeClass.h"
+#include "game/state/ListMissionsClass.h"
+#include "game/state/ModulesHooks.h"
+#include "game/state/SoundVoice.h"
+
+namespace engine {
+class AudioClip;
+class Font;
+class ParticleSystem;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The game's global state: saved progress and settings, the run in progress, tuning, the scene
+/// objects many components need, and the operations on them. Static only; main thread only.
+class Modules {
+public:
+    Modules() = delete;
+
+    // Saved progress (loaded at start-up; the initial values stand until then).
+    static inline int versionCode = 2;
+    static inline int totalKey = 10;
+    static inline int totalCoin = 0;
+    static inline float totalScore = 100;
+    static inline int totalSkis = 5;
+    static inline int totalScoreBooster = 0;
+    static inline int totalHeadStart = 0;
+    static inline int levelUpgradePower = 0;
+    static inline int levelUpgradeMagnet = 0;
+    static inline int levelUpgradeRocket = 0;
+    static inline int levelUpgradeXPoint = 0;
+    static inline int levelUpgradeCable = 0;
+    static inline int levelUpgradeSkis = 0;
+    static inline std::string codeHeroUse = "001";
+    static inline std::string codeSkisUse = "001";
+    static inline std::vector<std::string> listHeroUnlock = {"001"};
+    static inline std::vector<std::string> listSkisUnlock = {"001"};
+    static inline std::string gameGuide = "YES";
+    static inline std::string bonusFacebook = "No";
+    static inline int coinMaxInvite = 5000;
+    static inline int bonusFirst = 0;
+    static inline int bonusWin = 0;
+    static inline int totalWin = 0;
+    static inline std::string namePlayOnline;
+    static inline std::string nameRoomOnline;
+    static inline std::string dataMissionsUse;
+    static inline std::string dataChallengeUse;
+    static inline std::string dataMissionsOld;
+    static inline std::string dataChallengeOld;
+    static inline int indexTypeTerrain = 0;
+    static inline int indexRunTerrain = 0;
+    static inline float pointRunTerrain = 0;
+    static inline float pointHeroTerrain = 0;
+    static inline std::string listCodeTerrain;
+    static inline int totalUseGame = 0;
+
+    // Saved settings.
+    static inline int indexLanguage = 0;
+    static inline int autoCheckLang = 1;
+    static inline int volumeBackground = 1;
+    static inline int volumeAction = 1;
+    static inline int reducedEffect = 0;
+    static inline int skyEffect = 0;
+    static inline int valueSensitivity = 60;
+    static inline int countryEnemy = 1;
+    static inline int curvedWorld = 1;
+    static inline int clickRate = 0;
+
+    // Run state.
+    static inline StatusGame statusGame = StatusGame::menu;
+    static inline bool startBonusRoad = false;
+    static inline float speedGame = 0.78f;
+    static inline float speedAddMoreUse = 1.0f;
+    static inline int coinPlayer = 0;
+    static inline float scorePlayer = 0;
+    static inline int xPointPlayer = 1;
+    static inline int numberXpoint = 1;
+    static inline int timeSaveMe = 0;
+    static inline int totalMysteryBox = 0;
+    static inline bool useSkis = false;
+    static inline bool usePower = false;
+    static inline bool useMagnet = false;
+    static inline bool useRocket = false;
+    static inline bool useJumper = false;
+    static inline bool useXPoint = false;
+    static inline bool useCable = false;
+    static inline bool useBonus = false;
+    static inline bool allowUseHoverbike = true;
+    static inline int distanceEnemy = 1;
+    static inline bool showScorePlay = false;
+    static inline bool runGameOverEffect = false;
+    static inline bool getPointFirst = false;
+    static inline bool runAffterDownBonus = false;
+    static inline float totalScoreNow = 0;
+    static inline bool startViewOnline = false;
+    static inline int stepGuide = 0;
+    static inline float pitchCoin = 0.95f;
+    static inline float oldTime = 0;
+    static inline float oldTimePlayCoin = 0;
+    static inline bool autoTapPlay = false;
+    static inline std::string nextPageOpenBox = "ShowAchievement";
+    static inline int oldTypeMessage = 2;
+
+    // Tuning (durations in seconds, distances in world units).
+    static inline float maxSpeedGame = 1.5f;
+    static inline float moreSpeedAni = 0;
+    static inline float maxSpeedAni = 1.75f;
+    static inline engine::Vector2 timeUseSkis{10, 12};
+    static inline engine::Vector2 timeUsePower{5, 10};
+    static inline engine::Vector2 timeUseMagnet{5, 10};
+    static inline engine::Vector2 timeUseRocket{5, 10};
+    static inline engine::Vector2 timeUseXPoint{5, 10};
+    static inline engine::Vector2 timeUseCable{5, 10};
+    static inline float timeAddPerLevel = 3;
+    static inline int maxLevelItem = 10;
+    static inline int maxHoverboard = 9999;
+    static inline int maxHeadstart = 10;
+    static inline int maxScorebooster = 7;
+    static inline int timeFarEnemy = 5;
+    static inline float speedSlowCollider = 0;
+    static inline float speedAddUseRocket = 2;
+    static inline float rangeReborn = 100;
+    static inline float rangeRunObj = 100;
+    static inline float rangeShowCoin = 50;
+    static inline float rangeTakeOff = 30;
+    static inline float rangeHireBack = 10;
+    static inline float timeShowChest = 1.5f;
+    static inline float maxPitchCoin = 0.95f;
+    static inline float minPitchCoin = 0.75f;
+    static inline float numChangePith = 0.04f;
+    static inline int coinBonusInvite = 300;
+    static inline float requestTime = 0.1f;
+    static inline float maxTime = 10;
+    static inline engine::Vector2 numberSkisBonus{1, 3};
+    static inline engine::Vector2 numberKeyBonus{1, 2};
+    static inline int timeShowInterstitial = 2;
+    static inline int runTimeShowInterstitial = 0;
+    static inline engine::Vector2 KTCScenes{480, 800};
+    static inline engine::Color colorListLine{235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1};
+    static inline std::string codeSkisReward = "002";
+    static inline std::string codeHeroReward = "002";
+    static inline std::string itemBonusViewAds = "Skis";
+
+    // Score-server and link settings: full addresses, configured by LoadLinkSettings.
+    static inline std::string linkPost;
+    static inline std::string linkGet;
+    static inline std::string linkGetCountry;
+    static inline std::string linkGetDataMultiplayer;
+    static inline std::string linkGetMissions;
+    static inline std::string linkGetChallenge;
+    static inline std::string linkIconGame;
+    static inline std::string linkChange;
+    static inline std::string linkStoreGame = "?index=0";
+
+    // Social and online state.
+    static inline std::string fbID = "Null";
+    static inline std::string fbName = "Null";
+    static inline std::string fbLinkAvatar = "Null";
+    static inline std::shared_ptr<engine::Sprite> fbMyAvatar;
+    static inline std::shared_ptr<engine::Sprite> fbEnemyAvatar;
+    static inline std::vector<std::string> fbAvatarEnemy;
+    static inline std::vector<std::string> fbNameEnemy;
+    static inline std::vector<float> fbHighScore;
+    static inline std::vector<std::string> listNamePlayer;
+    static inline int winNow = 0;
+    static inline int loseNow = 0;
+    static inline int failNow = 0;
+    static inline engine::Ref<engine::GameObject> facebookController;
+    static inline engine::Ref<engine::GameObject> networkManager;
+
+    // Mission and challenge working state.
+    static inline bool newMissions = false;
+    static inline bool newChallenge = false;
+    static inline std::string dataMissionsNew;
+    static inline std::string dataChallengeNew;
+    static inline int indexItemMissions = 0;
+    static inline int totalItemMissions = 0;
+    static inline int runItemMissions = 0;
+    static inline int indexBonusMissions = 0;
+    static inline int totalBonusMissions = 0;
+    static inline int indexBonusChallenge = 0;
+    static inline int totalBonusChallenge = 0;
+    static inline std::vector<std::string> listTextRequire;
+    static inline std::vector<std::string> listTextColect;
+    static inline bool autoGetMissions = true;
+    static inline bool autoGetChallenge = true;
+
+    // Scene references, bound by the main page when it is created.
+    static inline engine::Ref<engine::GameObject> containMainGame;
+    static inline engine::Ref<engine::GameObject> containHeroConstruct;
+    static inline engine::Ref<engine::GameObject> containAchievement;
+    static inline engine::Ref<engine::GameObject> containShopItem;
+    static inline engine::Ref<engine::GameObject> containHighScore;
+    static inline engine::Ref<engine::GameObject> containOpenBox;
+    static inline engine::Ref<engine::Text> textCoinPlay;
+    static inline engine::Ref<engine::Text> textScorePlay;
+    static inline engine::Ref<engine::Text> textXPointPlay;
+    static inline engine::Ref<engine::Text> textHighScore;
+    static inline engine::Ref<engine::GameObject> panelEffectAddPoint;
+    static inline engine::Ref<engine::GameObject> panelHighScoreNow;
+    static inline engine::Ref<engine::GameObject> panelViewEnemy;
+    static inline engine::Ref<engine::GameObject> panelGameGuide;
+    static inline engine::Ref<engine::GameObject> panelMissions;
+    static inline engine::Ref<engine::GameObject> panelChallenge;
+    static inline engine::Ref<engine::GameObject> panelBonus;
+    static inline engine::Ref<engine::GameObject> panelCrackGlass;
+    static inline engine::Ref<engine::GameObject> panelBGEffectBonus;
+    static inline engine::Ref<engine::GameObject> panelTextEffectBonus;
+    static inline engine::Ref<engine::GameObject> panelTextEffectWinLose;
+    static inline engine::Ref<engine::GameObject> panelFakeCity;
+    static inline engine::Ref<engine::GameObject> parentResultOnline;
+    static inline engine::Ref<engine::GameObject> containMesItems;
+    static inline engine::Ref<engine::GameObject> containButtonBuy;
+    static inline engine::Ref<engine::GameObject> containEffectAddPoint;
+    static inline engine::Ref<engine::GameObject> mesSaveMeBox;
+    static inline engine::Ref<engine::GameObject> mesNotEnoughKey;
+    static inline engine::Ref<engine::GameObject> bonusFirstBox;
+    static inline engine::Ref<engine::GameObject> resultOnlineBox;
+    static inline engine::Ref<engine::GameObject> itemShoeLeft;
+    static inline engine::Ref<engine::GameObject> itemShoeRight;
+    static inline engine::Ref<engine::GameObject> itemMagnet;
+    static inline engine::Ref<engine::GameObject> itemRocket;
+    static inline engine::Ref<engine::GameObject> itemCable;
+    static inline engine::Ref<engine::ParticleSystem> parReborn;
+    static inline engine::Ref<engine::ParticleSystem> parSkisCollider;
+    static inline engine::Ref<engine::ParticleSystem> parSpeedFly;
+    static inline engine::Ref<engine::GameObject> mainCharacter;
+
+    // Published by the resource list when the main scene starts.
+    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconItem;
+    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconBonus;
+    static inline std::vector<ListMissionsClass> listMissions;
+    static inline std::vector<ListChallengeClass> listChallenge;
+    static inline std::shared_ptr<engine::Sprite> iconHeadStart;
+    static inline std::shared_ptr<engine::Sprite> iconScoreBooster;
+    static inline std::shared_ptr<engine::Sprite> iconAvatarNull;
+    /// The pool of sources PlayAudioClipFree plays on (owned by the scene's sound objects).
+    static inline std::vector<std::shared_ptr<SoundVoice>> audioSource;
+    static inline std::shared_ptr<engine::AudioClip> audioBackgrond;
+    static inline std::shared_ptr<engine::AudioClip> audioRoadBonus;
+    static inline std::shared_ptr<engine::AudioClip> audioButton;
+    static inline std::shared_ptr<engine::AudioClip> audioTapPlay;
+    static inline std::shared_ptr<engine::AudioClip> audioOpenBox;
+    static inline std::shared_ptr<engine::AudioClip> audioSwipeMove;
+    static inline std::shared_ptr<engine::AudioClip> audioSwipeUp;
+    static inline std::shared_ptr<engine::AudioClip> audioSwipeDown;
+    static inline std::shared_ptr<engine::AudioClip> audioUpSkis;
+    static inline std::shared_ptr<engine::AudioClip> audioCollider;
+    static inline std::shared_ptr<engine::AudioClip> audioColliderDie;
+    static inline std::shared_ptr<engine::AudioClip> audioSurprise;
+    static inline std::shared_ptr<engine::AudioClip> audioShowMessage;
+    static inline std::shared_ptr<engine::AudioClip> audioRocket;
+    static inline std::shared_ptr<engine::AudioClip> audioCable;
+    static inline std::shared_ptr<engine::AudioClip> audioTrapoline;
+    static inline std::shared_ptr<engine::AudioClip> audioBrokenGlass;
+    static inline std::shared_ptr<engine::AudioClip> audioParReborn;
+    static inline std::shared_ptr<engine::AudioClip> audioParColSkis;
+    static inline std::shared_ptr<engine::AudioClip> audioBonusText;
+    static inline std::shared_ptr<engine::AudioClip> audioEatBonusBox;
+    static inline std::shared_ptr<engine::AudioClip> audioPoStart;
+    static inline std::shared_ptr<engine::AudioClip> audioPoNear;
+    static inline std::shared_ptr<engine::AudioClip> audioPoFar;
+
+    // Set by the loading screen, the start-up loader, the character list and the debug component.
+    static inline engine::Ref<engine::GameObject> poolTerrains;
+    static inline engine::Ref<engine::GameObject> poolOthers;
+    static inline engine::Ref<engine::GameObject> listResources;
+    static inline std::vector<engine::Ref<engine::GameObject>> listHeroUse;
+    static inline std::vector<engine::Ref<engine::GameObject>> listSkisUse;
+    static inline engine::Ref<engine::Text> textDebug;
+
+    /// Calls into the subsystems above the game state; installed by the game's wiring.
+    static inline ModulesHooks hooks;
+
+    /// Resets the run state before a new run is prepared.
+    static void ResetGame();
+    /// Resets the run state for a revive (called by HandleReborn).
+    static void RebornGame();
+    /// Pays 2^timeSaveMe keys and revives; false, with nothing changed, when keys are short.
+    static bool HandleReborn();
+    /// Ends the run: banks the coins, saves a new best and opens the result page.
+    static void HandleGameOver();
+    /// A one-shot sound on the shared pool; coin sounds rise in pitch and are throttled.
+    static void PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio, bool typeCoin);
+    /// Music: a looping sound on a source of the given object.
+    static void PlayAudioClipLoop(const std::shared_ptr<engine::AudioClip>& audio,
+                                  engine::Transform& tran);
+    /// Sets the layer of an object, and of all its descendants when includeChildren.
+    static void SetLayer(engine::GameObject* parent, std::string_view layerName,
+                         bool includeChildren);
+    /// First descendant with that name, depth-first in child order, or null.
+    static engine::GameObject* GetChildObject(engine::GameObject* obj, std::string_view name);
+    /// Fixed physics steps in that many seconds, rounded up.
+    static int SecondsToTimePerFrame(int seconds);
+    /// Decimal digits to a number; meant only for the unsigned numbers the game writes.
+    static int IntParseFast(std::string_view value);
+
+    /// Fills the score-server and link addresses from the settings.
+    static void LoadLinkSettings();
+    /// Loads every saved value; once per launch, by the start-up loader.
+    static void LoadDataSave();
+    /// Writes the eight settings.
+    static void SaveSettingValue();
+    /// Stores the local time now under the prefix ("GetKey", "GetSkis") and flushes.
+    static void SaveNewDateTime(std::string_view prefix);
+    /// The time stored under the prefix; each part missing reads as that part of now.
+    static engine::DateTime LoadOldDateTime(std::string_view prefix);
+
+    static void SaveScore();
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveLevelRocket();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelSkis();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveBonusFacebook();
+    static void SaveCheckLanguage();
+    static void SaveRateGame();
+    static void SaveCheckInviteFB();
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveNetworkNamePlay();
+    static void SaveNetworkNameRoom();
+    static void SaveBonusWinFirst();
+
+    /// Mission counters from the mission in progress (filled by the missions code).
+    static void ResetMissions();
+    /// Letter lists and reward of the challenge in progress (filled by the challenges code).
+    static void ResetChallenge();
+    /// Interstitial pacing: every timeShowInterstitial-th end of a run shows one.
+    static void CheckShowAds();
+    /// Stores the track's resume point.
+    static void UpdateIndexRunTerrain();
+
+private:
+    static void LoadLanguage();
+    static void LoadSettings();
+    static void LoadVersionAndResumePoint();
+    static void LoadNewDay();
+    static void LoadOnlineNames();
+    static void ClearAroundReborn();
+};
+
+}  // namespace game

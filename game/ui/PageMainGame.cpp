@@ -1,0 +1,3 @@
+#include "game/ui/PageMainGame.h"
+
+// The page's behaviour comes with the main page code; for now it only carries its references.
