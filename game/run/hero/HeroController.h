@@ -1,19 +1,267 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "game/state/GameTypes.h"
+
+namespace engine {
+class Animation;
+class Collider;
+class Rigidbody;
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
-/// The hero of the run: lanes, jumps, rolls, falls and its animation.
+class CameraController;
+
+/// The calls the hero makes into the track, which is built on top of it. The game's wiring
+/// installs them; an empty entry does nothing.
+struct HeroHooks {
+    /// `TerrainController.SetNewScene` on the main camera.
+    std::function<void(int indexScene)> setNewScene;
+    /// `BonusRoadDown.GetStatusTrap` of a bonus-road ramp on that object; nothing when the object
+    /// carries no ramp.
+    std::function<std::optional<bool>(engine::GameObject& object)> statusTrapOf;
+    /// Enables (true) or resets and disables (false) the camera's height-fog changer.
+    std::function<void(bool enable)> heightFog;
+};
+
+/// The hero of the run: lanes, jumps, rolls, falls, the balloon ride and its animation. The hero
+/// never moves forward; the track streams towards it.
 class HeroController : public engine::Component {
 public:
-    StatusHero statusHero = StatusHero::idle;
+    using Clip = engine::ClipRef;
+    using ClipList = std::vector<engine::ClipRef>;
 
+    static inline HeroHooks hooks;
+
+    // Tuning.
+    float moveLeftRight = 5;
+    float speedMoveLeftRight = 1;
+    float speedMoveBack = 1;
+    float numSpeedAct = 2;
+    float numSpeedAni = 3;
+    float jumpNormalHeight = 5, speedJumpNormal = 1;
+    float jumpPowerHeight = 7, speedJumpPower = 1;
+    float jumpRocketHeight = 20, speedJumpRocket = 1;
+    float jumpJumperHeight = 20, speedJumpJumper = 1;
+    float jumpCableHeight = 20, speedJumpCable = 1;
+    float jumpBonusHeight = 10, speedJumpBonus = 1;
+    float balloonHeight = 100, speedBalloonFly = 1;
+    StatusHero statusHero = StatusHero::run;
+    bool hideMeshBonus = false;
+
+    // Shop identity.
+    std::string idHero = "001";
+    std::string codeBody = "N01";
+    int costHero = 10000;
+    int noteHero = 0;
+    std::shared_ptr<engine::Sprite> iconSale;
+
+    // Bound references.
+    engine::Ref<engine::Animation> aniHero;
+    Clip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
+        aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
+    Clip aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
+        aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis,
+        aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall, aniRightSkisWall,
+        aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable;
+    Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    Clip aniMoveUp, aniMoveDown, aniDriver;
+    Clip aniIdleMenu, aniActionMenu, aniOhNoMenu;
+    Clip aniSideLeft, aniSideRight, aniCallSkis;
+    ClipList aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpPower,
+        aniJumpMagnetPower, aniJumpSkisPower, aniJumpSkisMagnetPower;
+    ClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+    engine::Ref<engine::GameObject> pointCheckRay;
+    engine::Ref<engine::GameObject> pointShowHero;
+    engine::Ref<engine::GameObject> myCollider;
+    engine::Prefab mySkis;
+    std::vector<engine::Ref<engine::GameObject>> listObjectHide;
+    engine::Ref<engine::GameObject> modelIdelStun, modelIdelWin, modelIdelLose;
+
+    // Swipes and the double tap (touch input).
+    void MoveLeft(bool checkMoreMove);
+    void MoveRight(bool checkMoreMove);
+    void MoveUp(bool checkMoreMove);
+    void MoveDown(bool checkMoreMove);
+    /// Rides the hoverboard.
+    void UseSkis();
+
+    /// Puts the hero at the start of a run.
+    void ReStart();
+    /// Makes a menu model inert (1: no body, 2: no shadow either).
+    void SetupShowMenu(int indexValue);
+    /// Plays a clip on a menu model; its duration at that speed, or 0 without it.
+    float CallAniMenu(const Clip& clip, float speedAni, bool loopAni);
+    /// The last settled position.
+    engine::Vector3 GetOldPoint() const { return oldPointBefore; }
+    /// Height of the walkable ground under the centre lane, 0 when none is found.
+    float GetGroundNear();
+    /// Freezes the hero when an online race ends.
+    void SetStopGame();
+
+    /// Takes off: a plain jump, or a flight when a flight item is in use.
+    void JumpHero();
+    /// Lands on ground.
+    void HandleOnTerrain();
+    void SetReturnRunBasic(bool autoReturn);
+    /// Replays a buffered swipe.
+    void AutoControlLast();
+    void SetAniFalling();
+    /// Recomputes the run family from the board and magnet flags.
+    void SetAniAfterFall();
+    /// Puts the hero in the lane nearest to an x position.
+    void SetLaneFollowItem(float pointItems);
+    /// A downward velocity change of value × speedGame × numSpeedAct.
+    void AddForceHero(float value);
+    void RemoveForceHero(bool sleep);
+    void SetRigibodyNormal();
+    /// Starts a clip; nothing (and mesAniRunNow kept) when the clip or the player is missing.
+    void CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopAni, float speedMore,
+                    float speedAdd, float maxSpeed);
+    /// Ends a roll; true when the hero then starts to fall.
+    bool ResetDown(bool addFore, bool checkDown);
+    /// Hands the hero to gravity after an action; true when a fall starts.
+    bool SetFallingAfterAction(bool addFore, bool checkDown);
+    /// True when ground lies within heightCheck below pointCheckRay (or nothing lies below).
+    bool CheckNearGround(float heightCheck);
+    void FlyBalloon();
+    void SetFallBalloon();
+    void DestroyBalloon();
+
+    // Contacts and power-ups built on top of the movement.
+    void RunBackHero();
+    void BackHero(float timeMore);
+    void GetCollWhenBack();
+    void RemoveSpeedSlow();
+    void ShowPanelCrack();
+    void UpdateFarEnemy();
+    void CheckCeintBlock();
+    void SetDownBonusRoad(int typeAni);
+    void SetPanelShowItem(TypeItems codeItem, const std::shared_ptr<engine::Sprite>& icon);
+    engine::Ref<engine::GameObject> SetModelUseItem(engine::Transform& tran,
+                                                    const std::string& bodyCode,
+                                                    const engine::Prefab& itemAdd,
+                                                    const std::string& nameItem, bool autoScale);
+    void SetAllowHoverbike(bool valueSet);
+    void RemoveJumperItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    /// Whether the item panel still shows an indicator of that kind.
+    bool IsItemPanelShowing(TypeItems codeItem) const;
     /// Takes off every item in use.
     void ResetItemUse();
-    /// Puts the hero back on the centre lane, running.
-    void ReStart();
+    /// Landing in the balloon ride: the touch-down of its flight.
+    void LandBalloon(engine::GameObject& touched);
+
+    // Read by tests, the chaser and the bot.
+    int laneOld() const { return numberLaneOld; }
+    int laneNew() const { return numberLaneNew; }
+    int bufferedMove() const { return addMoreMove; }
+    bool isRolling() const { return isDown; }
+    bool isFalling() const { return checkFalling; }
+    bool isRising() const { return mesStartJump; }
+    bool jumpDone() const { return doneJumpHero; }
+    bool laneChangeDone() const { return doneMoveLeftRight; }
+    bool backDone() const { return doneBackHero; }
+    float maxJumpHeight() const { return maxHeightJump; }
+    TypeAniRun aniNow() const { return mesAniRunNow; }
+    TypeAniRun runFamily() const { return typeAniRun; }
+    void SetRunFamily(TypeAniRun family) { typeAniRun = family; }
+    float timeFallPowerLimit() const { return timeFallPower; }
+    float powerHover() const { return countTimeFallPower; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+
+private:
+    void MoveHero(bool moveLeft);
+    void RunMoveHero();
+    void SetDoneMoveLeftRight();
+    void RunJumpHero();
+    void SetFallJumpHero();
+    void ReturnRunBasic();
+    void RunFlyBalloon();
+    void RemoveGuide();
+    bool CheckAniRunBasic() const;
+    bool CheckAniAllowReturnRun() const;
+    bool CheckAniAllowJump() const;
+    bool CheckAniAllowDown() const;
+    bool CheckAniAllowSkis() const;
+
+    bool MoveSide(bool left, bool checkMoreMove);
+    void GuideStep(int fromStep, const char* text, std::optional<float> arrowAngle);
+    void PlayRunClip();
+    void PlaySideClip(bool left);
+    void PlayJumpClip();
+    void PlayDownClip();
+    const Clip& RunClipOf(TypeAniRun family) const;
+    bool ClipPlaying() const;
+    bool Flying() const;
+    void PutHero(const engine::Vector3& position);
+    void SetColliderSquash(bool squashed);
+    void LeaveWorld();
+    engine::Rigidbody* Body() const;
+    CameraController* Camera() const;
+    void ResetCameraFollow();
+    void LowerCameraPitch();
+
+    int numberLaneOld = 0;
+    int numberLaneNew = 0;
+    engine::Vector3 oldPointBefore{0, 0, 0};
+    bool mesStartMove = false, doneMoveLeftRight = true;
+    bool stopMoveLeftRight = false;
+    float speedMove = 0;
+    int sightCheckMove = 1;
+    int addMoreMove = 0;
+    bool mesStartJump = false, doneJumpHero = true;
+    float speedJump = 0;
+    float timeBeginJump = 1;
+    float maxHeightJump = 100;
+    float timeLerpJump = 100;
+    float countTimeFallNormal = 0, timeFallNormal = 0.2f;
+    float countTimeFallPower = 0, timeFallPower = 0.3f;
+    float countTimeFallJumper = 0, timeFallJumper = 2;
+    bool checkFalling = false;
+    bool isDown = false;
+    bool mesStartBack = false, doneBackHero = true;
+    float speedBack = 0;
+    int sightCheckBack = 1;
+    int handleJumpSkisWall = 0;
+    TypeCollider typeCollider = TypeCollider::front;
+    engine::ObjectHandle checkEnterExitCol{};
+    std::vector<engine::Ref<engine::Collider>> listCollCheck;
+    bool overBonusRoad = false;
+    TypeAniRun typeAniRun = TypeAniRun::runNormal;
+    TypeAniRun mesAniRunNow = TypeAniRun::none;
+    float originScaleX = 1, originScaleY = 1, originPointY = 0.5f;
+    bool originCaptured = false;
+    int onlyShowMenu = 0;
+    float speedFlying = 0, timeFlying = 0, runTimeFlying = 0;
+    bool isFlying = false, mesFlyBalloon = false;
+    engine::Ref<engine::GameObject> myHotAirBalloon;
+    std::string valueChallenge;
+    int indexChallenge = -1;
+    engine::Ref<engine::GameObject> itemCamera;
+    engine::Ref<engine::GameObject> skisHide;
+    engine::Ref<engine::GameObject> skisNow;
 };
 
 }  // namespace game

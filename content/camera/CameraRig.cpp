@@ -1,0 +1,85 @@
+#include "content/camera/CameraRig.h"
+
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
+#include "game/run/hero/CameraController.h"
+#include "game/run/hero/CurvedController.h"
+
+namespace content {
+namespace {
+
+using engine::Vector3;
+
+// The run shot: behind and above the hero, looking down the track.
+const Vector3 kRunPoint{0, 7.2f, -11};
+const Vector3 kRunAngle{17, 0, 0};
+// The menu shot: in front of the hero, looking back at it.
+const Vector3 kMenuPoint{0, 3.4f, 7.5f};
+const Vector3 kMenuAngle{8, 180, 0};
+
+engine::ClipRef Hold(const char* name, const Vector3& point, const Vector3& angle) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    clip->Position("").Key(0, point).Key(1, point);
+    clip->EulerAngles("").Key(0, angle).Key(1, angle);
+    return clip;
+}
+
+// Swings round the hero's right side, so the view never passes through the figure.
+engine::ClipRef RunIn() {
+    auto clip = std::make_shared<engine::AnimationClip>("CameraRunIn");
+    clip->Position("").Key(0, kMenuPoint).Key(0.6f, Vector3(7.5f, 5.2f, -1)).Key(1.3f, kRunPoint);
+    clip->EulerAngles("")
+        .Key(0, kMenuAngle)
+        .Key(0.6f, Vector3(14, 270, 0))
+        .Key(1.3f, kRunAngle + Vector3(0, 360, 0));
+    return clip;
+}
+
+}  // namespace
+
+void EquipCameraRig(engine::GameObject& camera) {
+    camera.name = "MainCamera";
+    camera.tag = "MainCamera";
+    if (!camera.GetComponent<engine::Camera>()) {
+        auto* lens = camera.AddComponent<engine::Camera>();
+        lens->fieldOfView = 62;
+        lens->farClipPlane = 500;
+    }
+
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("CameraMenu", Hold("CameraMenuHold", kMenuPoint, kMenuAngle), 1, true)
+        .AddState("CameraRunIn", RunIn(), 1, false)
+        .AddState("CameraMenuRun", Hold("CameraRunHold", kRunPoint, kRunAngle), 1, true)
+        .SetDefaultState("CameraMenu")
+        .AddTransition("CameraMenu", "CameraRunIn", "TriPlay")
+        .AddTransition("CameraRunIn", "CameraMenuRun")
+        .AddAnyStateTransition("CameraMenu", "TriMenu");
+    camera.AddComponent<engine::Animator>()->SetController(controller);
+
+    auto* follow = camera.AddComponent<game::CameraController>();
+    follow->originPoint = kRunPoint;
+    follow->originAngle = kRunAngle;
+    follow->timeFollow = 0.2f;
+
+    // Bends that show the track winding and rolling away, never so much that the lanes ahead
+    // leave the picture: at 100 units ahead the track shifts at most about 10 units.
+    auto* kit = camera.AddComponent<engine::CurvedWorld>();
+    auto* curved = camera.AddComponent<game::CurvedController>();
+    curved->myCurved = kit;
+    curved->minXBend = -1.3f;
+    curved->maxXBend = 1.3f;
+    curved->minYBend = 0.3f;
+    curved->maxYBend = 1.6f;
+    curved->minXBias = 0;
+    curved->maxXBias = 12;
+    curved->minYBias = 0;
+    curved->maxYBias = 12;
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#include "content/hero/HeroBuilder.h"
+
+#include "content/hero/HeroClips.h"
+#include "content/hero/HeroFigure.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/ShadowFixed.h"
+#include "game/state/Modules.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+void RegisterGameLayers() {
+    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night"})
+        engine::LayerMask::AddLayer(name);
+}
+
+GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {
+    RegisterGameLayers();
+    engine::Scene::BuildScope scope(scene);
+    GameObject* hero = scene.CreateGameObject("001", parent);
+    BuildHeroFigure(scene, hero);
+
+    GameObject* collider = scene.CreateGameObject("myCollider", hero);
+    collider->transform().SetLocalPosition(Vector3(0, 1.3f, 0));
+    collider->transform().SetLocalScale(Vector3(1.1f, 2.6f, 1.0f));
+    collider->AddComponent<engine::BoxCollider>();
+    GameObject* ray = scene.CreateGameObject("pointCheckRay", hero);
+    ray->transform().SetLocalPosition(Vector3(0, 2.3f, 0));
+    GameObject* show = scene.CreateGameObject("pointShowHero", hero);
+    show->transform().SetLocalPosition(Vector3(0, 1.4f, 0));
+    const int heroLayer = engine::LayerMask::NameToLayer("TKW-Hero");
+    hero->SetLayer(heroLayer);
+    collider->SetLayer(heroLayer);
+
+    auto* body = hero->AddComponent<engine::Rigidbody>();
+    // The code places the hero in x and z; physics only carries it up and down.
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                         engine::RigidbodyConstraints::FreezePositionX |
+                         engine::RigidbodyConstraints::FreezePositionZ);
+    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+
+    auto* animation = hero->AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+
+    auto* controller = hero->AddComponent<game::HeroController>();
+    controller->aniHero = animation;
+    controller->myCollider = collider;
+    controller->pointCheckRay = ray;
+    controller->pointShowHero = show;
+    controller->mySkis = HeroBoardPrefab();
+    // Hero 001's own pace: brisk lane changes and a jump that clears a low barrier in time.
+    controller->speedMoveLeftRight = 11;
+    controller->speedMoveBack = 9;
+    controller->speedJumpNormal = 6.5f;
+    controller->speedJumpPower = 7;
+    controller->speedJumpRocket = 5;
+    controller->speedJumpJumper = 7;
+    controller->speedJumpCable = 5;
+    controller->speedJumpBonus = 5;
+    controller->speedBalloonFly = 12;
+    AssignHeroClips(*controller);
+
+    auto* shadow = hero->AddComponent<game::ShadowFixed>();
+    shadow->fakeShadow = HeroShadowPrefab();
+    shadow->pointRaycast = show;
+    const int terrain = engine::LayerMask::NameToLayer("TKW-Terrain");
+    const int barrier = engine::LayerMask::NameToLayer("TKW-Barrier");
+    shadow->colliderAllow = engine::LayerMask::Bit(terrain) | engine::LayerMask::Bit(barrier) |
+                            engine::LayerMask::Bit(0);
+
+    game::Modules::mainCharacter = hero;
+    return hero;
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+/// Builds hero "001": the jointed, vertex-coloured figure with named bones, its physics body
+/// (rotation and sideways/forward motion frozen: the code moves it), the body collider
+/// "myCollider", the points "pointCheckRay" and "pointShowHero", the blob shadow, every clip, and
+/// a HeroController bound to all of it. Stands 2.6 units tall with its feet at the origin; a roll
+/// halves the collider to 1.3. Also makes it `Modules::mainCharacter`.
+engine::GameObject* BuildHero(engine::Scene& scene, engine::GameObject* parent);
+
+/// Registers the game's physics layer names (idempotent).
+void RegisterGameLayers();
+
+}  // namespace content

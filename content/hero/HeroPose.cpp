@@ -1,0 +1,38 @@
+#include "content/hero/HeroPose.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace content {
+
+engine::ClipRef SampleClip(const std::string& name, float seconds, int keys,
+                           const PoseCurve& curve) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    using Member = engine::Vector3 HeroPose::*;
+    const std::vector<std::pair<const char*, Member>> angles = {
+        {bone::body, &HeroPose::body},   {bone::spine, &HeroPose::spine},
+        {bone::head, &HeroPose::head},   {bone::armL, &HeroPose::armL},
+        {bone::armR, &HeroPose::armR},   {bone::foreL, &HeroPose::foreL},
+        {bone::foreR, &HeroPose::foreR}, {bone::legL, &HeroPose::legL},
+        {bone::legR, &HeroPose::legR},   {bone::shinL, &HeroPose::shinL},
+        {bone::shinR, &HeroPose::shinR}, {bone::footL, &HeroPose::footL},
+        {bone::footR, &HeroPose::footR},
+    };
+    std::vector<engine::AnimationTrack*> tracks;
+    for (const auto& entry : angles)
+        tracks.push_back(&clip->EulerAngles(entry.first));
+    engine::AnimationTrack& offset = clip->Position(bone::body);
+    for (int k = 0; k <= keys; ++k) {
+        const float phase = static_cast<float>(k) / static_cast<float>(keys);
+        const HeroPose pose = curve(phase);
+        const float time = phase * seconds;
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            tracks[i]->Key(time, pose.*(angles[i].second));
+        offset.Key(time, pose.bodyOffset);
+    }
+    clip->SetLength(seconds);
+    return clip;
+}
+
+}  // namespace content
