@@ -15,15 +15,15 @@ constexpr int L = -1, C = 0, R = 1;
 // or a roll; rows are at least 20 units apart so a lane change fits between them at top speed.
 std::vector<SegmentLayout> MakeLayouts() {
     return {
-        {1, 60, true, {{K::coins, C, 12, 30}, {K::signal, R, 20}}},
-        {2, 60, true, {{K::coins, L, 8, 24}, {K::coins, R, 30, 24}, {K::item, C, 45}, {K::signal, L, 50}}},
+        {1, 60, true, {{K::coins, C, 12, 30}, {K::signal, R, 20}}, {}, 0},
+        {2, 60, true, {{K::coins, L, 8, 24}, {K::coins, R, 30, 24}, {K::item, C, 45}, {K::signal, L, 50}}, {}, 0},
         {3, 60, true,
          {{K::lowBarrier, C, 30, 1, 80}, {K::coinsHigh, C, 24, 12}, {K::coins, L, 10, 40}, {K::cones, R, 45, 1}},
          {4}, 35},
         {4, 60, true,
          {{K::highBarrier, L, 20, 1}, {K::lowBarrier, R, 40, 1}, {K::coins, C, 6, 48}, {K::cones, L, 50, 1}},
          {3}, 35},
-        {5, 60, true, {{K::train, L, 10, 30}, {K::coinsRoof, L, 14, 22}, {K::coins, C, 10, 40}, {K::lowBarrier, R, 35, 1, 70}}},
+        {5, 60, true, {{K::train, L, 10, 30}, {K::coinsRoof, L, 14, 22}, {K::coins, C, 10, 40}, {K::lowBarrier, R, 35, 1, 70}}, {}, 0},
         {6, 60, true,
          {{K::trainRamp, C, 8, 40}, {K::coinsRoof, C, 20, 26}, {K::cones, R, 30, 1}, {K::coins, L, 20, 30}}},
         {7, 60, true,

@@ -42,9 +42,9 @@ struct SegmentLayout {
     int number;
     float length;
     bool supportMenu;
-    std::vector<Piece> pieces;
+    std::vector<Piece> pieces = {};
     /// Layout numbers that may replace this one, and the chance in percent of it.
-    std::vector<int> alternatives;
+    std::vector<int> alternatives = {};
     int percentRan = 0;
 };
 

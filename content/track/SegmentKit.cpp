@@ -6,8 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,18 +57,6 @@ void AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                  std::shared_ptr<engine::Material> material, bool isStatic) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer->SetStatic(isStatic);
-}
-
-int GameLayer(const char* name) {
-    return engine::LayerMask::AddLayer(name);
-}
-
-void AddBox(engine::GameObject& object, const Vector3& center, const Vector3& size, const char* layer, bool trigger) {
-    object.SetLayer(GameLayer(layer));
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->SetCenter(center);
-    box->SetSize(size);
-    box->SetIsTrigger(trigger);
 }
 
 Color Shade(const Color& color, float amount) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "content/track/SegmentColliders.h"
 #include "engine/render/Meshes.h"
 
 namespace engine {
@@ -39,12 +40,6 @@ engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name
 /// Draws a mesh on the object; static renderers of one parent share a draw.
 void AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                  std::shared_ptr<engine::Material> material, bool isStatic);
-/// A box collider on the object on a named layer.
-void AddBox(engine::GameObject& object, const engine::Vector3& center, const engine::Vector3& size,
-            const char* layer, bool trigger = false);
-/// The layer index of a game layer, registering it on first use.
-int GameLayer(const char* name);
-
 /// Colour a little lighter (amount > 0) or darker (< 0).
 engine::Color Shade(const engine::Color& color, float amount);
 
