@@ -34,6 +34,8 @@ struct HeroHooks {
     std::function<std::optional<bool>(engine::GameObject& object)> statusTrapOf;
     /// Enables (true) or resets and disables (false) the camera's height-fog changer.
     std::function<void(bool enable)> heightFog;
+    /// `TerrainController.ResetTerrain` on the main camera: the track rebuilt at the resume point.
+    std::function<void()> resetTerrain;
 };
 
 /// The hero of the run: lanes, jumps, rolls, falls, the balloon ride and its animation. The hero

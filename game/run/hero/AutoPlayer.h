@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class HeroController;
+
+/// A built-in player for demos, soak runs and benchmarks. It starts a run the way the main page
+/// does (reset, tap, run-in, play), then steers with the hero's own swipe and double-tap
+/// operations only, reading the track ahead with ray casts: it jumps low barriers, rolls under
+/// high ones and changes to a free lane in front of full blocks. On the first run it follows the
+/// guide's steps. After a run ends it starts the next one.
+class AutoPlayer : public engine::Component {
+public:
+    /// Seconds on the menu before the tap, and after the end of a run before the next reset.
+    float menuWait = 0.6f;
+    float overWait = 2.0f;
+    /// How far ahead the lanes are read, in world units.
+    float lookAhead = 60;
+    /// Time to impact at which each answer is given, in seconds.
+    float jumpLead = 0.32f;
+    float rollLead = 0.22f;
+    float dodgeLead = 0.9f;
+    /// Seconds between two guide actions.
+    float guideInterval = 1.2f;
+
+    // What was done, for the run's summary.
+    int countLanes = 0;
+    int countJumps = 0;
+    int countRolls = 0;
+    int countRuns = 0;
+
+    /// What lies ahead in one lane: the nearest obstacle, its kind and how soon it arrives.
+    struct LaneView {
+        enum class Kind { clear, low, high, block };
+        Kind kind = Kind::clear;
+        float distance = 0;
+    };
+
+    /// Reads one lane ahead of a hero standing at height y.
+    LaneView ReadLane(int lane, float y) const;
+
+    /// The main page's reset: run state, track, camera, hero on the menu.
+    void ResetRun();
+    /// The tap on the play area.
+    void TapToPlay();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class Phase { menu, runIn, play, over };
+
+    HeroController* Hero() const;
+    void Steer(HeroController& hero);
+    void FollowGuide(HeroController& hero);
+    float ApproachSpeed(const LaneView& view);
+    void MoveLane(HeroController& hero, int lane);
+    void Jump(HeroController& hero);
+    void Roll(HeroController& hero);
+
+    Phase phase_ = Phase::menu;
+    float timer_ = 0;
+    float guideTimer_ = 0;
+    float lastDistance_ = -1;
+    float speed_ = 10;
+};
+
+}  // namespace game
