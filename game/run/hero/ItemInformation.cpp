@@ -3,6 +3,7 @@
 namespace game {
 
 // Filled by the collectibles code.
+void ItemInformation::CallStart() {}
 void ItemInformation::ResetItem() {}
 
 }  // namespace game

@@ -3,16 +3,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/state/GameTypes.h"
 
 namespace game {
 
-/// What a barrier collider is and which group it belongs to.
+/// What an obstacle collider is: how a hit on it is treated and which barrier it belongs to.
 class BarrierInformation : public engine::Component {
 public:
-    /// The barrier group object carrying the BarrierController.
-    engine::Ref<engine::GameObject> parentBarrier;
-    /// Never removed, not even to clear the way on a revive.
+    /// On the hoverboard a side hit lets the hero ride along this obstacle instead of crashing.
+    bool supportSkis = false;
+    TypeBarrier typeBarrier = TypeBarrier::normal;
+    /// The fall played when this obstacle ends the run.
+    TypeFalling typeFalling = TypeFalling::back;
+    /// A hit counts as a hit on the hero's left (right) side.
+    bool isWallLeft = false;
+    bool isWallRight = false;
+    /// Never removed, not even to clear the way on a revive; its top counts as ground.
     bool neverDestroy = false;
+    /// The barrier (carrying a BarrierController) stopped and hidden on a revive next to it.
+    engine::Ref<engine::GameObject> parentBarrier;
 };
 
 }  // namespace game
