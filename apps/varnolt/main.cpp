@@ -5,10 +5,25 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
+#include "content/scenes/RunStats.h"
+#include "content/scenes/Scenes.h"
 #include "examples/render_scene.h"
-#include "game/Game.h"
 
 namespace {
+
+// The run's figures, printed in the summary line when the program ends.
+void AddRunSummary(engine::App& app) {
+    using content::RunStats;
+    auto number = [](auto value) { return [value] { return std::to_string(value()); }; };
+    app.AddSummary("distance", number([] { return static_cast<long long>(RunStats::Distance()); }));
+    app.AddSummary("score", number([] { return static_cast<long long>(RunStats::score); }));
+    app.AddSummary("placed", number(RunStats::Placed));
+    app.AddSummary("retired", number(RunStats::Retired));
+    app.AddSummary("scenes", number([] { return RunStats::scenes.size(); }));
+    app.AddSummary("lanes", number(RunStats::Lanes));
+    app.AddSummary("jumps", number(RunStats::Jumps));
+    app.AddSummary("rolls", number(RunStats::Rolls));
+}
 
 constexpr const char* kVersion = "0.1.0";
 
@@ -42,6 +57,8 @@ int main(int argc, char** argv) {
     std::string windowSize;
     std::string screenshot;
     std::string example;
+    content::SceneOptions sceneOptions;
+    cli.add_flag("--autoplay", sceneOptions.autoplay, "a built-in player starts and steers the runs");
     auto* windowOpt = cli.add_option("--window", windowSize, "window size WxH (default 480x800)");
     cli.add_flag("--fullscreen", options.fullscreen, "start full screen (Alt+Enter or F11 toggles)");
     auto* screenshotOpt =
@@ -78,6 +95,7 @@ int main(int argc, char** argv) {
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else
-        game::RegisterScenes(app.scene());
+        content::RegisterScenes(app.scene(), sceneOptions);
+    AddRunSummary(app);
     return app.Run();
 }

@@ -532,6 +532,8 @@ void TerrainController::LateUpdate() {
     const float v =
         numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse * engine::Time::deltaTime();
     MoveTrack(-static_cast<float>(runFront) * v);
+    if (runFront >= 1)
+        distanceRun += v;
     RetirePassed();
     UpdateScore(v);
     UpdateRivalPanel();

@@ -64,9 +64,11 @@ public:
     float oldTimeEffect = -1;
     float oldTimeLoad = -1;
 
-    // Counts for the run's summary: segments placed and retired since the component started.
+    // Counts for the program's summary since the component started: segments placed and retired,
+    // world units streamed forward.
     int countPlaced = 0;
     int countRetired = 0;
+    double distanceRun = 0;
 
     /// Rebuilds the track at the saved resume point (the main page's reset).
     void ResetTerrain();

@@ -1,0 +1,144 @@
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/camera/CameraRig.h"
+#include "content/data/TrackData.h"
+#include "content/hero/HeroBuilder.h"
+#include "content/scenes/RunStats.h"
+#include "content/scenes/SceneLook.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/SkipGuide.h"
+#include "content/track/SegmentKit.h"
+#include "content/track/SegmentTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "game/online/LoadListEnemy.h"
+#include "game/run/hero/AutoPlayer.h"
+#include "game/run/track/ChangeHeightFog.h"
+#include "game/run/track/CreatePoolTerrains.h"
+#include "game/run/track/RotateSkyBox.h"
+#include "game/run/track/TerrainController.h"
+#include "game/state/ListResourcesGame.h"
+#include "game/state/LoadDataGame.h"
+#include "game/state/Modules.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+void StartUpLoader(engine::Scene& scene) {
+    GameObject* loader = scene.CreateGameObject("LoadDataGame");
+    auto* load = loader->AddComponent<game::LoadDataGame>();
+    GameObject* resources = scene.CreateGameObject("ListResources");
+    resources->AddComponent<game::ListResourcesGame>();
+    resources->AddComponent<game::LoadListEnemy>();
+    load->listResources = resources;
+}
+
+// Started straight into the main scene (tests, tools) there is no loading screen: build the pool
+// here, all at once.
+void EnsurePool(engine::Scene& scene) {
+    if (game::Modules::poolTerrains)
+        return;
+    GameObject* object = scene.CreateGameObject("PoolTerrains");
+    auto* pool = object->AddComponent<game::CreatePoolTerrains>();
+    EquipPool(*pool);
+    pool->CallStart();
+    while (!pool->IsComplete()) pool->FixedUpdate();
+    game::Modules::poolTerrains = object;
+}
+
+// A backdrop that draws over the fog: the skyline on the horizon.
+std::shared_ptr<engine::Material> BackdropMaterial() {
+    static engine::Shader shader = [] {
+        engine::Shader s = *engine::Shader::Find("Transparent");
+        s.name = "Backdrop";
+        s.fog = false;
+        return s;
+    }();
+    auto material = std::make_shared<engine::Material>(shader);
+    material->SetColor("_Color", Color(1, 1, 1, 1));
+    return material;
+}
+
+GameObject* FakeCity(engine::Scene& scene, const std::shared_ptr<engine::Material>& material) {
+    GameObject* city = scene.CreateGameObject("FakeCity");
+    MeshKit kit;
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
+    };
+    for (float x = -260; x < 260; x += 14 + next() * 10) {
+        const float h = 18 + next() * 55;
+        const float shade = 0.75f + next() * 0.25f;
+        kit.Box(Vector3(x, h / 2 - 4, 320 + next() * 40), Vector3(12 + next() * 12, h, 8), Color(shade, shade, shade));
+    }
+    AddRenderer(*city, kit.Build(), material, true);
+    return city;
+}
+
+}  // namespace
+
+void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
+    StartUpLoader(scene);
+    if (options.autoplay)
+        scene.CreateGameObject("SkipGuide")->AddComponent<SkipGuide>();
+    EnsurePool(scene);
+    if (game::Modules::poolTerrains)
+        game::Modules::poolTerrains->SetActive(true);
+
+    auto sky = engine::Material::Create("Sky", Color(0.25f, 0.5f, 0.9f));
+    engine::RenderSettings::SetSkybox(sky);
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogStartDistance(70);
+    engine::RenderSettings::SetFogEndDistance(130);
+
+    GameObject* sunObject = scene.CreateGameObject("Sun");
+    sunObject->transform().SetEulerAngles(Vector3(48, -30, 0));
+    auto* sun = sunObject->AddComponent<engine::Light>();
+
+    auto backdrop = BackdropMaterial();
+    GameObject* city = FakeCity(scene, backdrop);
+    game::Modules::panelFakeCity = city;
+
+    GameObject* camera = scene.CreateGameObject("MainCamera");
+    EquipCameraRig(*camera);
+    auto* track = camera->AddComponent<game::TerrainController>();
+    const TrackScenes numbers = SceneNumbers();
+    track->listIndexScenesNormal = numbers.normal;
+    track->listIndexScenesBonus = numbers.bonus;
+    // World units per frame-time unit of speed: 0.78 at the start of a run is 23 units a second.
+    track->numEditSpeed = 30;
+    auto* fog = camera->AddComponent<game::ChangeHeightFog>();
+    fog->matBGFakeCity = backdrop;
+    fog->SetEnabled(false);
+    auto* sky360 = camera->AddComponent<game::RotateSkyBox>();
+    sky360->myMatSky = sky;
+    auto* look = camera->AddComponent<SceneLook>();
+    for (const SceneData& data : NormalScenes()) look->looks.push_back(data.look);
+    look->looks.push_back(BonusScene().look);
+    look->track = track;
+    look->sun = sun;
+    look->heightFog = fog;
+    look->sky = sky;
+    look->backdrop = backdrop;
+    look->Apply(0);
+
+    GameObject* hero = BuildHero(scene, nullptr);
+    auto* stats = scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
+    stats->track = track;
+    if (options.autoplay && hero)
+        stats->player = hero->AddComponent<game::AutoPlayer>();
+}
+
+}  // namespace content

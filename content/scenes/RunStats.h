@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+class AutoPlayer;
+class TerrainController;
+}  // namespace game
+
+namespace content {
+
+/// Figures of the whole program run for its summary line, gathered across runs.
+class RunStats : public engine::Component {
+public:
+    engine::Ref<game::TerrainController> track;
+    engine::Ref<game::AutoPlayer> player;
+
+    /// Best score of a run.
+    static inline float score = 0;
+    /// Scenes the track has streamed.
+    static inline std::set<int> scenes;
+
+    /// World units the track has streamed towards the hero.
+    static double Distance();
+    static int Placed();
+    static int Retired();
+    static int Lanes();
+    static int Jumps();
+    static int Rolls();
+
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void OnDestroy() override;
+    static inline RunStats* current_ = nullptr;
+};
+
+}  // namespace content
