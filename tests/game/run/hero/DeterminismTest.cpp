@@ -7,7 +7,6 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/hero/HeroBuilder.h"
-#include "content/hero/HeroHooks.h"
 #include "content/track/SegmentTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,6 +22,7 @@
 #include "game/run/track/CreatePoolTerrains.h"
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TerrainInformation.h"
+#include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "support/TempDir.h"
@@ -96,15 +96,13 @@ RunResult PlayRun(int steps) {
         GameObject* camera = scene.CreateGameObject("MainCamera");
         content::EquipCameraRig(*camera);
         auto* track = camera->AddComponent<game::TerrainController>();
+        track->numEditSpeed = 30;
         const content::TrackScenes scenes = content::SceneNumbers();
         track->listIndexScenesNormal = scenes.normal;
         track->listIndexScenesBonus = scenes.bonus;
         GameObject* hero = content::BuildHero(scene, nullptr);
         auto* controller = hero->GetComponent<game::HeroController>();
-        content::InstallHeroHooks();
-        game::TerrainController::hooks.groundNear = [controller] {
-            return controller->GetGroundNear();
-        };
+        game::InstallTrackHooks();
         auto* player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
 
         StateHash hash;
