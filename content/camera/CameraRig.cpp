@@ -81,6 +81,11 @@ void EquipCameraRig(engine::GameObject& camera) {
     curved->maxXBias = 25;
     curved->minYBias = 10;
     curved->maxYBias = 25;
+    // Start inside the bounds: the drift only ever clamps, so it would first jump to them.
+    kit->SetHorizontalBend(0);
+    kit->SetVerticalBend(curved->minYBend);
+    kit->SetHorizontalBias(curved->minXBias);
+    kit->SetVerticalBias(curved->minYBias);
 }
 
 }  // namespace content
