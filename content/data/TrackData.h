@@ -13,19 +13,19 @@ namespace content {
 
 /// What stands on the track at one place.
 enum class PieceKind {
-    lowBarrier,    ///< jump over it
-    highBarrier,   ///< roll under it
-    block,         ///< dodge it
-    train,         ///< a standing train with a roof to run on
-    trainRamp,     ///< a standing train with a ramp up to its roof
-    trainMoving,   ///< a train coming towards the hero, with a horn
-    cones,         ///< knocking them only slows the hero
-    coins,         ///< a row of coins at running height
-    coinsHigh,     ///< a row of coins in a jump arc
-    coinsRoof,     ///< a row of coins on a train roof
-    item,          ///< a spot for a power-up
-    tunnel,        ///< a roof over all three lanes
-    signal,        ///< a signal light at the side of the track
+    lowBarrier,   ///< jump over it
+    highBarrier,  ///< roll under it
+    block,        ///< dodge it
+    train,        ///< a standing train with a roof to run on
+    trainRamp,    ///< a standing train with a ramp up to its roof
+    trainMoving,  ///< a train coming towards the hero, with a horn
+    cones,        ///< knocking them only slows the hero
+    coins,        ///< a row of coins at running height
+    coinsHigh,    ///< a row of coins in a jump arc
+    coinsRoof,    ///< a row of coins on a train roof
+    item,         ///< a spot for a power-up
+    tunnel,       ///< a roof over all three lanes
+    signal,       ///< a signal light at the side of the track
 };
 
 struct Piece {

@@ -27,15 +27,15 @@ using engine::Vector2;
 
 const Color kNight{0.08f, 0.09f, 0.16f, 1};
 
-GameObject* Widget(engine::Scene& scene, const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
-                   Vector2 size) {
+GameObject* Widget(engine::Scene& scene, const char* name, GameObject* parent, Vector2 anchor,
+                   Vector2 position, Vector2 size) {
     GameObject* o = scene.CreateGameObject(name, parent);
     o->AddComponent<engine::RectTransform>()->Place(anchor, position, size);
     return o;
 }
 
-engine::Text* Label(engine::Scene& scene, GameObject* parent, const char* text, Vector2 position, int size,
-                    const Color& color) {
+engine::Text* Label(engine::Scene& scene, GameObject* parent, const char* text, Vector2 position,
+                    int size, const Color& color) {
     GameObject* o = Widget(scene, "Text", parent, {0.5f, 0.5f}, position, {440, size * 1.6f});
     auto* label = o->AddComponent<engine::Text>();
     label->SetText(text);
@@ -49,7 +49,9 @@ engine::Text* Label(engine::Scene& scene, GameObject* parent, const char* text, 
 engine::ControllerRef PanelTransitions() {
     auto fade = [](const char* name, float from, float to) {
         auto clip = std::make_shared<engine::AnimationClip>(name);
-        clip->Property("", "color").Key(0, Color(kNight.r, kNight.g, kNight.b, from)).Key(1.0f, Color(kNight.r, kNight.g, kNight.b, to));
+        clip->Property("", "color")
+            .Key(0, Color(kNight.r, kNight.g, kNight.b, from))
+            .Key(1.0f, Color(kNight.r, kNight.g, kNight.b, to));
         return clip;
     };
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -83,7 +85,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::RectTransform>();
-    GameObject* background = Widget(scene, "Background", canvasObject, {0.5f, 0.5f}, {0, 0}, {480, 800});
+    GameObject* background =
+        Widget(scene, "Background", canvasObject, {0.5f, 0.5f}, {0, 0}, {480, 800});
     background->AddComponent<engine::Image>()->SetColor(kNight);
     Label(scene, canvasObject, "VARNOLT RUN", {0, 120}, 48, Color(1, 0.82f, 0.2f, 1));
     Label(scene, canvasObject, "three lanes, no brakes", {0, 70}, 20, Color(0.75f, 0.8f, 0.95f, 1));
@@ -96,7 +99,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     fill->fillOrigin = engine::Image::Left;
     fill->SetFillAmount(0);
 
-    GameObject* panel = Widget(scene, "EffectPanel", canvasObject, {0.5f, 0.5f}, {0, 0}, {480, 800});
+    GameObject* panel =
+        Widget(scene, "EffectPanel", canvasObject, {0.5f, 0.5f}, {0, 0}, {480, 800});
     panel->AddComponent<engine::Image>()->SetColor(Color(kNight.r, kNight.g, kNight.b, 0));
     panel->AddComponent<engine::Animator>()->SetController(PanelTransitions());
     panel->AddComponent<game::RunEffectPanel>()->startOpen = false;

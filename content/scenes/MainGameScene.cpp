@@ -53,7 +53,8 @@ void EnsurePool(engine::Scene& scene) {
     auto* pool = object->AddComponent<game::CreatePoolTerrains>();
     EquipPool(*pool);
     pool->CallStart();
-    while (!pool->IsComplete()) pool->FixedUpdate();
+    while (!pool->IsComplete())
+        pool->FixedUpdate();
     game::Modules::poolTerrains = object;
 }
 
@@ -81,7 +82,8 @@ GameObject* FakeCity(engine::Scene& scene, const std::shared_ptr<engine::Materia
     for (float x = -260; x < 260; x += 14 + next() * 10) {
         const float h = 18 + next() * 55;
         const float shade = 0.75f + next() * 0.25f;
-        kit.Box(Vector3(x, h / 2 - 4, 320 + next() * 40), Vector3(12 + next() * 12, h, 8), Color(shade, shade, shade));
+        kit.Box(Vector3(x, h / 2 - 4, 320 + next() * 40), Vector3(12 + next() * 12, h, 8),
+                Color(shade, shade, shade));
     }
     AddRenderer(*city, kit.Build(), material, true);
     return city;
@@ -125,7 +127,8 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     auto* sky360 = camera->AddComponent<game::RotateSkyBox>();
     sky360->myMatSky = sky;
     auto* look = camera->AddComponent<SceneLook>();
-    for (const SceneData& data : NormalScenes()) look->looks.push_back(data.look);
+    for (const SceneData& data : NormalScenes())
+        look->looks.push_back(data.look);
     look->looks.push_back(BonusScene().look);
     look->track = track;
     look->sun = sun;

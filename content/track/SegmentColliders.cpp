@@ -14,7 +14,8 @@ int GameLayer(const char* name) {
     return engine::LayerMask::AddLayer(name);
 }
 
-void AddBox(engine::GameObject& object, const Vector3& center, const Vector3& size, const char* layer, bool trigger) {
+void AddBox(engine::GameObject& object, const Vector3& center, const Vector3& size,
+            const char* layer, bool trigger) {
     object.SetLayer(GameLayer(layer));
     auto* box = object.AddComponent<engine::BoxCollider>();
     box->SetCenter(center);

@@ -29,24 +29,28 @@ void MeshKit::Wedge(const Vector3& center, const Vector3& size, const Color& col
     Add(engine::Meshes::Wedge(size, color), glm::translate(Matrix4(1.0f), center));
 }
 
-void MeshKit::Cylinder(const Vector3& base, float radius, float height, int sides, const Color& color) {
+void MeshKit::Cylinder(const Vector3& base, float radius, float height, int sides,
+                       const Color& color) {
     Add(engine::Meshes::Cylinder(radius, height, sides, color),
         glm::translate(Matrix4(1.0f), base + Vector3(0, height / 2, 0)));
 }
 
 void MeshKit::Coin(const Vector3& center, const Color& color) {
-    const Matrix4 stand = glm::rotate(glm::translate(Matrix4(1.0f), center), glm::radians(90.0f), Vector3(1, 0, 0));
-    Add(engine::Meshes::Cylinder(0.55f, 0.14f, 10, color), stand);
+    const Matrix4 stand =
+        glm::rotate(glm::translate(Matrix4(1.0f), center), glm::radians(90.0f), Vector3(1, 0, 0));
+    Add(engine::Meshes::Cylinder(0.42f, 0.12f, 10, color), stand);
 }
 
 std::shared_ptr<engine::Mesh> MeshKit::Build() const {
     std::vector<engine::MeshPart> parts;
     parts.reserve(meshes_.size());
-    for (std::size_t i = 0; i < meshes_.size(); ++i) parts.push_back({meshes_[i].get(), transforms_[i], {}});
+    for (std::size_t i = 0; i < meshes_.size(); ++i)
+        parts.push_back({meshes_[i].get(), transforms_[i], {}});
     return std::make_shared<engine::Mesh>(engine::Meshes::Merge(parts));
 }
 
-engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name, const Vector3& position) {
+engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name,
+                             const Vector3& position) {
     engine::GameObject* child = parent.scene().CreateGameObject(name, &parent);
     child->transform().SetLocalPosition(position);
     child->SetLayer(parent.layer());
@@ -55,7 +59,8 @@ engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name
 
 void AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                  std::shared_ptr<engine::Material> material, bool isStatic) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    auto* renderer =
+        object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer->SetStatic(isStatic);
 }
 

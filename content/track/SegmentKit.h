@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MathTypes.h"
 #include "content/track/SegmentColliders.h"
+#include "engine/core/MathTypes.h"
 #include "engine/render/Meshes.h"
 
 namespace engine {
@@ -19,11 +19,14 @@ namespace content {
 /// Collects boxes, wedges and cylinders into one mesh (one draw for a whole piece).
 class MeshKit {
 public:
-    void Box(const engine::Vector3& center, const engine::Vector3& size, const engine::Color& color);
+    void Box(const engine::Vector3& center, const engine::Vector3& size,
+             const engine::Color& color);
     /// A ramp rising towards +z.
-    void Wedge(const engine::Vector3& center, const engine::Vector3& size, const engine::Color& color);
+    void Wedge(const engine::Vector3& center, const engine::Vector3& size,
+               const engine::Color& color);
     /// An upright prism standing on center.
-    void Cylinder(const engine::Vector3& base, float radius, float height, int sides, const engine::Color& color);
+    void Cylinder(const engine::Vector3& base, float radius, float height, int sides,
+                  const engine::Color& color);
     /// A coin standing up, facing the hero.
     void Coin(const engine::Vector3& center, const engine::Color& color);
     bool empty() const { return meshes_.empty(); }
@@ -36,7 +39,8 @@ private:
 };
 
 /// A child object at a local position.
-engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name, const engine::Vector3& position);
+engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name,
+                             const engine::Vector3& position);
 /// Draws a mesh on the object; static renderers of one parent share a draw.
 void AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                  std::shared_ptr<engine::Material> material, bool isStatic);

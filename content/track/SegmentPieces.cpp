@@ -42,8 +42,10 @@ game::BarrierInformation* MarkObstacle(GameObject& collider, GameObject& barrier
     return info;
 }
 
-game::BarrierController* MakeBarrier(SegmentParts& parts, const char* name, int lane, float zCentre, float length) {
-    GameObject* barrier = AddChild(*parts.displays, name, Vector3(LaneX(lane), 0, LocalZ(parts, zCentre)));
+game::BarrierController* MakeBarrier(SegmentParts& parts, const char* name, int lane, float zCentre,
+                                     float length) {
+    GameObject* barrier =
+        AddChild(*parts.displays, name, Vector3(LaneX(lane), 0, LocalZ(parts, zCentre)));
     auto* controller = barrier->AddComponent<game::BarrierController>();
     controller->lengthBarrier = length;
     return controller;
@@ -51,8 +53,8 @@ game::BarrierController* MakeBarrier(SegmentParts& parts, const char* name, int 
 
 // A row of coins along z from z to z + length, at a height plus an arc; the row object is a coin
 // group, each coin one piece of content.
-GameObject* CoinRow(SegmentParts& parts, GameObject& parent, int lane, float z, float length, float height,
-                    float arc) {
+GameObject* CoinRow(SegmentParts& parts, GameObject& parent, int lane, float z, float length,
+                    float height, float arc) {
     GameObject* row = AddChild(parent, "Coins", Vector3(LaneX(lane), 0, LocalZ(parts, z)));
     static std::shared_ptr<engine::Mesh> coinMesh = [] {
         MeshKit kit;
@@ -85,7 +87,8 @@ void LowBarrier(SegmentParts& parts, const Piece& piece) {
     GameObject& o = barrier->gameObject();
     const TrackLook& look = *parts.look;
     MeshKit kit;
-    for (float x : {-1.9f, 1.9f}) kit.Box(Vector3(x, 0.7f, 0), Vector3(0.25f, 1.4f, 0.25f), kMetal);
+    for (float x : {-1.9f, 1.9f})
+        kit.Box(Vector3(x, 0.7f, 0), Vector3(0.25f, 1.4f, 0.25f), kMetal);
     for (int i = 0; i < 5; ++i) {
         const Color c = i % 2 ? look.barrierStripe : look.barrier;
         kit.Box(Vector3(-1.68f + i * 0.84f, 1.05f, 0), Vector3(0.84f, 0.6f, 0.2f), c);
@@ -101,14 +104,15 @@ void HighBarrier(SegmentParts& parts, const Piece& piece) {
     GameObject& o = barrier->gameObject();
     const TrackLook& look = *parts.look;
     MeshKit kit;
-    for (float x : {-2.0f, 2.0f}) kit.Box(Vector3(x, 1.8f, 0), Vector3(0.3f, 3.6f, 0.3f), kMetal);
+    for (float x : {-2.0f, 2.0f})
+        kit.Box(Vector3(x, 1.8f, 0), Vector3(0.3f, 3.6f, 0.3f), kMetal);
     for (int i = 0; i < 5; ++i) {
         const Color c = i % 2 ? look.barrierStripe : look.barrier;
-        kit.Box(Vector3(-1.68f + i * 0.84f, 2.9f, 0), Vector3(0.84f, 1.2f, 0.25f), c);
+        kit.Box(Vector3(-1.68f + i * 0.84f, 2.6f, 0), Vector3(0.84f, 1.4f, 0.25f), c);
     }
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     // Only the board is solid: a rolling hero passes under it, a running one does not.
-    AddBox(o, Vector3(0, 2.9f, 0), Vector3(kLaneWidth, 1.4f, 0.5f), "TKW-Barrier");
+    AddBox(o, Vector3(0, 2.6f, 0), Vector3(kLaneWidth, 1.6f, 0.5f), "TKW-Barrier");
     MarkObstacle(o, o, TypeBarrier::normal, TypeFalling::front);
     StandIn(parts, *barrier, piece);
 }
@@ -119,8 +123,10 @@ void Block(SegmentParts& parts, const Piece& piece) {
     const TrackLook& look = *parts.look;
     MeshKit kit;
     kit.Box(Vector3(0, 1.6f, 0), Vector3(kLaneWidth, 3.2f, piece.length), look.barrier);
-    kit.Box(Vector3(0, 2.2f, -piece.length / 2 - 0.01f), Vector3(kLaneWidth * 0.8f, 0.5f, 0.05f), look.barrierStripe);
-    kit.Box(Vector3(0, 1.0f, -piece.length / 2 - 0.01f), Vector3(kLaneWidth * 0.8f, 0.5f, 0.05f), look.barrierStripe);
+    kit.Box(Vector3(0, 2.2f, -piece.length / 2 - 0.01f), Vector3(kLaneWidth * 0.8f, 0.5f, 0.05f),
+            look.barrierStripe);
+    kit.Box(Vector3(0, 1.0f, -piece.length / 2 - 0.01f), Vector3(kLaneWidth * 0.8f, 0.5f, 0.05f),
+            look.barrierStripe);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     AddBox(o, Vector3(0, 1.6f, 0), Vector3(kLaneWidth, 3.2f, piece.length), "TKW-Barrier");
     MarkObstacle(o, o, TypeBarrier::alwaysFall, TypeFalling::front);
@@ -129,25 +135,34 @@ void Block(SegmentParts& parts, const Piece& piece) {
 
 // Carriage body, windows, stripe and wheels, from z = -length/2 to +length/2.
 void TrainBody(MeshKit& kit, const TrackLook& look, float length, bool lights) {
-    kit.Box(Vector3(0, 0.35f + kTrainHeight / 2, 0), Vector3(kLaneWidth, kTrainHeight - 0.3f, length), look.trainBody);
-    kit.Box(Vector3(0, kTrainHeight + 0.1f, 0), Vector3(kLaneWidth - 0.4f, 0.3f, length - 0.4f), Shade(look.trainBody, -0.25f));
+    kit.Box(Vector3(0, 0.35f + kTrainHeight / 2, 0),
+            Vector3(kLaneWidth, kTrainHeight - 0.3f, length), look.trainBody);
+    kit.Box(Vector3(0, kTrainHeight + 0.1f, 0), Vector3(kLaneWidth - 0.4f, 0.3f, length - 0.4f),
+            Shade(look.trainBody, -0.25f));
     kit.Box(Vector3(0, 1.6f, 0), Vector3(kLaneWidth + 0.04f, 0.35f, length), look.trainStripe);
     for (float z = -length / 2 + 2; z < length / 2 - 1; z += 3)
         for (float x : {-kLaneWidth / 2 - 0.02f, kLaneWidth / 2 + 0.02f})
             kit.Box(Vector3(x, 3.0f, z), Vector3(0.05f, 1.1f, 1.8f), Color(0.2f, 0.3f, 0.4f));
-    kit.Box(Vector3(0, 3.0f, -length / 2 - 0.02f), Vector3(3.0f, 1.3f, 0.05f), Color(0.2f, 0.3f, 0.4f));
-    for (float z = -length / 2 + 2; z < length / 2; z += 6) kit.Box(Vector3(0, 0.3f, z), Vector3(kLaneWidth - 0.6f, 0.6f, 1.2f), kMetal);
+    kit.Box(Vector3(0, 3.0f, -length / 2 - 0.02f), Vector3(3.0f, 1.3f, 0.05f),
+            Color(0.2f, 0.3f, 0.4f));
+    for (float z = -length / 2 + 2; z < length / 2; z += 6)
+        kit.Box(Vector3(0, 0.3f, z), Vector3(kLaneWidth - 0.6f, 0.6f, 1.2f), kMetal);
     if (lights)
-        for (float x : {-1.4f, 1.4f}) kit.Box(Vector3(x, 1.0f, -length / 2 - 0.03f), Vector3(0.5f, 0.4f, 0.05f), Color(1, 1, 0.85f));
+        for (float x : {-1.4f, 1.4f})
+            kit.Box(Vector3(x, 1.0f, -length / 2 - 0.03f), Vector3(0.5f, 0.4f, 0.05f),
+                    Color(1, 1, 0.85f));
 }
 
-game::BarrierController* Train(SegmentParts& parts, const Piece& piece, float zStart, float length, bool moving) {
-    auto* barrier = MakeBarrier(parts, moving ? "TrainMoving" : "Train", piece.lane, zStart + length / 2, length);
+game::BarrierController* Train(SegmentParts& parts, const Piece& piece, float zStart, float length,
+                               bool moving) {
+    auto* barrier = MakeBarrier(parts, moving ? "TrainMoving" : "Train", piece.lane,
+                                zStart + length / 2, length);
     GameObject& o = barrier->gameObject();
     MeshKit kit;
     TrainBody(kit, *parts.look, length, moving);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
-    AddBox(o, Vector3(0, 0.2f + kTrainHeight / 2, 0), Vector3(kLaneWidth, kTrainHeight, length), "TKW-Barrier");
+    AddBox(o, Vector3(0, 0.2f + kTrainHeight / 2, 0), Vector3(kLaneWidth, kTrainHeight, length),
+           "TKW-Barrier");
     auto* info = MarkObstacle(o, o, TypeBarrier::normal, TypeFalling::front);
     info->supportSkis = true;
     // The roof is walkable ground for the resume point and for landing.
@@ -167,7 +182,8 @@ void TrainRamp(SegmentParts& parts, const Piece& piece) {
     // The ramp hangs off the train's near end, so it shows and hides with it.
     GameObject* ramp = AddChild(o, "Ramp", Vector3(0, 0, -trainLength / 2 - kRampLength / 2));
     MeshKit kit;
-    kit.Wedge(Vector3(0, (kTrainHeight + 0.2f) / 2, 0), Vector3(kLaneWidth, kTrainHeight + 0.2f, kRampLength),
+    kit.Wedge(Vector3(0, (kTrainHeight + 0.2f) / 2, 0),
+              Vector3(kLaneWidth, kTrainHeight + 0.2f, kRampLength),
               Shade(parts.look->barrier, -0.3f));
     AddRenderer(*ramp, kit.Build(), WorldMaterial(), false);
     GameObject* slope = AddChild(*ramp, "Slope", Vector3(0, (kTrainHeight + 0.2f) / 2, 0));
@@ -176,7 +192,8 @@ void TrainRamp(SegmentParts& parts, const Piece& piece) {
     const float slopeLength = std::hypot(kRampLength, kTrainHeight + 0.2f);
     AddBox(*slope, Vector3(0, -0.2f, 0), Vector3(kLaneWidth, 0.4f, slopeLength), "TKW-Terrain");
     barrier->lengthBarrier = piece.length;
-    barrier->transform().SetLocalPosition(Vector3(LaneX(piece.lane), 0, LocalZ(parts, piece.z + kRampLength + trainLength / 2)));
+    barrier->transform().SetLocalPosition(
+        Vector3(LaneX(piece.lane), 0, LocalZ(parts, piece.z + kRampLength + trainLength / 2)));
     StandIn(parts, *barrier, piece);
 }
 
@@ -185,9 +202,11 @@ void TrainMoving(SegmentParts& parts, const Piece& piece) {
     barrier->speedMove = -0.25f;
     barrier->audioHorn = TrackSound("TrainHorn");
     barrier->distancePlay = 90;
-    GameObject* lights = AddChild(barrier->gameObject(), "Lights", Vector3(0, 4.9f, -piece.length / 2 + 0.5f));
+    GameObject* lights =
+        AddChild(barrier->gameObject(), "Lights", Vector3(0, 4.9f, -piece.length / 2 + 0.5f));
     MeshKit kit;
-    for (float x : {-1.2f, 1.2f}) kit.Box(Vector3(x, 0, 0), Vector3(0.6f, 0.4f, 0.4f), Color(1, 0.25f, 0.1f));
+    for (float x : {-1.2f, 1.2f})
+        kit.Box(Vector3(x, 0, 0), Vector3(0.6f, 0.4f, 0.4f), Color(1, 0.25f, 0.1f));
     AddRenderer(*lights, kit.Build(), GlowMaterial(Color(1, 1, 1)), false);
     barrier->listLights = lights;
     StandIn(parts, *barrier, piece);
@@ -208,11 +227,12 @@ void Cones(SegmentParts& parts, const Piece& piece) {
 }
 
 void Item(SegmentParts& parts, const Piece& piece) {
-    static const game::TypeItems kinds[] = {game::TypeItems::magnet, game::TypeItems::sneaker,
-                                            game::TypeItems::jetpack, game::TypeItems::scoreBooster,
-                                            game::TypeItems::hoverbike, game::TypeItems::key};
+    static const game::TypeItems kinds[] = {
+        game::TypeItems::magnet,       game::TypeItems::sneaker,   game::TypeItems::jetpack,
+        game::TypeItems::scoreBooster, game::TypeItems::hoverbike, game::TypeItems::key};
     const game::TypeItems kind = kinds[parts.itemCount++ % 6];
-    GameObject* spot = AddChild(*parts.root, "ItemSpot", Vector3(LaneX(piece.lane), 1.4f, LocalZ(parts, piece.z)));
+    GameObject* spot =
+        AddChild(*parts.root, "ItemSpot", Vector3(LaneX(piece.lane), 1.4f, LocalZ(parts, piece.z)));
     MeshKit kit;
     kit.Box(Vector3(0), Vector3(1.2f, 1.2f, 1.2f), Color(0.3f, 0.9f, 0.4f));
     kit.Box(Vector3(0), Vector3(0.7f, 1.5f, 0.7f), Color(1, 1, 1));
@@ -223,11 +243,13 @@ void Item(SegmentParts& parts, const Piece& piece) {
 }
 
 void Tunnel(SegmentParts& parts, const Piece& piece) {
-    GameObject* tunnel = AddChild(*parts.fixed, "Tunnel", Vector3(0, 0, LocalZ(parts, piece.z + piece.length / 2)));
+    GameObject* tunnel =
+        AddChild(*parts.fixed, "Tunnel", Vector3(0, 0, LocalZ(parts, piece.z + piece.length / 2)));
     const TrackLook& look = *parts.look;
     MeshKit kit;
     const Color wall = Shade(look.buildings.front(), -0.35f);
-    for (float x : {-9.5f, 9.5f}) kit.Box(Vector3(x, 5, 0), Vector3(1.5f, 10, piece.length), wall);
+    for (float x : {-9.5f, 9.5f})
+        kit.Box(Vector3(x, 5, 0), Vector3(1.5f, 10, piece.length), wall);
     kit.Box(Vector3(0, 10.5f, 0), Vector3(20.5f, 1.2f, piece.length), wall);
     kit.Box(Vector3(0, 9.2f, -piece.length / 2 + 0.5f), Vector3(18, 1.4f, 1), look.barrier);
     for (float z = -piece.length / 2 + 4; z < piece.length / 2; z += 8)
@@ -240,7 +262,8 @@ void Tunnel(SegmentParts& parts, const Piece& piece) {
     info->typeBarrier = TypeBarrier::neverFall;
     for (int side : {-1, 1}) {
         GameObject* wallObject = AddChild(*tunnel, side < 0 ? "WallLeft" : "WallRight", Vector3(0));
-        AddBox(*wallObject, Vector3(side * 9.5f, 5, 0), Vector3(1.5f, 10, piece.length), "TKW-Barrier");
+        AddBox(*wallObject, Vector3(side * 9.5f, 5, 0), Vector3(1.5f, 10, piece.length),
+               "TKW-Barrier");
         auto* wallInfo = wallObject->AddComponent<game::BarrierInformation>();
         wallInfo->neverDestroy = true;
         wallInfo->supportSkis = true;
@@ -275,19 +298,46 @@ float LaneX(int lane) {
 
 void BuildPiece(SegmentParts& parts, const Piece& piece) {
     switch (piece.kind) {
-        case PieceKind::lowBarrier: LowBarrier(parts, piece); break;
-        case PieceKind::highBarrier: HighBarrier(parts, piece); break;
-        case PieceKind::block: Block(parts, piece); break;
-        case PieceKind::train: TrainStanding(parts, piece); break;
-        case PieceKind::trainRamp: TrainRamp(parts, piece); break;
-        case PieceKind::trainMoving: TrainMoving(parts, piece); break;
-        case PieceKind::cones: Cones(parts, piece); break;
-        case PieceKind::coins: CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 0); break;
-        case PieceKind::coinsHigh: CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 3.5f); break;
-        case PieceKind::coinsRoof: CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, kTrainHeight + 1.4f, 0); break;
-        case PieceKind::item: Item(parts, piece); break;
-        case PieceKind::tunnel: Tunnel(parts, piece); break;
-        case PieceKind::signal: Signal(parts, piece); break;
+        case PieceKind::lowBarrier:
+            LowBarrier(parts, piece);
+            break;
+        case PieceKind::highBarrier:
+            HighBarrier(parts, piece);
+            break;
+        case PieceKind::block:
+            Block(parts, piece);
+            break;
+        case PieceKind::train:
+            TrainStanding(parts, piece);
+            break;
+        case PieceKind::trainRamp:
+            TrainRamp(parts, piece);
+            break;
+        case PieceKind::trainMoving:
+            TrainMoving(parts, piece);
+            break;
+        case PieceKind::cones:
+            Cones(parts, piece);
+            break;
+        case PieceKind::coins:
+            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 0);
+            break;
+        case PieceKind::coinsHigh:
+            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 3.5f);
+            break;
+        case PieceKind::coinsRoof:
+            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length,
+                    kTrainHeight + 1.4f, 0);
+            break;
+        case PieceKind::item:
+            Item(parts, piece);
+            break;
+        case PieceKind::tunnel:
+            Tunnel(parts, piece);
+            break;
+        case PieceKind::signal:
+            Signal(parts, piece);
+            break;
     }
 }
 

@@ -47,19 +47,24 @@ void Ground(GameObject& root, const TrackLook& look, float length) {
         kit.Box(Vector3(x, 0.02f, 0), Vector3(3.2f, 0.04f, length), look.ground);
         for (float z = -length / 2 + 1; z < length / 2; z += 2)
             kit.Box(Vector3(x, 0.08f, z), Vector3(2.8f, 0.12f, 0.45f), look.sleeper);
-        for (float dx : {-0.8f, 0.8f}) kit.Box(Vector3(x + dx, 0.2f, 0), Vector3(0.16f, 0.2f, length), look.rail);
+        for (float dx : {-0.8f, 0.8f})
+            kit.Box(Vector3(x + dx, 0.2f, 0), Vector3(0.16f, 0.2f, length), look.rail);
     }
     // Low kerbs with posts at both edges of the track.
     for (int side : {-1, 1}) {
-        kit.Box(Vector3(side * kTrackHalfWidth, 0.5f, 0), Vector3(0.4f, 1.0f, length), Shade(look.gravel, -0.3f));
+        kit.Box(Vector3(side * kTrackHalfWidth, 0.5f, 0), Vector3(0.4f, 1.0f, length),
+                Shade(look.gravel, -0.3f));
         for (float z = -length / 2 + 3; z < length / 2; z += 6)
-            kit.Box(Vector3(side * kTrackHalfWidth, 1.3f, z), Vector3(0.2f, 0.6f, 0.2f), look.barrier);
+            kit.Box(Vector3(side * kTrackHalfWidth, 1.3f, z), Vector3(0.2f, 0.6f, 0.2f),
+                    look.barrier);
     }
     AddRenderer(*ground, kit.Build(), WorldMaterial(), true);
-    AddBox(*ground, Vector3(0, -0.5f, 0), Vector3(2 * kTrackHalfWidth + 1, 1, length), "TKW-Terrain");
+    AddBox(*ground, Vector3(0, -0.5f, 0), Vector3(2 * kTrackHalfWidth + 1, 1, length),
+           "TKW-Terrain");
     for (int side : {-1, 1}) {
         GameObject* wall = AddChild(*ground, side < 0 ? "FenceLeft" : "FenceRight", Vector3(0));
-        AddBox(*wall, Vector3(side * kTrackHalfWidth, 0.75f, 0), Vector3(0.4f, 1.5f, length), "TKW-Barrier");
+        AddBox(*wall, Vector3(side * kTrackHalfWidth, 0.75f, 0), Vector3(0.4f, 1.5f, length),
+               "TKW-Barrier");
         auto* info = wall->AddComponent<game::BarrierInformation>();
         info->isWallLeft = side < 0;
         info->isWallRight = side > 0;
@@ -83,26 +88,32 @@ GameObject* Buildings(GameObject& root, const TrackLook& look, float length, std
             const float inner = 11 + Unit(seed) * 2;
             const float cx = side * (inner + width / 2);
             const float cz = z + d / 2;
-            const Color body = look.buildings[static_cast<std::size_t>(Unit(seed) * 0.999f * look.buildings.size())];
+            const Color body = look.buildings[static_cast<std::size_t>(Unit(seed) * 0.999f *
+                                                                       look.buildings.size())];
             walls.Box(Vector3(cx, height / 2, cz), Vector3(width, height, d - 0.6f), body);
-            walls.Box(Vector3(cx, height + 0.3f, cz), Vector3(width + 0.4f, 0.6f, d - 0.2f), look.roofs);
+            walls.Box(Vector3(cx, height + 0.3f, cz), Vector3(width + 0.4f, 0.6f, d - 0.2f),
+                      look.roofs);
             if (Unit(seed) > 0.5f)
-                walls.Box(Vector3(cx, height + 1.3f, cz), Vector3(2, 1.4f, 2), Shade(look.roofs, -0.2f));
+                walls.Box(Vector3(cx, height + 1.3f, cz), Vector3(2, 1.4f, 2),
+                          Shade(look.roofs, -0.2f));
             const float face = side * inner - side * 0.03f;
             for (float wy = 2.5f; wy < height - 1; wy += 3)
                 for (float wz = z + 1.6f; wz < z + d - 1.2f; wz += 2.6f)
                     if (Unit(seed) > (look.night ? 0.35f : 0.15f))
-                        windows.Box(Vector3(face, wy, wz), Vector3(0.06f, 1.4f, 1.3f), look.windows);
+                        windows.Box(Vector3(face, wy, wz), Vector3(0.06f, 1.4f, 1.3f),
+                                    look.windows);
             z += d;
         }
     }
     AddRenderer(*sides, walls.Build(), WorldMaterial(), true);
     GameObject* glow = AddChild(*sides, "Windows", Vector3(0));
-    AddRenderer(*glow, windows.Build(), look.night ? GlowMaterial(Color(1, 1, 1)) : WorldMaterial(), true);
+    AddRenderer(*glow, windows.Build(), look.night ? GlowMaterial(Color(1, 1, 1)) : WorldMaterial(),
+                true);
     return sides;
 }
 
-SegmentParts NewSegment(GameObject& root, const TrackLook& look, const std::string& code, float length) {
+SegmentParts NewSegment(GameObject& root, const TrackLook& look, const std::string& code,
+                        float length) {
     SegmentParts parts;
     parts.root = &root;
     parts.look = &look;
@@ -131,9 +142,11 @@ engine::Prefab NormalTemplate(const TrackLook& look, const SegmentLayout& layout
                 for (int alternative : layout.alternatives)
                     parts.info->listTerrainRan.push_back(SegmentCode(look, alternative));
                 Ground(root, look, layout.length);
-                std::uint32_t seed = Mix(static_cast<std::uint32_t>(look.letter) * 131u + static_cast<std::uint32_t>(layout.number));
+                std::uint32_t seed = Mix(static_cast<std::uint32_t>(look.letter) * 131u +
+                                         static_cast<std::uint32_t>(layout.number));
                 parts.info->objectTwoSide = Buildings(root, look, layout.length, seed);
-                for (const Piece& piece : layout.pieces) BuildPiece(parts, piece);
+                for (const Piece& piece : layout.pieces)
+                    BuildPiece(parts, piece);
             }};
 }
 
@@ -141,42 +154,44 @@ engine::Prefab NormalTemplate(const TrackLook& look, const SegmentLayout& layout
 engine::Prefab BonusTemplate(const TrackLook& look, int number) {
     const std::string code = SegmentCode(look, number);
     constexpr float kLength = 40;
-    return {code, [look, number, code](GameObject& root) {
-                SegmentParts parts = NewSegment(root, look, code, kLength);
-                parts.info->supportMenu = false;
-                // Each piece is content, so a reset lifts a dropped piece back into place.
-                GameObject* road = AddChild(*parts.fixed, "Road", Vector3(0));
-                parts.info->listObjectChilds.emplace_back(road);
-                for (int lane = -1; lane <= 1; ++lane) {
-                    for (int tile = 0; tile < 4; ++tile) {
-                        const float z = -kLength / 2 + 5 + tile * 10;
-                        GameObject* piece = AddChild(*road, "RoadPiece", Vector3(LaneX(lane), 0, z));
-                        MeshKit kit;
-                        const Color c = (tile + lane) % 2 ? look.ground : look.gravel;
-                        kit.Box(Vector3(0, -0.4f, 0), Vector3(4.8f, 0.8f, 9.8f), c);
-                        kit.Box(Vector3(0, -1.6f, 0), Vector3(1.2f, 1.6f, 1.2f), Shade(c, -0.4f));
-                        AddRenderer(*piece, kit.Build(), WorldMaterial(), false);
-                        AddBox(*piece, Vector3(0, -0.4f, 0), Vector3(4.8f, 0.8f, 9.8f), "TKW-Terrain");
-                        piece->AddComponent<game::BonusRoadDown>()->parentTran = piece;
-                    }
-                }
-                if (number == 2) {
-                    for (int i = 0; i < 3; ++i) BuildPiece(parts, {PieceKind::coins, i - 1, 2.0f + i * 12, 9});
-                } else {
-                    BuildPiece(parts, {PieceKind::coins, 0, 2, 36});
-                    BuildPiece(parts, {PieceKind::coinsHigh, number == 3 ? 1 : -1, 8, 12});
-                }
-                if (number == 3) {
-                    GameObject* box = AddChild(root, "BonusBox", Vector3(0, 1.2f, kLength / 2 - 6));
+    return {
+        code, [look, number, code](GameObject& root) {
+            SegmentParts parts = NewSegment(root, look, code, kLength);
+            parts.info->supportMenu = false;
+            // Each piece is content, so a reset lifts a dropped piece back into place.
+            GameObject* road = AddChild(*parts.fixed, "Road", Vector3(0));
+            parts.info->listObjectChilds.emplace_back(road);
+            for (int lane = -1; lane <= 1; ++lane) {
+                for (int tile = 0; tile < 4; ++tile) {
+                    const float z = -kLength / 2 + 5 + tile * 10;
+                    GameObject* piece = AddChild(*road, "RoadPiece", Vector3(LaneX(lane), 0, z));
                     MeshKit kit;
-                    kit.Box(Vector3(0), Vector3(2.2f, 1.6f, 1.6f), Color(0.65f, 0.35f, 0.9f));
-                    kit.Box(Vector3(0, 0.85f, 0), Vector3(2.4f, 0.2f, 1.8f), Color(1, 0.85f, 0.2f));
-                    AddRenderer(*box, kit.Build(), WorldMaterial(), false);
-                    AddBox(*box, Vector3(0), Vector3(2.4f, 1.8f, 1.8f), "Default", true);
-                    box->AddComponent<game::ItemInformation>()->typeItem = game::TypeItems::boxBonus;
-                    parts.info->listObjectChilds.emplace_back(box);
+                    const Color c = (tile + lane) % 2 ? look.ground : look.gravel;
+                    kit.Box(Vector3(0, -0.4f, 0), Vector3(4.8f, 0.8f, 9.8f), c);
+                    kit.Box(Vector3(0, -1.6f, 0), Vector3(1.2f, 1.6f, 1.2f), Shade(c, -0.4f));
+                    AddRenderer(*piece, kit.Build(), WorldMaterial(), false);
+                    AddBox(*piece, Vector3(0, -0.4f, 0), Vector3(4.8f, 0.8f, 9.8f), "TKW-Terrain");
+                    piece->AddComponent<game::BonusRoadDown>()->parentTran = piece;
                 }
-            }};
+            }
+            if (number == 2) {
+                for (int i = 0; i < 3; ++i)
+                    BuildPiece(parts, {PieceKind::coins, i - 1, 2.0f + i * 12, 9});
+            } else {
+                BuildPiece(parts, {PieceKind::coins, 0, 2, 36});
+                BuildPiece(parts, {PieceKind::coinsHigh, number == 3 ? 1 : -1, 8, 12});
+            }
+            if (number == 3) {
+                GameObject* box = AddChild(root, "BonusBox", Vector3(0, 1.2f, kLength / 2 - 6));
+                MeshKit kit;
+                kit.Box(Vector3(0), Vector3(2.2f, 1.6f, 1.6f), Color(0.65f, 0.35f, 0.9f));
+                kit.Box(Vector3(0, 0.85f, 0), Vector3(2.4f, 0.2f, 1.8f), Color(1, 0.85f, 0.2f));
+                AddRenderer(*box, kit.Build(), WorldMaterial(), false);
+                AddBox(*box, Vector3(0), Vector3(2.4f, 1.8f, 1.8f), "Default", true);
+                box->AddComponent<game::ItemInformation>()->typeItem = game::TypeItems::boxBonus;
+                parts.info->listObjectChilds.emplace_back(box);
+            }
+        }};
 }
 
 }  // namespace
@@ -184,9 +199,11 @@ engine::Prefab BonusTemplate(const TrackLook& look, int number) {
 std::vector<engine::Prefab> SegmentTemplates() {
     std::vector<engine::Prefab> out;
     for (const SceneData& scene : NormalScenes()) {
-        for (const SegmentLayout& layout : SegmentLayouts()) out.push_back(NormalTemplate(scene.look, layout));
+        for (const SegmentLayout& layout : SegmentLayouts())
+            out.push_back(NormalTemplate(scene.look, layout));
     }
-    for (int number : {1, 2, 3}) out.push_back(BonusTemplate(BonusScene().look, number));
+    for (int number : {1, 2, 3})
+        out.push_back(BonusTemplate(BonusScene().look, number));
     return out;
 }
 
@@ -194,10 +211,12 @@ std::vector<game::ListCodeTerrain> SceneSequences() {
     std::vector<game::ListCodeTerrain> out;
     auto add = [&out](const SceneData& scene) {
         std::vector<std::string> codes;
-        for (int layout : scene.layouts) codes.push_back(SegmentCode(scene.look, layout));
+        for (int layout : scene.layouts)
+            codes.push_back(SegmentCode(scene.look, layout));
         out.emplace_back(std::move(codes));
     };
-    for (const SceneData& scene : NormalScenes()) add(scene);
+    for (const SceneData& scene : NormalScenes())
+        add(scene);
     add(BonusScene());
     return out;
 }
@@ -205,7 +224,8 @@ std::vector<game::ListCodeTerrain> SceneSequences() {
 TrackScenes SceneNumbers() {
     TrackScenes scenes;
     const int normal = static_cast<int>(NormalScenes().size());
-    for (int i = 0; i < normal; ++i) scenes.normal.push_back(i);
+    for (int i = 0; i < normal; ++i)
+        scenes.normal.push_back(i);
     scenes.bonus.push_back(normal);
     return scenes;
 }

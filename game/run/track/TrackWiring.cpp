@@ -22,7 +22,8 @@ T* OnMainCamera() {
 void InstallTrackHooks() {
     Modules::hooks.updateIndexRunTerrain = TerrainController::StoreResumePoint;
     TerrainController::hooks.groundNear = [] {
-        auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+        auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>()
+                                            : nullptr;
         return hero ? hero->GetGroundNear() : 0.0f;
     };
     HeroController::hooks.setNewScene = [](int indexScene) {
