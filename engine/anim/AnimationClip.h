@@ -98,7 +98,9 @@ public:
     AnimationTrack& Active(std::string path) {
         return AddTrack(std::move(path), TrackTarget::active);
     }
-    /// Colour or number of a picture, a text or a material on the object at path.
+    /// Colour or number of a picture, a text or a material on the object at path, written with
+    /// SetAnimatedProperty on its components in order until one takes it: a colour arrives as
+    /// (r, g, b, a) in x, y, z, w; a number ("alpha") in all four.
     AnimationTrack& Property(std::string path, std::string property) {
         return AddTrack(std::move(path), TrackTarget::property, std::move(property));
     }
