@@ -14,7 +14,7 @@ class Animation : public AnimationPlayer {
 public:
     /// Adds a clip under its own name or `name`; replaces a clip of the same name.
     AnimationState* AddClip(ClipRef clip, std::string name = {});
-    /// The clip of that name, or null.
+    /// The clip of that name, or null; valid until a clip of the same name replaces it.
     AnimationState* GetState(std::string_view name);
     AnimationState* operator[](std::string_view name) { return GetState(name); }
     ClipRef GetClip(std::string_view name) const;
