@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     if (*dataOpt) options.dataDir = dataDir;
     if (*seedOpt) options.seed = seed;
 
+    if (options.headless) engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
     if (!app.Init()) return 1;
     return app.Run();
