@@ -26,6 +26,11 @@ protected:
         field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
     }
+    // The scene is torn down after these members; a field losing focus then still reports.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     InputField* field;
     Text* placeholder;
     Text* label;
