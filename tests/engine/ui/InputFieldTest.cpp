@@ -42,6 +42,7 @@ TEST_F(InputFieldTest, TypedTextArrivesOnlyAfterAClickFocusesTheField) {
     EXPECT_EQ(field->text(), "");
     Tap({240, 400});
     ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(ui.wantsTextInput());
     ui.InjectText("Ana");
     ui.InjectText("ïs 日");
     EXPECT_EQ(field->text(), "Anaïs 日");
