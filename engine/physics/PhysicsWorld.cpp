@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
@@ -134,14 +135,25 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
-    for (Transform* t = &c.transform(); t; t = t->parent()) {
-        for (const auto& component : t->gameObject().components()) {
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->entry_) {
-                return body->entry_;
-            }
-        }
+    if (bodyByObject.empty())
+        return nullptr;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        auto it = bodyByObject.find(&t->gameObject());
+        if (it != bodyByObject.end())
+            return it->second;
     }
     return nullptr;
+}
+
+bool PhysicsWorld::Impl::ReserveProxy() {
+    if (proxyCount < kMaxProxies - 1)
+        return true;
+    if (!warnedFull) {
+        Log::Error("physics: more than ", kMaxProxies - 1,
+                   " colliders and bodies at once; the rest take no part until some leave");
+        warnedFull = true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Impl::RefreshPairs(btCollisionObject* object) {
@@ -163,8 +175,14 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
             object->setCollisionFlags(object->getCollisionFlags() |
                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
+        if (!ReserveProxy()) {
+            c.body = nullptr;
+            c.placed = false;
+            return;
+        }
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter);
+        ++proxyCount;
         c.object = std::move(object);
         return;
     }
@@ -182,6 +200,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
 void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
     if (c.object) {
         world.removeCollisionObject(c.object.get());
+        --proxyCount;
         c.object.reset();
     } else if (c.body) {
         std::erase(c.body->children, &c);
@@ -517,6 +536,8 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
         entry->body->setLinearVelocity(ToBt(rigidbody->velocity_));
         entry->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     }
+    ++impl_->proxyCount;
+    impl_->bodyByObject.emplace(&rigidbody->gameObject(), entry.get());
     impl_->bodies.emplace(entry->id, std::move(entry));
 }
 
@@ -538,8 +559,19 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
             impl_->Unplace(*c);
     }
     impl_->world.removeRigidBody(entry->body.get());
+    --impl_->proxyCount;
     rigidbody->entry_ = nullptr;
+    const GameObject* object = &rigidbody->gameObject();
     impl_->bodies.erase(entry->id);
+    if (impl_->bodyByObject[object] == entry) {
+        impl_->bodyByObject.erase(object);
+        for (auto& [id, other] : impl_->bodies) {  // a second body on the same object takes over
+            if (&other->rigidbody->gameObject() == object) {
+                impl_->bodyByObject.emplace(object, other.get());
+                break;
+            }
+        }
+    }
 }
 
 void PhysicsWorld::Reconfigure(Rigidbody* rigidbody) {

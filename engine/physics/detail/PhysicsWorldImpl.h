@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -98,6 +99,8 @@ struct PhysicsWorld::Impl {
     void RebuildCompound(detail::BodyEntry& b);
     void ApplyBodySettings(detail::BodyEntry& b);
     void WriteBack();
+    /// False (logged once) when the broadphase has no room for another object.
+    bool ReserveProxy();
     void RefreshPairs(btCollisionObject* object);
     detail::BodyEntry* FindBody(const Collider& c) const;
     detail::ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
@@ -107,7 +110,11 @@ struct PhysicsWorld::Impl {
     Scene& scene;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // Sweep and prune: the whole track moves by the same amount each step, which keeps its sort
+    // order, where a tree broadphase would re-collide every moved leaf.
+    static constexpr unsigned kMaxProxies = 16384;
+    bt32BitAxisSweep3 broadphase{btVector3(-1e5f, -1e5f, -1e5f), btVector3(1e5f, 1e5f, 1e5f),
+                                 kMaxProxies};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     detail::PairFilter filter;
@@ -116,6 +123,9 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, std::unique_ptr<detail::ColliderEntry>> colliders;
     std::map<std::uint64_t, std::unique_ptr<detail::BodyEntry>> bodies;
+    std::unordered_map<const GameObject*, detail::BodyEntry*> bodyByObject;
+    unsigned proxyCount = 0;
+    bool warnedFull = false;
     detail::ContactTracker contacts;
 };
 
