@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -22,12 +23,8 @@ public:
     }
 };
 
-}  // namespace
-
-// 600 static boxes and 100 static triggers on a track root that moves every step, one falling
-// body: the cost of one frame with one fixed step.
-static void BM_PhysicsTrackStep(benchmark::State& state) {
-    Scene scene;
+// 600 static boxes and 100 static triggers on a track root, one falling body.
+void BuildTrack(Scene& scene) {
     GameObject* track = scene.CreateGameObject("Track");
     track->AddComponent<Stream>();
     for (int i = 0; i < 600; ++i) {
@@ -50,13 +47,44 @@ static void BM_PhysicsTrackStep(benchmark::State& state) {
     body->SetConstraints(RigidbodyConstraints::FreezePositionX |
                          RigidbodyConstraints::FreezePositionZ |
                          RigidbodyConstraints::FreezeRotation);
+}
+
+}  // namespace
+
+// The track root moves every step: the cost of one frame with one fixed step.
+static void BM_PhysicsTrackStep(benchmark::State& state) {
+    Scene scene;
+    BuildTrack(scene);
     scene.Step(Time::fixedDeltaTime());
     for (auto _ : state) {
         scene.Step(Time::fixedDeltaTime());
     }
-    benchmark::DoNotOptimize(hero->transform().position());
 }
 BENCHMARK(BM_PhysicsTrackStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The track moves, then a ground probe casts six rays down: the first ray pays for following
+// the moved track, the others reuse it.
+static void BM_PhysicsGroundProbeAfterMove(benchmark::State& state) {
+    Scene scene;
+    BuildTrack(scene);
+    scene.Step(Time::fixedDeltaTime());
+    Transform& track = scene.Find("Track")->transform();
+    float z = 0;
+    for (auto _ : state) {
+        z = z < -200 ? 0 : z - 0.3f;
+        track.SetLocalPosition(Vector3(0, 0, z));
+        for (int i = 0; i < 6; ++i) {
+            RaycastHit hit;
+            benchmark::DoNotOptimize(Physics::Raycast(Vector3(0, 10 - i, 0), Vector3(0, -1, 0),
+                                                      Physics::kInfinity, LayerMask::kEverything,
+                                                      &hit));
+        }
+    }
+}
+BENCHMARK(BM_PhysicsGroundProbeAfterMove)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

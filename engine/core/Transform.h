@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace engine {
 
 class GameObject;
 
-/// Position, rotation and scale of a scene object, relative to its parent; world values are derived.
+/// Position, rotation and scale of a scene object, relative to its parent; world values are
+/// derived.
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -67,6 +69,9 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
+
+    /// Writes to any transform so far (pose, scale or parent); caches compare it to see change.
+    static std::uint64_t changeCount();
 
 private:
     friend class Scene;

@@ -292,19 +292,49 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
     r.previousRotation_ = r.currentRotation_ = rotation;
 }
 
+const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOfParent(const Transform* parent) {
+    if (parentPose.valid && parentPose.parent == parent)
+        return parentPose;
+    parentPose.valid = true;
+    parentPose.parent = parent;
+    parentPose.matrix = parent ? parent->localToWorldMatrix() : Matrix4(1);
+    parentPose.rotation = parent ? parent->rotation() : Quaternion(1, 0, 0, 0);
+    parentPose.scale = parent ? parent->lossyScale() : Vector3(1);
+    parentPose.body = nullptr;
+    for (const Transform* t = parent; t && !bodyByObject.empty(); t = t->parent()) {
+        if (auto it = bodyByObject.find(&t->gameObject()); it != bodyByObject.end()) {
+            parentPose.body = it->second;
+            break;
+        }
+    }
+    return parentPose;
+}
+
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     const Collider& collider = *c.collider;
     const Transform& t = collider.transform();
     c.layer = collider.gameObject().layer();
-    BodyEntry* body = FindBody(collider);
+    const ParentPose& parent = PoseOfParent(t.parent());
+    BodyEntry* body = parent.body;
+    if (!bodyByObject.empty()) {
+        if (auto it = bodyByObject.find(&t.gameObject()); it != bodyByObject.end()) {
+            body = it->second;
+        }
+    }
     const bool trigger = collider.isTrigger();
-    const Collider::Shape shape = collider.WorldShape();
-    const Vector3 position = collider.WorldCenter();
-    const Quaternion rotation = t.rotation();
+    const Collider::Shape shape = collider.ScaledShape(parent.scale * t.localScale());
+    const Vector3 centerInParent =
+        t.localPosition() + t.localRotation() * (t.localScale() * collider.center());
+    const Vector3 position = Vector3(parent.matrix * Vector4(centerInParent, 1.0f));
+    const Quaternion rotation = parent.rotation * t.localRotation();
     const bool shapeChanged = !c.shape || !(shape == c.world.shape);
     const bool poseChanged = position != c.world.position || rotation != c.world.rotation;
     c.world.position = position;
     c.world.rotation = rotation;
+    if (shapeChanged || poseChanged) {
+        c.world.shape = shape;
+        c.bounds = detail::ShapeBounds(c.world);
+    }
     if (!c.placed || c.body != body || c.trigger != trigger) {
         Unplace(c);
         c.trigger = trigger;
@@ -344,9 +374,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     }
 }
 
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::Sync(bool force) {
+    if (!force && !membershipChanged && syncedTransformChanges == Transform::changeCount() &&
+        syncedColliderChanges == Collider::changeCount()) {
+        return;
+    }
     for (auto& [id, b] : bodies)
         SyncBody(*b);
+    parentPose.valid = false;  // transforms may have moved since the last sync
     for (auto& [id, c] : colliders)
         SyncCollider(*c);
     for (auto& [id, b] : bodies) {
@@ -355,6 +390,9 @@ void PhysicsWorld::Impl::Sync() {
             b->layerBits |= LayerMask::Bit(child->layer);
         world.updateSingleAabb(b->body.get());
     }
+    membershipChanged = false;
+    syncedTransformChanges = Transform::changeCount();
+    syncedColliderChanges = Collider::changeCount();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -454,7 +492,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
-    impl_->Sync();
+    impl_->Sync(true);  // layers carry no change count, so a step always looks at everything
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->WriteBack();
     impl_->lastStepTime = Time::time();
@@ -464,7 +502,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->Sync();
+    impl_->Sync(true);
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -500,6 +538,7 @@ void PhysicsWorld::Add(Collider* collider) {
     entry->id = impl_->nextId++;
     collider->entry_ = entry.get();
     impl_->colliders.emplace(entry->id, std::move(entry));
+    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -510,6 +549,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     impl_->Unplace(*entry);
     collider->entry_ = nullptr;
     impl_->colliders.erase(entry->id);
+    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
@@ -537,6 +577,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
         entry->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     }
     ++impl_->proxyCount;
+    impl_->membershipChanged = true;
     impl_->bodyByObject.emplace(&rigidbody->gameObject(), entry.get());
     impl_->bodies.emplace(entry->id, std::move(entry));
 }
@@ -560,6 +601,7 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
     }
     impl_->world.removeRigidBody(entry->body.get());
     --impl_->proxyCount;
+    impl_->membershipChanged = true;
     rigidbody->entry_ = nullptr;
     const GameObject* object = &rigidbody->gameObject();
     impl_->bodies.erase(entry->id);

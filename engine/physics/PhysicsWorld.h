@@ -18,9 +18,10 @@ class Rigidbody;
 /// bodies whose transforms were written are teleported, the world advances by exactly one step,
 /// bodies write their poses back, and contact and trigger enters and exits are dispatched.
 /// A pair touches while one of its contact points lies at negative distance or within 1 mm of
-/// touching (a body resting exactly on a surface). Callbacks for one step come in this order: exits of colliders that left the world since the
-/// last step, then enters, then exits of pairs that stopped touching. Pairs are ordered by the
-/// creation order of their colliders, so runs repeat exactly.
+/// touching (a body resting exactly on a surface). Callbacks for one step come in this order: exits
+/// of colliders that left the world since the last step, then enters, then exits of pairs that
+/// stopped touching. Pairs are ordered by the creation order of their colliders, so runs repeat
+/// exactly.
 class PhysicsWorld : public SceneService {
 public:
     explicit PhysicsWorld(Scene& scene);

@@ -144,6 +144,21 @@ TEST_F(QueryTest, QueriesFollowMovedAndDeactivatedCollidersWithoutAStep) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 2), Vector3(0, -1, 0)));
 }
 
+TEST_F(QueryTest, QueriesSeeNewSizesAndLayersAtOnce) {
+    Stack();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), Physics::kInfinity,
+                                 LayerMask::kEverything, &hit));
+    top->SetSize(Vector3(2, 3, 2));  // now reaches up to y = 4
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), Physics::kInfinity,
+                                 LayerMask::kEverything, &hit));
+    EXPECT_NEAR(hit.point.y, 4.0f, 1e-5f);
+    top->gameObject().SetLayer(LayerMask::AddLayer("TKW-Night"));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), Physics::kInfinity,
+                                 LayerMask::Bit(0), &hit));
+    EXPECT_EQ(hit.gameObject()->name, "Middle");
+}
+
 TEST_F(QueryTest, BadRaysHitNothing) {
     Stack();
     const float nan = std::numeric_limits<float>::quiet_NaN();
