@@ -545,7 +545,11 @@ void PhysicsWorld::Remove(Collider* collider) {
     ColliderEntry* entry = collider->entry_;
     if (!entry)
         return;
-    impl_->contacts.Forget(entry->id);
+    // A body resting on it must not stay asleep in mid-air.
+    for (const Ref<Rigidbody>& body : impl_->contacts.Forget(entry->id)) {
+        if (body)
+            body->WakeUp();
+    }
     impl_->Unplace(*entry);
     collider->entry_ = nullptr;
     impl_->colliders.erase(entry->id);
@@ -568,6 +572,8 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
     info.m_startWorldTransform = ToBt(entry->writtenPosition, entry->writtenRotation);
     entry->body = std::make_unique<btRigidBody>(info);
     entry->body->setUserPointer(static_cast<Owner*>(entry.get()));
+    // Bullet's own thresholds (0.8 m/s) would put a slowly sliding body to sleep.
+    entry->body->setSleepingThresholds(0.1f, 0.1f);
     rigidbody->previousPosition_ = rigidbody->currentPosition_ = entry->writtenPosition;
     rigidbody->previousRotation_ = rigidbody->currentRotation_ = entry->writtenRotation;
     rigidbody->entry_ = entry.get();

@@ -92,6 +92,19 @@ TEST_F(RigidbodyTest, SleepingBodyStaysPutUntilWokenAndKinematicIgnoresForces) {
     EXPECT_EQ(body->velocity(), Vector3(0));
 }
 
+TEST_F(RigidbodyTest, ASleepingBodyWakesWhenItsSupportGoesAway) {
+    BoxCollider* ground = StaticBox("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody* body = BodyBox("Box", Vector3(0, 0.5f, 0));
+    Steps(5);
+    body->Sleep();
+    Steps(5);
+    ASSERT_TRUE(body->IsSleeping());
+    ground->gameObject().SetActive(false);
+    EXPECT_FALSE(body->IsSleeping());
+    Steps(10);
+    EXPECT_LT(body->transform().position().y, 0.4f);
+}
+
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsTheBody) {
     Rigidbody* body = BodyBox("Box", Vector3(0, 5, 0));
     body->SetUseGravity(false);
