@@ -6,11 +6,7 @@
 
 namespace engine {
 
-using detail::BodyEntry;
 using detail::ColliderEntry;
-using detail::FromBt;
-using detail::Owner;
-using detail::ToBt;
 
 namespace {
 

@@ -134,17 +134,6 @@ PhysicsWorld::Impl::~Impl() {
     }
 }
 
-BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
-    if (bodyByObject.empty())
-        return nullptr;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        auto it = bodyByObject.find(&t->gameObject());
-        if (it != bodyByObject.end())
-            return it->second;
-    }
-    return nullptr;
-}
-
 bool PhysicsWorld::Impl::ReserveProxy() {
     if (proxyCount < kMaxProxies - 1)
         return true;

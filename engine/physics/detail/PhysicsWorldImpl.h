@@ -105,7 +105,6 @@ struct PhysicsWorld::Impl {
     /// False (logged once) when the broadphase has no room for another object.
     bool ReserveProxy();
     void RefreshPairs(btCollisionObject* object);
-    detail::BodyEntry* FindBody(const Collider& c) const;
     detail::ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
     detail::ContactTracker::Side SideOf(const detail::ColliderEntry& c) const;
 
