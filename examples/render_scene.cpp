@@ -32,7 +32,9 @@ public:
         const float t = static_cast<float>(Time::time());
         sky->SetFloat("_Rotation", t * 3.0f);
         // Standing coins (axis along z) turning about the vertical.
-        for (Transform* coin : coins) coin->SetEulerAngles(Vector3(90, t * 120, 0));
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            coins[i]->SetEulerAngles(Vector3(90, t * 120 + static_cast<float>(i) * 25, 0));
+        }
     }
 };
 
@@ -73,8 +75,8 @@ void BuildRenderScene(Scene& scene, bool bend) {
     // The four bend numbers; the game drifts them, here they stand still.
     auto* curved = scene.CreateGameObject("CurvedWorld")->AddComponent<CurvedWorld>();
     if (bend) {
-        curved->SetHorizontalBend(1.2f);
-        curved->SetVerticalBend(1.5f);
+        curved->SetHorizontalBend(1.6f);
+        curved->SetVerticalBend(1.0f);
         curved->SetHorizontalBias(12);
         curved->SetVerticalBias(12);
     }

@@ -71,13 +71,16 @@ public:
     void Update() override;
     void Collect(const CameraView& view, RenderQueue& queue) override;
 
-private:
+    /// One live particle, in the simulation space.
     struct Particle {
         Vector3 position;
         Vector3 velocity;
         float age;
         float lifetime;
     };
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
     float Uniform();  // 0..1
     Vector3 UnitVector();
     void EmitOne();
