@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -17,8 +18,12 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
 }
 
 void RenderQueue::Sort() {
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawCall& a, const DrawCall& b) {
-        return a.material < b.material;
+    // Materials rank by first appearance, not address, so every run draws in the same order
+    // (equal depths then resolve the same way and pictures repeat exactly).
+    std::unordered_map<const Material*, std::size_t> rank;
+    for (const DrawCall& c : opaque_) rank.try_emplace(c.material, rank.size());
+    std::stable_sort(opaque_.begin(), opaque_.end(), [&](const DrawCall& a, const DrawCall& b) {
+        return rank[a.material] < rank[b.material];
     });
     std::stable_sort(blended_.begin(), blended_.end(), [](const DrawCall& a, const DrawCall& b) {
         return a.distance > b.distance;

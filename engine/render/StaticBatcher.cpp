@@ -12,7 +12,9 @@ void StaticBatcher::Add(MeshRenderer* renderer) {
     if (keyOf_.contains(renderer)) return;
     const Key key{renderer->transform().parent(), renderer->sharedMaterial.get(),
                   renderer->gameObject().layer()};
-    Batch& batch = batches_[key];
+    auto [it, fresh] = batches_.try_emplace(key);
+    if (fresh) order_.push_back(key);
+    Batch& batch = it->second;
     batch.members.push_back(renderer);
     batch.material = renderer->sharedMaterial;
     batch.dirty = true;
@@ -27,8 +29,12 @@ void StaticBatcher::Remove(MeshRenderer* renderer) {
     if (it == batches_.end()) return;
     auto& members = it->second.members;
     members.erase(std::remove(members.begin(), members.end(), renderer), members.end());
-    if (members.empty()) batches_.erase(it);
-    else it->second.dirty = true;
+    if (!members.empty()) {
+        it->second.dirty = true;
+        return;
+    }
+    order_.erase(std::find(order_.begin(), order_.end(), it->first));
+    batches_.erase(it);
 }
 
 void StaticBatcher::Rebuild(const Key& key, Batch& batch) {
@@ -45,7 +51,8 @@ void StaticBatcher::Rebuild(const Key& key, Batch& batch) {
 }
 
 void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue) {
-    for (auto& [key, batch] : batches_) {
+    for (const Key& key : order_) {
+        Batch& batch = batches_.at(key);
         const int layer = std::get<2>(key);
         if (!batch.material || !((view.cullingMask >> layer) & 1)) continue;
         if (batch.dirty) Rebuild(key, batch);
