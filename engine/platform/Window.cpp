@@ -2,11 +2,42 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNOLT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNOLT_ASAN 1
+#endif
+#endif
+#ifdef VARNOLT_ASAN
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
+namespace {
+
+// Under AddressSanitizer every library loaded so far (the GL drivers among them) stays mapped
+// until exit: once unloaded, their globals vanish and LeakSanitizer would report what those
+// globals still hold as leaks.
+void KeepLibrariesLoaded() {
+#ifdef VARNOLT_ASAN
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -38,6 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error("window: no OpenGL 3.3 context: ", SDL_GetError());
         return nullptr;
     }
+    KeepLibrariesLoaded();
     w->fullscreen_ = options.fullscreen;
     w->SetVSync(options.vsync);
     w->RefreshSize();
