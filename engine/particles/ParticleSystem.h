@@ -44,8 +44,8 @@ public:
     float emissionRate = 10;    ///< particles per second while emitting
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Cone;
-    float shapeRadius = 0.5f;   ///< sphere and cone base
-    float coneAngle = 25;       ///< degrees from the axis
+    float shapeRadius = 0.5f;  ///< sphere and cone base
+    float coneAngle = 25;      ///< degrees from the axis
     Vector3 boxSize{1, 1, 1};
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;

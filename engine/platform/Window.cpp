@@ -56,10 +56,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (options.hidden)
+        flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!w->window_) {
         Log::Error("window: cannot open: ", SDL_GetError());
         return nullptr;
@@ -77,14 +80,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Screen::SetFullScreen(options.fullscreen);
     Screen::SetVSync(options.vsync);
     Window* raw = w.get();
-    Screen::SetWindowHooks([raw](bool on) { raw->SetVSync(on); }, [raw](bool on) { raw->SetFullscreen(on); });
+    Screen::SetWindowHooks([raw](bool on) { raw->SetVSync(on); },
+                           [raw](bool on) { raw->SetFullscreen(on); });
     return w;
 }
 
 Window::~Window() {
     Screen::SetWindowHooks({}, {});
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
@@ -96,13 +102,18 @@ void Window::RefreshSize() {
     Input::SetWindowSize(width_, height_);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = on;
     RefreshSize();
 }
 
-bool Window::SetVSync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
+bool Window::SetVSync(bool on) {
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+}
 
 }  // namespace engine

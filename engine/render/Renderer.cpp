@@ -23,10 +23,13 @@ bool Renderer::SetAnimatedProperty(std::string_view name, const Vector4& value) 
     return material().SetAnimatedProperty(name, value);
 }
 
-void Renderer::OnEnable() { scene().Service<RenderWorld>().AddRenderer(this); }
+void Renderer::OnEnable() {
+    scene().Service<RenderWorld>().AddRenderer(this);
+}
 
 void Renderer::OnDisable() {
-    if (auto* world = scene().FindService<RenderWorld>()) world->RemoveRenderer(this);
+    if (auto* world = scene().FindService<RenderWorld>())
+        world->RemoveRenderer(this);
 }
 
 }  // namespace engine

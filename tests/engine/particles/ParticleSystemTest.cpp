@@ -23,13 +23,15 @@ protected:
         return ps;
     }
     static void Run(ParticleSystem& ps, int steps, float dt = 1.0f / 60) {
-        for (int i = 0; i < steps; ++i) ps.Simulate(dt);
+        for (int i = 0; i < steps; ++i)
+            ps.Simulate(dt);
     }
     // Quad corners of every particle as drawn for a camera at the origin looking along +z.
     static std::vector<Vector3> Corners(ParticleSystem& ps, CameraView view = {}) {
         RenderQueue q;
         ps.Collect(view, q);
-        if (q.blended().empty()) return {};
+        if (q.blended().empty())
+            return {};
         return q.blended()[0].mesh->positions;
     }
     static Vector3 FirstCentre(ParticleSystem& ps) {
@@ -171,16 +173,24 @@ TEST_F(ParticleTest, ShapesEmitWhereAndWhichWayTheySay) {
     };
     const float cone = std::cos(glm::radians(20.0f)) - 1e-4f;
     const std::vector<Case> cases = {
-        {ParticleShape::Point, [](const P& p) { return p.position == Vector3(0) && std::abs(glm::length(p.velocity) - 2) < 1e-4f; }},
-        {ParticleShape::Cone, [&](const P& p) {
-             return glm::length(p.position) <= 0.5f + 1e-4f && p.position.z == 0 && glm::normalize(p.velocity).z >= cone;
+        {ParticleShape::Point,
+         [](const P& p) {
+             return p.position == Vector3(0) && std::abs(glm::length(p.velocity) - 2) < 1e-4f;
          }},
-        {ParticleShape::Sphere, [](const P& p) {
-             return glm::length(p.position) <= 0.5f + 1e-4f && glm::dot(p.position, p.velocity) >= 0;
+        {ParticleShape::Cone,
+         [&](const P& p) {
+             return glm::length(p.position) <= 0.5f + 1e-4f && p.position.z == 0 &&
+                    glm::normalize(p.velocity).z >= cone;
          }},
-        {ParticleShape::Box, [](const P& p) {
-             return std::abs(p.position.x) <= 1 && std::abs(p.position.y) <= 0.5f && std::abs(p.position.z) <= 1.5f &&
-                    p.velocity == Vector3(0, 0, 2);
+        {ParticleShape::Sphere,
+         [](const P& p) {
+             return glm::length(p.position) <= 0.5f + 1e-4f &&
+                    glm::dot(p.position, p.velocity) >= 0;
+         }},
+        {ParticleShape::Box,
+         [](const P& p) {
+             return std::abs(p.position.x) <= 1 && std::abs(p.position.y) <= 0.5f &&
+                    std::abs(p.position.z) <= 1.5f && p.velocity == Vector3(0, 0, 2);
          }},
     };
     for (const Case& c : cases) {

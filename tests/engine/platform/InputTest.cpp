@@ -75,7 +75,9 @@ TEST_F(InputTest, PointerEventsArriveInOrderWithPositions) {
         Phase phase;
         int id;
         Vector2 at;
-    } expected[] = {{Phase::Down, 0, {100, 400}}, {Phase::Move, 0, {160, 390}}, {Phase::Down, 4, {240, 200}},
+    } expected[] = {{Phase::Down, 0, {100, 400}},
+                    {Phase::Move, 0, {160, 390}},
+                    {Phase::Down, 4, {240, 200}},
                     {Phase::Up, 0, {220, 380}}};
     for (std::size_t i = 0; i < ev.size(); ++i) {
         EXPECT_EQ(ev[i].phase, expected[i].phase) << i;

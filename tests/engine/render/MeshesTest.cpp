@@ -25,7 +25,8 @@ void ExpectClosedOutwardFlat(const Mesh& m, const std::string& name) {
     ASSERT_EQ(m.uvs.size(), m.positions.size()) << name;
     ASSERT_EQ(m.indices.size() % 3, 0u) << name;
     Vector3 middle(0);
-    for (const Vector3& p : m.positions) middle += p / static_cast<float>(m.positions.size());
+    for (const Vector3& p : m.positions)
+        middle += p / static_cast<float>(m.positions.size());
     for (std::size_t t = 0; t < m.indices.size(); t += 3) {
         const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
                       c = m.positions[m.indices[t + 2]];
@@ -48,7 +49,11 @@ TEST(Meshes, ShapesAreClosedFlatAndFaceOutwards) {
         {"wedge", [&] { return Meshes::Wedge(Vector3(2, 1, 4), red); }, Vector3(2, 1, 4)},
         {"cylinder", [&] { return Meshes::Cylinder(1, 2, 8, red); }, Vector3(2, 2, 2)},
         {"sphere", [&] { return Meshes::Sphere(1.5f, 6, 8, red); }, Vector3(3, 3, 3)},
-        {"lathe", [&] { return Meshes::Lathe({{0, 0}, {1, 0}, {0.5f, 2}, {0, 2.5f}}, 6, red); }, Vector3(2, 2.5f, 2)},
+        {"lathe",
+         [&] {
+             return Meshes::Lathe({{0, 0}, {1, 0}, {0.5f, 2}, {0, 2.5f}}, 6, red);
+         },
+         Vector3(2, 2.5f, 2)},
     };
     for (const Shape& s : shapes) {
         const Mesh m = s.make();
@@ -58,7 +63,8 @@ TEST(Meshes, ShapesAreClosedFlatAndFaceOutwards) {
         EXPECT_NEAR(size.y, s.size.y, 1e-4f) << s.name;
         EXPECT_NEAR(size.z, s.size.z, 1e-4f) << s.name;
         EXPECT_LE(size.x, s.size.x + 1e-4f) << s.name;
-        for (const Color& c : m.colors) ASSERT_EQ(c, red) << s.name;
+        for (const Color& c : m.colors)
+            ASSERT_EQ(c, red) << s.name;
     }
 }
 
@@ -81,15 +87,18 @@ TEST(Meshes, WedgeRisesTowardsPlusZ) {
 TEST(Meshes, PlaneFacesUpInCells) {
     const Mesh p = Meshes::Plane(4, 6, Color(), 2, 3);
     EXPECT_EQ(p.triangleCount(), 12u);
-    for (const Vector3& n : p.normals) EXPECT_EQ(n, Vector3(0, 1, 0));
+    for (const Vector3& n : p.normals)
+        EXPECT_EQ(n, Vector3(0, 1, 0));
     EXPECT_EQ(p.bounds().size(), Vector3(4, 0, 6));
 }
 
 TEST(Meshes, MergeMovesPartsAndKeepsThemOutwardEvenMirrored) {
     const Mesh box = Meshes::Box(Vector3(1), Color(1, 1, 1));
     const Matrix4 moved = glm::translate(Matrix4(1.0f), Vector3(10, 0, 0));
-    const Matrix4 mirrored = glm::scale(glm::translate(Matrix4(1.0f), Vector3(-10, 0, 0)), Vector3(-1, 1, 1));
-    const Mesh merged = Meshes::Merge({{&box, moved, Color(0, 1, 0)}, {&box, mirrored, {}}, {nullptr, Matrix4(1.0f), {}}});
+    const Matrix4 mirrored =
+        glm::scale(glm::translate(Matrix4(1.0f), Vector3(-10, 0, 0)), Vector3(-1, 1, 1));
+    const Mesh merged = Meshes::Merge(
+        {{&box, moved, Color(0, 1, 0)}, {&box, mirrored, {}}, {nullptr, Matrix4(1.0f), {}}});
     ASSERT_EQ(merged.vertexCount(), 48u);
     ASSERT_EQ(merged.triangleCount(), 24u);
     EXPECT_EQ(merged.colors[0], Color(0, 1, 0));
@@ -99,11 +108,14 @@ TEST(Meshes, MergeMovesPartsAndKeepsThemOutwardEvenMirrored) {
     // Each half checked on its own: both must stay closed and outward.
     for (int half = 0; half < 2; ++half) {
         Mesh part;
-        part.positions.assign(merged.positions.begin() + half * 24, merged.positions.begin() + half * 24 + 24);
-        part.normals.assign(merged.normals.begin() + half * 24, merged.normals.begin() + half * 24 + 24);
+        part.positions.assign(merged.positions.begin() + half * 24,
+                              merged.positions.begin() + half * 24 + 24);
+        part.normals.assign(merged.normals.begin() + half * 24,
+                            merged.normals.begin() + half * 24 + 24);
         part.colors.assign(24, Color());
         part.uvs.assign(24, Vector2(0));
-        for (std::size_t i = half * 36; i < half * 36 + 36u; ++i) part.indices.push_back(merged.indices[i] - half * 24);
+        for (std::size_t i = half * 36; i < half * 36 + 36u; ++i)
+            part.indices.push_back(merged.indices[i] - half * 24);
         ExpectClosedOutwardFlat(part, half ? "mirrored" : "moved");
     }
 }

@@ -17,7 +17,8 @@ struct OffscreenGL {
         options.hidden = true;
         options.vsync = false;
         window = engine::Window::Open(options);
-        if (window) device = std::make_unique<engine::GLDevice>();
+        if (window)
+            device = std::make_unique<engine::GLDevice>();
     }
     bool ok() const { return device && device->ok(); }
     std::vector<std::uint8_t> Read() {

@@ -36,7 +36,9 @@ float Distance(const Color& a, const Color& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-bool Yellow(const Color& c) { return c.r - c.b > 0.25f && c.g - c.b > 0.2f; }
+bool Yellow(const Color& c) {
+    return c.r - c.b > 0.25f && c.g - c.b > 0.2f;
+}
 
 class PictureTest : public ::testing::Test {
 protected:
@@ -50,9 +52,11 @@ protected:
         RenderSettings::Reset();
         Scene scene;
         examples::BuildRenderScene(scene, bend);
-        for (int i = 0; i < 3; ++i) scene.Step(1.0 / 60);
+        for (int i = 0; i < 3; ++i)
+            scene.Step(1.0 / 60);
         scene.Service<RenderWorld>().Render(*gl.device, kW, kH);
-        if (stats) *stats = scene.Service<RenderWorld>().stats();
+        if (stats)
+            *stats = scene.Service<RenderWorld>().stats();
         horizonRow = HorizonRow(*Camera::main());
         return {gl.Read(), kW};
     }
@@ -86,7 +90,8 @@ TEST_F(PictureTest, ExampleShowsSkyAboveAndFogAtTheHorizon) {
     ASSERT_GT(horizonRow, 50);
     ASSERT_LT(horizonRow, kH / 2);
     for (int dy : {-6, 0, 6}) {
-        EXPECT_LT(Distance(p.At(kW / 2, horizonRow + dy), kFog), 0.04f) << "row " << horizonRow + dy;
+        EXPECT_LT(Distance(p.At(kW / 2, horizonRow + dy), kFog), 0.04f)
+            << "row " << horizonRow + dy;
     }
     // The near track is lit geometry, not fog.
     EXPECT_GT(Distance(p.At(kW / 2, kH - 20), kFog), 0.2f);
@@ -98,7 +103,8 @@ TEST_F(PictureTest, BendingMovesTheFarTrackButNotTheNearOne) {
     // Near the bottom the geometry lies closer than the bias: the same picture.
     int nearDiffer = 0;
     for (int y = kH - 120; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) nearDiffer += Distance(straight.At(x, y), bent.At(x, y)) > 0.02f;
+        for (int x = 0; x < kW; ++x)
+            nearDiffer += Distance(straight.At(x, y), bent.At(x, y)) > 0.02f;
     }
     EXPECT_LT(nearDiffer, kW * 120 / 200);
 
@@ -107,14 +113,16 @@ TEST_F(PictureTest, BendingMovesTheFarTrackButNotTheNearOne) {
         topRow = kH;
         for (int y = 0; y < kH && topRow == kH; ++y) {
             for (int x = 0; x < kW; ++x) {
-                if (Yellow(p.At(x, y))) topRow = y;
+                if (Yellow(p.At(x, y)))
+                    topRow = y;
             }
         }
         double sum = 0;
         int n = 0;
         for (int y = topRow; y < std::min(kH, topRow + 20); ++y) {
             for (int x = 0; x < kW; ++x) {
-                if (!Yellow(p.At(x, y))) continue;
+                if (!Yellow(p.At(x, y)))
+                    continue;
                 sum += x;
                 ++n;
             }
@@ -137,7 +145,8 @@ TEST_F(PictureTest, NullDeviceRunsTheSameSceneWithTheSameCounts) {
     RenderSettings::Reset();
     Scene scene;
     examples::BuildRenderScene(scene, true);
-    for (int i = 0; i < 3; ++i) scene.Step(1.0 / 60);
+    for (int i = 0; i < 3; ++i)
+        scene.Step(1.0 / 60);
     NullDevice null;
     scene.Service<RenderWorld>().Render(null, kW, kH);
     const RenderStats& s = scene.Service<RenderWorld>().stats();
@@ -163,7 +172,10 @@ TEST_F(PictureTest, RenderTextureReadsBackItsSizeInRgb) {
     scene.Service<RenderWorld>().Render(*gl.device, kW, kH);
     const std::vector<std::uint8_t> rgb = cam->targetTexture->ReadPixels();
     ASSERT_EQ(rgb.size(), 60u * 80u * 3u);
-    auto at = [&](int x, int y) { return Color(rgb[(y * 60 + x) * 3] / 255.0f, rgb[(y * 60 + x) * 3 + 1] / 255.0f, rgb[(y * 60 + x) * 3 + 2] / 255.0f); };
+    auto at = [&](int x, int y) {
+        return Color(rgb[(y * 60 + x) * 3] / 255.0f, rgb[(y * 60 + x) * 3 + 1] / 255.0f,
+                     rgb[(y * 60 + x) * 3 + 2] / 255.0f);
+    };
     EXPECT_LT(Distance(at(30, 40), Color(1, 0, 0)), 0.01f);
     EXPECT_LT(Distance(at(0, 0), Color(0, 0, 1)), 0.01f);
     EXPECT_LT(Distance(at(59, 79), Color(0, 0, 1)), 0.01f);
@@ -177,7 +189,8 @@ TEST_F(PictureTest, OverlayDrawsTopLeftClippedAndUploadsPicturesPerVersion) {
     PixelImage image;
     image.width = image.height = 2;
     image.rgba.assign(16, 0);
-    for (int i = 0; i < 4; ++i) image.rgba[i * 4 + 1] = image.rgba[i * 4 + 3] = 255;  // green
+    for (int i = 0; i < 4; ++i)
+        image.rgba[i * 4 + 1] = image.rgba[i * 4 + 3] = 255;  // green
     image.version = 1;
     auto quad = [](float x, float y, float w, float h, Color c) {
         const Vertex2D a{{x, y}, {0, 0}, c}, b{{x + w, y}, {1, 0}, c}, d{{x + w, y + h}, {1, 1}, c},
@@ -204,9 +217,11 @@ TEST_F(PictureTest, OverlayDrawsTopLeftClippedAndUploadsPicturesPerVersion) {
     EXPECT_LT(Distance(p.At(220, 220), Color(0, 1, 0)), 0.01f);
     EXPECT_LT(Distance(p.At(300, 300), Color(0, 0, 0)), 0.01f) << "outside the clip";
 
-    for (int i = 0; i < 4; ++i) image.rgba[i * 4] = 255;  // now yellow, version unchanged
+    for (int i = 0; i < 4; ++i)
+        image.rgba[i * 4] = 255;  // now yellow, version unchanged
     p = draw();
-    EXPECT_LT(Distance(p.At(220, 220), Color(0, 1, 0)), 0.01f) << "same version: not uploaded again";
+    EXPECT_LT(Distance(p.At(220, 220), Color(0, 1, 0)), 0.01f)
+        << "same version: not uploaded again";
     ++image.version;
     p = draw();
     EXPECT_LT(Distance(p.At(220, 220), Color(1, 1, 0)), 0.01f);
@@ -214,7 +229,8 @@ TEST_F(PictureTest, OverlayDrawsTopLeftClippedAndUploadsPicturesPerVersion) {
 
 TEST_F(PictureTest, ScreenshotsRoundTripThroughTexturesAndBadFilesAreRefused) {
     TempDir dir;
-    std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255};
+    std::vector<std::uint8_t> rgba = {255, 0, 0,   255, 0,  255, 0,  255,
+                                      0,   0, 255, 255, 10, 20,  30, 255};
     ASSERT_TRUE(Screenshot::SavePng(dir / "a.png", 2, 2, rgba));
     auto t = Texture::Load(dir / "a.png");
     ASSERT_NE(t, nullptr);

@@ -12,10 +12,13 @@ struct RecordingDevice : engine::GraphicsDevice {
         engine::RenderTexture* target;
         engine::Vector4 viewport;
     };
-    void BeginPass(engine::RenderTexture* target, int, int, const engine::Vector4& viewport) override {
+    void BeginPass(engine::RenderTexture* target, int, int,
+                   const engine::Vector4& viewport) override {
         passes.push_back({target, viewport});
     }
-    void Clear(const engine::Color* color) override { clears.push_back(color ? *color : engine::Color(-1, -1, -1, -1)); }
+    void Clear(const engine::Color* color) override {
+        clears.push_back(color ? *color : engine::Color(-1, -1, -1, -1));
+    }
     void SetFrameUniforms(const engine::FrameUniforms& u) override { frames.push_back(u); }
     void Draw(const engine::DrawCall& call) override { draws.push_back(call); }
     void DrawSky(const engine::Mesh&, const engine::Material&) override { ++skies; }

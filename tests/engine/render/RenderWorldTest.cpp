@@ -30,8 +30,8 @@ protected:
         c->clearFlags = CameraClear::SolidColor;
         return c;
     }
-    MeshRenderer* AddBox(GameObject* parent, const std::shared_ptr<Material>& material, const Vector3& position,
-                         bool isStatic) {
+    MeshRenderer* AddBox(GameObject* parent, const std::shared_ptr<Material>& material,
+                         const Vector3& position, bool isStatic) {
         GameObject* o = scene.CreateGameObject("box", parent);
         o->transform().SetLocalPosition(position);
         auto* r = o->AddComponent<MeshRenderer>(box, material);
@@ -51,8 +51,10 @@ protected:
 TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     AddCamera();
     GameObject* track = scene.CreateGameObject("track");
-    for (int i = 0; i < 100; ++i) AddBox(track, grey, Vector3(0, 0, i), true);
-    for (int i = 0; i < 5; ++i) AddBox(track, blue, Vector3(1, 0, i), true);
+    for (int i = 0; i < 100; ++i)
+        AddBox(track, grey, Vector3(0, 0, i), true);
+    for (int i = 0; i < 5; ++i)
+        AddBox(track, blue, Vector3(1, 0, i), true);
     AddBox(nullptr, grey, Vector3(0, 2, 0), false);
     RecordingDevice d;
     world().Render(d, 100, 100);
@@ -70,7 +72,8 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     EXPECT_EQ(world().stats().triangles, 105 * 12);
     bool movedBatch = false;
     for (const DrawCall& c : d2.draws) {
-        if (c.mesh->triangleCount() == 99 * 12) movedBatch = c.model[3][2] == 50.0f;
+        if (c.mesh->triangleCount() == 99 * 12)
+            movedBatch = c.model[3][2] == 50.0f;
     }
     EXPECT_TRUE(movedBatch);
 }
