@@ -259,6 +259,7 @@ public:
         }
         // Black until a camera draws, as the null device and a fresh RenderTexture read.
         glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     ~GlTarget() override {
@@ -386,6 +387,7 @@ GLDevice::~GLDevice() {
 
 void GLDevice::BeginPass(RenderTexture* target, int, int frameHeight, const Vector4& viewport) {
     targetIsWindow_ = target == nullptr;
+    blendState_ = -1;
     glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
     if (target) {
         auto* t = dynamic_cast<GlTarget*>(target->gpu.get());
@@ -410,6 +412,7 @@ void GLDevice::Clear(const Color* color) {
     glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
               static_cast<GLsizei>(viewport_.z), static_cast<GLsizei>(viewport_.w));
     glDepthMask(GL_TRUE);
+    blendState_ = -1;
     GLbitfield bits = GL_DEPTH_BUFFER_BIT;
     if (color) {
         glClearColor(color->r, color->g, color->b, 1);
@@ -448,6 +451,10 @@ void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
 }
 
 void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
+    // Consecutive draws of one blend mode (the common case) skip the state changes.
+    const int state = blendMode * 2 + (cullBack ? 1 : 0);
+    if (state == blendState_) return;
+    blendState_ = state;
     const auto mode = static_cast<BlendMode>(blendMode);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -543,7 +550,7 @@ void GLDevice::Draw(const DrawCall& call) {
     const Programs& p = *programs_;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
-    glUseProgram(p.world);
+    if (blendState_ < 0) glUseProgram(p.world);  // after the sky or a clear
     ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
     glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
@@ -570,6 +577,7 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
         return;
     const Programs& p = *programs_;
     glUseProgram(p.sky);
+    blendState_ = -1;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -625,6 +633,7 @@ void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, i
         return;
     const Programs& p = *programs_;
     glUseProgram(p.overlay);
+    blendState_ = -1;
     glUniform2f(p.o.screen, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(p.o.texture, 0);
     glDisable(GL_DEPTH_TEST);
