@@ -87,6 +87,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
 Window::~Window() {
     Screen::SetWindowHooks({}, {});
+    Input::Reset();  // closes opened pads while their subsystem still runs
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)

@@ -453,7 +453,8 @@ void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
 void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
     // Consecutive draws of one blend mode (the common case) skip the state changes.
     const int state = blendMode * 2 + (cullBack ? 1 : 0);
-    if (state == blendState_) return;
+    if (state == blendState_)
+        return;
     blendState_ = state;
     const auto mode = static_cast<BlendMode>(blendMode);
     glEnable(GL_DEPTH_TEST);
@@ -550,7 +551,8 @@ void GLDevice::Draw(const DrawCall& call) {
     const Programs& p = *programs_;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
-    if (blendState_ < 0) glUseProgram(p.world);  // after the sky or a clear
+    if (blendState_ < 0)
+        glUseProgram(p.world);  // after the sky or a clear
     ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
     glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));

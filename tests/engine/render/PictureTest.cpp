@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/NullDevice.h"
@@ -245,4 +246,100 @@ TEST_F(PictureTest, ScreenshotsRoundTripThroughTexturesAndBadFilesAreRefused) {
     }
     EXPECT_EQ(Texture::Load(dir / "junk.png"), nullptr);
     EXPECT_EQ(Texture::FromPixels(2, 2, std::vector<std::uint8_t>(15)), nullptr);
+}
+
+namespace {
+
+// One camera at the origin looking along +z into a plain scene, drawn into a small texture.
+struct SmallView {
+    Scene scene;
+    Camera* camera = nullptr;
+    SmallView() {
+        camera = scene.CreateGameObject("cam")->AddComponent<Camera>();
+        camera->clearFlags = CameraClear::SolidColor;
+        camera->backgroundColor = Color(0, 0, 0, 1);
+        camera->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    }
+    GameObject* Box(const Vector3& at, const std::shared_ptr<Material>& m, float size = 1) {
+        GameObject* o = scene.CreateGameObject("box");
+        o->transform().SetPosition(at);
+        o->AddComponent<MeshRenderer>(
+            std::make_shared<Mesh>(Meshes::Box(Vector3(size), Color(1, 1, 1))), m);
+        return o;
+    }
+    Color Centre(GraphicsDevice& device) {
+        scene.Service<RenderWorld>().Render(device, kW, kH);
+        const auto rgb = camera->targetTexture->ReadPixels();
+        const std::size_t i = (32 * 64 + 32) * 3;
+        return {rgb[i] / 255.0f, rgb[i + 1] / 255.0f, rgb[i + 2] / 255.0f};
+    }
+};
+
+}  // namespace
+
+TEST_F(PictureTest, FogBlendsByDistanceFromStartToEnd) {
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(Color(0, 1, 0));
+    RenderSettings::SetFogStartDistance(10);
+    RenderSettings::SetFogEndDistance(30);
+    const struct {
+        float distance;  // of the box's front face
+        float green;     // expected share of fog
+    } cases[] = {{5, 0}, {20, 0.5f}, {40, 1}};
+    for (const auto& c : cases) {
+        SmallView v;
+        v.Box(Vector3(0, 0, c.distance + 0.5f), Material::Create("Unlit", Color(1, 0, 0)));
+        const Color got = v.Centre(*gl.device);
+        EXPECT_NEAR(got.g, c.green, 0.03f) << c.distance;
+        EXPECT_NEAR(got.r, 1 - c.green, 0.03f) << c.distance;
+    }
+}
+
+TEST_F(PictureTest, LightShadesFacesByTheirAngleToIt) {
+    RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
+    auto white = Material::Create("Lit", Color(1, 1, 1));
+    auto shade = [&](const Vector3& lightAngles) {
+        SmallView v;
+        v.Box(Vector3(0, 0, 5), white, 2);
+        GameObject* sun = v.scene.CreateGameObject("sun");
+        sun->transform().SetEulerAngles(lightAngles);
+        sun->AddComponent<Light>()->color = Color(0.8f, 0.8f, 0.8f);
+        return v.Centre(*gl.device).r;
+    };
+    EXPECT_NEAR(shade(Vector3(0, 0, 0)), 1.0f, 0.02f)
+        << "shining along +z onto the face";  // 0.2 + 0.8
+    EXPECT_NEAR(shade(Vector3(0, 180, 0)), 0.2f, 0.02f) << "light from behind: ambient only";
+    EXPECT_NEAR(shade(Vector3(0, 60, 0)), 0.2f + 0.8f * 0.5f, 0.03f) << "at 60 degrees";
+}
+
+TEST_F(PictureTest, SkyTurnsWithItsRotationProperty) {
+    // A panorama whose left half is red and right half blue.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x)
+            rgba.insert(rgba.end(),
+                        {std::uint8_t(x < 4 ? 255 : 0), 0, std::uint8_t(x < 4 ? 0 : 255), 255});
+    }
+    auto panorama = Texture::FromPixels(8, 4, rgba);
+    panorama->filter = Texture::Filter::Nearest;
+    auto sky = Material::Create("Sky", Color(1, 1, 1));
+    sky->SetTexture("_MainTex", panorama);
+    RenderSettings::SetSkybox(sky);
+    auto centre = [&](float degrees) {
+        sky->SetFloat("_Rotation", degrees);
+        SmallView v;
+        v.camera->clearFlags = CameraClear::Skybox;
+        v.camera->transform().SetEulerAngles(Vector3(0, 90, 0));  // looking along +x: a pure half
+        return v.Centre(*gl.device);
+    };
+    const Color a = centre(0), b = centre(180);
+    EXPECT_GT(std::abs(a.r - b.r), 0.9f) << "half a turn swaps the halves";
+    EXPECT_GT(std::abs(a.b - b.b), 0.9f);
+    EXPECT_LT(Distance(centre(360), a), 0.01f);
+}
+
+TEST(MeshRendererAlone, SettingStaticBeforeItIsOnAnObjectIsSafe) {
+    MeshRenderer r;
+    r.SetStatic(true);
+    EXPECT_TRUE(r.isStatic());
 }
