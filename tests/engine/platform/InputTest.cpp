@@ -169,3 +169,26 @@ TEST_F(InputTest, PadButtonsWithoutAnOpenedPadStillCount) {
     Input::HandleEvent(axis);
     EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1);
 }
+
+TEST(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        GTEST_SKIP() << SDL_GetError();
+    Input::Reset();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Input::BeginFrame();
+    Input::Poll();
+    EXPECT_EQ(Input::gamepadCount(), 1);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    Input::BeginFrame();
+    Input::Poll();
+    EXPECT_EQ(Input::gamepadCount(), 0);
+    Input::Reset();
+    SDL_Quit();
+}
