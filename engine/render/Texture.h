@@ -32,6 +32,7 @@ public:
     bool SetPixels(std::vector<std::uint8_t> rgba);
     std::uint64_t version() const { return version_; }
 
+    /// Sampling; set before the first draw (or call SetPixels after changing them).
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
 
