@@ -35,6 +35,22 @@ int main(int argc, char** argv) {
     examples::LanguagesScreen screen;
     examples::BuildLanguagesScreen(scene, screen);
     scene.Step(1.0 / 60);
+    // Use the widgets the way a player would: type a name, drag the list half a row up.
+    auto center = [](engine::Component* c) {
+        return c->gameObject().GetComponent<engine::RectTransform>()->worldRect().center();
+    };
+    using Phase = engine::PointerInput::Phase;
+    const engine::Vector2 field = center(screen.input);
+    ui.InjectPointer({0, field, Phase::down});
+    ui.InjectPointer({0, field, Phase::up});
+    ui.InjectText("Varnolt 日本");
+    const engine::Vector2 list = center(screen.scroll);
+    const float halfRow = 15 * screen.canvas->scaleFactor();
+    ui.InjectPointer({0, list, Phase::down});
+    ui.InjectPointer({0, list - engine::Vector2(0, 2 * halfRow), Phase::move});
+    ui.InjectPointer({0, list - engine::Vector2(0, 3 * halfRow), Phase::move});
+    ui.InjectPointer({0, list - engine::Vector2(0, 3 * halfRow), Phase::up});
+    scene.Step(1.0 / 60);
 
     std::size_t triangles = 0;
     for (const auto& batch : ui.drawList().batches)

@@ -5,48 +5,16 @@
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/anim/ClipPlayhead.h"
+#include "engine/anim/AnimationState.h"
 
 namespace engine {
-
-/// Whether a clip starts over at its end or stops there.
-enum class WrapMode { once, loop };
-
-/// One clip of a clip player with its own speed, time and wrap mode.
-class AnimationState {
-public:
-    AnimationState(std::string name, ClipRef clip)
-        : name_(std::move(name)), clip_(std::move(clip)) {}
-
-    const std::string& name() const { return name_; }
-    const ClipRef& clip() const { return clip_; }
-    /// Seconds of the clip at speed 1.
-    float length() const { return clip_ ? clip_->length() : 0; }
-
-    /// Playback rate; 1 is as authored, 0 holds the pose.
-    float speed = 1;
-    WrapMode wrapMode = WrapMode::once;
-
-    /// Seconds into the clip; setting it while playing jumps there.
-    float time() const;
-    void SetTime(float seconds);
-    /// 0 at the start, 1 at the end.
-    float normalizedTime() const;
-
-private:
-    friend class Animation;
-    std::string name_;
-    ClipRef clip_;
-    ClipPlayhead playhead_;
-    bool playing_ = false;
-};
 
 /// The clip player: holds clips by name and plays one at a time (the hero's, the chaser's).
 class Animation : public AnimationPlayer {
 public:
     /// Adds a clip under its own name or `name`; replaces a clip of the same name.
     AnimationState* AddClip(ClipRef clip, std::string name = {});
-    /// The clip of that name, or null.
+    /// The clip of that name, or null; valid until a clip of the same name replaces it.
     AnimationState* GetState(std::string_view name);
     AnimationState* operator[](std::string_view name) { return GetState(name); }
     ClipRef GetClip(std::string_view name) const;

@@ -24,7 +24,6 @@ void AnimationSystem::Remove(AnimationPlayer* player) {
 }
 
 void AnimationSystem::Animate() {
-    (void)scene_;
     animating_ = true;
     const std::size_t count = players_.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -134,6 +134,8 @@ void Animator::Animate(float dt) {
         if (!StateOf(layer))
             continue;
         TakeTransition(layer, false);
+        if (!self || !isActiveAndEnabled())
+            return;  // the new state's pose hid this object
         LayerRun& run = runs_[layer];
         const AnimatorState* state = StateOf(layer);
         std::vector<const AnimationEvent*> events;

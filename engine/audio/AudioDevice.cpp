@@ -50,7 +50,7 @@ std::unique_ptr<AudioBackend> OpenBackend(AudioBackendKind kind) {
 
 }  // namespace
 
-void AudioDevice::Select(AudioBackendKind kind) {
+void AudioDevice::Select(std::optional<AudioBackendKind> kind) {
     state().selected = kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/AudioBackend.h"
@@ -20,8 +21,8 @@ class AudioDevice {
 public:
     /// Chooses the backend before the first sound (`--headless` picks null). Without a choice,
     /// the variable VARNOLT_AUDIO ("null", "openal", "auto"), then the setting "audio.backend"
-    /// decide; otherwise automatic.
-    static void Select(AudioBackendKind kind);
+    /// decide; otherwise automatic. nullopt hands the choice back to them.
+    static void Select(std::optional<AudioBackendKind> kind);
     /// "null", "openal", "auto"; anything else is automatic (and logged).
     static AudioBackendKind ParseKind(std::string_view text);
     /// Puts a backend in place (tests); the old one is closed and its voices are gone.

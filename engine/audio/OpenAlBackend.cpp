@@ -130,6 +130,7 @@ unsigned OpenAlBackend::BufferFor(const AudioClipRef& clip) {
         alDeleteBuffers(1, &it->second.id);  // an old clip's address, reused
         buffers_.erase(it);
     }
+    alGetError();  // only this upload's error counts below
     ALuint id = 0;
     alGenBuffers(1, &id);
     const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
@@ -159,8 +160,9 @@ void OpenAlBackend::ApplyVoice(VoiceId voice, const NullAudioBackend::Voice& sta
     SetPosition(voice, state.spatial, state.position);
     if (state.state == NullAudioBackend::Voice::State::stopped || !state.clip)
         return;
-    alSourcePlay(source);
+    // An offset set on a stopped source applies when it starts: no blip of the clip's start.
     alSourcef(source, AL_SEC_OFFSET, static_cast<float>(state.offset));
+    alSourcePlay(source);
     if (state.state == NullAudioBackend::Voice::State::paused)
         alSourcePause(source);
 }
@@ -228,9 +230,9 @@ void OpenAlBackend::Play(VoiceId voice) {
     ALuint source = Source(voice);
     if (!source || !shadow_.IsPlaying(voice))
         return;
-    alSourcePlay(source);
     if (!resume && offset > 0)
         alSourcef(source, AL_SEC_OFFSET, offset);
+    alSourcePlay(source);
 }
 
 void OpenAlBackend::Pause(VoiceId voice) {

@@ -1,12 +1,11 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/Transform.h"
 #include "engine/physics/detail/ScaledSize.h"
 
 namespace engine {
 
-Collider::Shape BoxCollider::WorldShape() const {
-    const Vector3 scale = detail::SafeScale(transform().lossyScale());
+Collider::Shape BoxCollider::ScaledShape(const Vector3& lossyScale) const {
+    const Vector3 scale = detail::SafeScale(lossyScale);
     Shape s;
     s.kind = Shape::Kind::box;
     s.halfExtents = detail::SafeScale(size_ * scale * 0.5f);

@@ -1,12 +1,11 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include "engine/core/Transform.h"
 #include "engine/physics/detail/ScaledSize.h"
 
 namespace engine {
 
-Collider::Shape CapsuleCollider::WorldShape() const {
-    const Vector3 scale = detail::SafeScale(transform().lossyScale());
+Collider::Shape CapsuleCollider::ScaledShape(const Vector3& lossyScale) const {
+    const Vector3 scale = detail::SafeScale(lossyScale);
     const int axis = static_cast<int>(axis_);
     float across = 0;
     for (int i = 0; i < 3; ++i) {

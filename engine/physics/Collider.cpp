@@ -7,8 +7,24 @@
 #include "engine/physics/detail/ShapeMath.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t colliderChanges = 0;
+
+}  // namespace
 
 Collider::~Collider() = default;
+
+std::uint64_t Collider::changeCount() {
+    return colliderChanges;
+}
+void Collider::NoteChange() {
+    ++colliderChanges;
+}
+
+Collider::Shape Collider::WorldShape() const {
+    return ScaledShape(transform().lossyScale());
+}
 
 Vector3 Collider::WorldCenter() const {
     return transform().TransformPoint(center_);

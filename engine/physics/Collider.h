@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
 
@@ -16,7 +18,8 @@ struct ColliderEntry;
 /// while enabled and its object is active.
 ///
 /// A collider that stops taking part while touching (disabled, deactivated, destroyed) gets its
-/// exit callbacks at the end of the next fixed step, not at once.
+/// exit callbacks at the end of the next fixed step, not at once. If it was destroyed by then,
+/// the other side's exit carries a null collider (OnTriggerExit(nullptr), Collision::collider).
 class Collider : public Component {
 public:
     /// The shape in world units: the object's scale applied, centre not included.
@@ -34,10 +37,16 @@ public:
 
     /// Local offset of the shape from the object's origin.
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        NoteChange();
+    }
     /// A trigger reports overlaps (OnTriggerEnter/Exit) and never pushes.
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        NoteChange();
+    }
     /// World axis-aligned box around the shape as the transform stands now.
     Bounds bounds() const;
     /// The body this collider moves with, or null while it is static.
@@ -45,9 +54,16 @@ public:
     /// The world position of the shape's centre.
     Vector3 WorldCenter() const;
     /// The shape, scaled by the object's world scale.
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const;
+    /// The shape at a given world scale of its object.
+    virtual Shape ScaledShape(const Vector3& lossyScale) const = 0;
+
+    /// Setting changes of any collider so far; the world re-reads colliders when it moves.
+    static std::uint64_t changeCount();
 
 protected:
+    /// Every setter calls this, so queries see the new shape without waiting for a step.
+    static void NoteChange();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -6,9 +6,11 @@
 
 namespace engine::detail {
 
-void ContactTracker::Forget(std::uint64_t id) {
+std::vector<Ref<Rigidbody>> ContactTracker::Forget(std::uint64_t id) {
+    std::vector<Ref<Rigidbody>> touched;
     for (auto it = touching_.begin(); it != touching_.end();) {
         if (it->first.a == id || it->first.b == id) {
+            touched.push_back(it->first.a == id ? it->second.b.body : it->second.a.body);
             it->second.contacts.clear();
             pendingExits_.push_back(std::move(it->second));
             it = touching_.erase(it);
@@ -16,6 +18,7 @@ void ContactTracker::Forget(std::uint64_t id) {
             ++it;
         }
     }
+    return touched;
 }
 
 void ContactTracker::Update(Touches current) {

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-using detail::BodyEntry;
 using detail::ColliderEntry;
-using detail::FromBt;
-using detail::Owner;
-using detail::ToBt;
 
 namespace {
 
@@ -18,44 +14,40 @@ bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-void AddEntriesOf(const btCollisionObject* object, std::vector<ColliderEntry*>& out) {
-    const auto* owner = static_cast<const Owner*>(object->getUserPointer());
-    if (!owner)
-        return;
-    if (owner->kind == Owner::Kind::collider) {
-        out.push_back(const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(owner)));
-        return;
+// Slab test of a ray against a box, with a little slack for points on its surface.
+bool RayMeetsBox(const Bounds& b, const Vector3& origin, const Vector3& dir, float length) {
+    const Vector3 lo = b.min() - Vector3(1e-4f);
+    const Vector3 hi = b.max() + Vector3(1e-4f);
+    float t0 = 0;
+    float t1 = length;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(dir[i]) < 1e-12f) {
+            if (origin[i] < lo[i] || origin[i] > hi[i])
+                return false;
+            continue;
+        }
+        float a = (lo[i] - origin[i]) / dir[i];
+        float b2 = (hi[i] - origin[i]) / dir[i];
+        if (a > b2)
+            std::swap(a, b2);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b2);
+        if (t0 > t1)
+            return false;
     }
-    const auto* body = static_cast<const BodyEntry*>(owner);
-    out.insert(out.end(), body->children.begin(), body->children.end());
+    return true;
 }
 
-struct BoxCandidates : btBroadphaseAabbCallback {
-    std::vector<ColliderEntry*>* out = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-        AddEntriesOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), *out);
-        return true;
-    }
-};
-
-struct RayCandidates : btBroadphaseRayCallback {
-    std::vector<ColliderEntry*>* out = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-        AddEntriesOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), *out);
-        return true;
-    }
-};
+bool SphereMeetsBox(const Bounds& b, const Vector3& center, float radius) {
+    const Vector3 closest = glm::clamp(center, b.min(), b.max());
+    return glm::length(center - closest) <= radius + 1e-4f;
+}
 
 bool Wanted(const ColliderEntry& c, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     if (c.trigger && triggers == QueryTriggerInteraction::Ignore)
         return false;
-    return (LayerMask::Bit(c.layer) & layerMask) != 0;
-}
-
-void SortById(std::vector<ColliderEntry*>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    // Read live: a layer change does not mark the world for a sync.
+    return (LayerMask::Bit(c.collider->gameObject().layer()) & layerMask) != 0;
 }
 
 // Every hit along a ray, nearest first; a ray of no length or with bad numbers hits nothing.
@@ -70,31 +62,16 @@ std::vector<RaycastHit> CastRay(PhysicsWorld::Impl& impl, const Vector3& origin,
     }
     impl.Sync();
     const Vector3 dir = direction / length;
-    // An unlimited ray ends just past the farthest corner of everything in the world.
-    btVector3 lo, hi;
-    impl.broadphase.getBroadphaseAabb(lo, hi);
-    const Vector3 far = glm::max(glm::abs(FromBt(lo) - origin), glm::abs(FromBt(hi) - origin));
-    const float reach = std::min(maxDistance, glm::length(far) + 1.0f);
-
-    std::vector<ColliderEntry*> candidates;
-    RayCandidates rayCallback;
-    rayCallback.out = &candidates;
-    for (int i = 0; i < 3; ++i) {
-        rayCallback.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1.0f / dir[i];
-        rayCallback.m_signs[i] = rayCallback.m_rayDirectionInverse[i] < 0;
-    }
-    rayCallback.m_lambda_max = reach;
-    impl.broadphase.rayTest(ToBt(origin), ToBt(origin + dir * reach), rayCallback);
-    SortById(candidates);
-
     struct Found {
         float distance;
         std::uint64_t id;
         RaycastHit hit;
     };
     std::vector<Found> found;
-    float limit = reach;
-    for (ColliderEntry* c : candidates) {
+    float limit = maxDistance;  // infinity is fine for the shape tests
+    for (auto& [id, c] : impl.colliders) {
+        if (!c->placed || !RayMeetsBox(c->bounds, origin, dir, limit))
+            continue;
         if (!Wanted(*c, layerMask, triggers))
             continue;
         const auto hit = detail::RayCast(c->world, origin, dir, limit);
@@ -143,14 +120,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     if (!Finite(center) || !std::isfinite(radius) || radius < 0)
         return {};
     impl_->Sync();
-    std::vector<ColliderEntry*> candidates;
-    BoxCandidates box;
-    box.out = &candidates;
-    impl_->broadphase.aabbTest(ToBt(center - Vector3(radius)), ToBt(center + Vector3(radius)), box);
-    SortById(candidates);
     std::vector<Collider*> out;
-    for (ColliderEntry* c : candidates) {
-        if (Wanted(*c, layerMask, triggers) && detail::SphereOverlaps(c->world, center, radius)) {
+    for (auto& [id, c] : impl_->colliders) {
+        if (!c->placed || !Wanted(*c, layerMask, triggers))
+            continue;
+        if (SphereMeetsBox(c->bounds, center, radius) &&
+            detail::SphereOverlaps(c->world, center, radius)) {
             out.push_back(c->collider);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
@@ -133,15 +134,15 @@ PhysicsWorld::Impl::~Impl() {
     }
 }
 
-BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
-    for (Transform* t = &c.transform(); t; t = t->parent()) {
-        for (const auto& component : t->gameObject().components()) {
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->entry_) {
-                return body->entry_;
-            }
-        }
+bool PhysicsWorld::Impl::ReserveProxy() {
+    if (proxyCount < kMaxProxies - 1)
+        return true;
+    if (!warnedFull) {
+        Log::Error("physics: more than ", kMaxProxies - 1,
+                   " colliders and bodies at once; the rest take no part until some leave");
+        warnedFull = true;
     }
-    return nullptr;
+    return false;
 }
 
 void PhysicsWorld::Impl::RefreshPairs(btCollisionObject* object) {
@@ -163,8 +164,14 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
             object->setCollisionFlags(object->getCollisionFlags() |
                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
+        if (!ReserveProxy()) {
+            c.body = nullptr;
+            c.placed = false;
+            return;
+        }
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter);
+        ++proxyCount;
         c.object = std::move(object);
         return;
     }
@@ -182,6 +189,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
 void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
     if (c.object) {
         world.removeCollisionObject(c.object.get());
+        --proxyCount;
         c.object.reset();
     } else if (c.body) {
         std::erase(c.body->children, &c);
@@ -273,19 +281,49 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
     r.previousRotation_ = r.currentRotation_ = rotation;
 }
 
+const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOfParent(const Transform* parent) {
+    if (parentPose.valid && parentPose.parent == parent)
+        return parentPose;
+    parentPose.valid = true;
+    parentPose.parent = parent;
+    parentPose.matrix = parent ? parent->localToWorldMatrix() : Matrix4(1);
+    parentPose.rotation = parent ? parent->rotation() : Quaternion(1, 0, 0, 0);
+    parentPose.scale = parent ? parent->lossyScale() : Vector3(1);
+    parentPose.body = nullptr;
+    for (const Transform* t = parent; t && !bodyByObject.empty(); t = t->parent()) {
+        if (auto it = bodyByObject.find(&t->gameObject()); it != bodyByObject.end()) {
+            parentPose.body = it->second;
+            break;
+        }
+    }
+    return parentPose;
+}
+
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     const Collider& collider = *c.collider;
     const Transform& t = collider.transform();
     c.layer = collider.gameObject().layer();
-    BodyEntry* body = FindBody(collider);
+    const ParentPose& parent = PoseOfParent(t.parent());
+    BodyEntry* body = parent.body;
+    if (!bodyByObject.empty()) {
+        if (auto it = bodyByObject.find(&t.gameObject()); it != bodyByObject.end()) {
+            body = it->second;
+        }
+    }
     const bool trigger = collider.isTrigger();
-    const Collider::Shape shape = collider.WorldShape();
-    const Vector3 position = collider.WorldCenter();
-    const Quaternion rotation = t.rotation();
+    const Collider::Shape shape = collider.ScaledShape(parent.scale * t.localScale());
+    const Vector3 centerInParent =
+        t.localPosition() + t.localRotation() * (t.localScale() * collider.center());
+    const Vector3 position = Vector3(parent.matrix * Vector4(centerInParent, 1.0f));
+    const Quaternion rotation = parent.rotation * t.localRotation();
     const bool shapeChanged = !c.shape || !(shape == c.world.shape);
     const bool poseChanged = position != c.world.position || rotation != c.world.rotation;
     c.world.position = position;
     c.world.rotation = rotation;
+    if (shapeChanged || poseChanged) {
+        c.world.shape = shape;
+        c.bounds = detail::ShapeBounds(c.world);
+    }
     if (!c.placed || c.body != body || c.trigger != trigger) {
         Unplace(c);
         c.trigger = trigger;
@@ -325,9 +363,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     }
 }
 
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::Sync(bool force) {
+    if (!force && !membershipChanged && syncedTransformChanges == Transform::changeCount() &&
+        syncedColliderChanges == Collider::changeCount()) {
+        return;
+    }
     for (auto& [id, b] : bodies)
         SyncBody(*b);
+    parentPose.valid = false;  // transforms may have moved since the last sync
     for (auto& [id, c] : colliders)
         SyncCollider(*c);
     for (auto& [id, b] : bodies) {
@@ -336,6 +379,9 @@ void PhysicsWorld::Impl::Sync() {
             b->layerBits |= LayerMask::Bit(child->layer);
         world.updateSingleAabb(b->body.get());
     }
+    membershipChanged = false;
+    syncedTransformChanges = Transform::changeCount();
+    syncedColliderChanges = Collider::changeCount();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -435,7 +481,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
-    impl_->Sync();
+    impl_->Sync(true);  // layers carry no change count, so a step always looks at everything
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->WriteBack();
     impl_->lastStepTime = Time::time();
@@ -445,7 +491,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->Sync();
+    impl_->Sync(true);
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -481,16 +527,22 @@ void PhysicsWorld::Add(Collider* collider) {
     entry->id = impl_->nextId++;
     collider->entry_ = entry.get();
     impl_->colliders.emplace(entry->id, std::move(entry));
+    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
     ColliderEntry* entry = collider->entry_;
     if (!entry)
         return;
-    impl_->contacts.Forget(entry->id);
+    // A body resting on it must not stay asleep in mid-air.
+    for (const Ref<Rigidbody>& body : impl_->contacts.Forget(entry->id)) {
+        if (body)
+            body->WakeUp();
+    }
     impl_->Unplace(*entry);
     collider->entry_ = nullptr;
     impl_->colliders.erase(entry->id);
+    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
@@ -509,6 +561,8 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
     info.m_startWorldTransform = ToBt(entry->writtenPosition, entry->writtenRotation);
     entry->body = std::make_unique<btRigidBody>(info);
     entry->body->setUserPointer(static_cast<Owner*>(entry.get()));
+    // Bullet's own thresholds (0.8 m/s) would put a slowly sliding body to sleep.
+    entry->body->setSleepingThresholds(0.1f, 0.1f);
     rigidbody->previousPosition_ = rigidbody->currentPosition_ = entry->writtenPosition;
     rigidbody->previousRotation_ = rigidbody->currentRotation_ = entry->writtenRotation;
     rigidbody->entry_ = entry.get();
@@ -517,6 +571,9 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
         entry->body->setLinearVelocity(ToBt(rigidbody->velocity_));
         entry->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     }
+    ++impl_->proxyCount;
+    impl_->membershipChanged = true;
+    impl_->bodyByObject.emplace(&rigidbody->gameObject(), entry.get());
     impl_->bodies.emplace(entry->id, std::move(entry));
 }
 
@@ -538,8 +595,20 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
             impl_->Unplace(*c);
     }
     impl_->world.removeRigidBody(entry->body.get());
+    --impl_->proxyCount;
+    impl_->membershipChanged = true;
     rigidbody->entry_ = nullptr;
+    const GameObject* object = &rigidbody->gameObject();
     impl_->bodies.erase(entry->id);
+    if (impl_->bodyByObject[object] == entry) {
+        impl_->bodyByObject.erase(object);
+        for (auto& [id, other] : impl_->bodies) {  // a second body on the same object takes over
+            if (&other->rigidbody->gameObject() == object) {
+                impl_->bodyByObject.emplace(object, other.get());
+                break;
+            }
+        }
+    }
 }
 
 void PhysicsWorld::Reconfigure(Rigidbody* rigidbody) {

@@ -16,11 +16,20 @@ class Rigidbody;
 ///
 /// Each fixed step, after every FixedUpdate: static colliders take their transforms' poses,
 /// bodies whose transforms were written are teleported, the world advances by exactly one step,
-/// bodies write their poses back, and contact and trigger enters and exits are dispatched.
+/// bodies write their poses back, and contact and trigger enters and exits are dispatched, to
+/// every enabled component of each collider's object and of its body's object.
+///
+/// Who reports: a contact needs a dynamic body on one side; a trigger overlap needs a body of any
+/// kind on one side; two colliders without bodies never report, and neither do colliders of the
+/// same body. Layers the collision matrix keeps apart neither touch nor report. The colliders of
+/// one body are meant to share a layer: the body is pushed if any of them may collide, though
+/// only the allowed colliders report.
+///
 /// A pair touches while one of its contact points lies at negative distance or within 1 mm of
-/// touching (a body resting exactly on a surface). Callbacks for one step come in this order: exits of colliders that left the world since the
-/// last step, then enters, then exits of pairs that stopped touching. Pairs are ordered by the
-/// creation order of their colliders, so runs repeat exactly.
+/// touching (a body resting exactly on a surface). Callbacks for one step come in this order:
+/// exits of colliders that left the world since the last step, then enters, then exits of pairs
+/// that stopped touching. Pairs are ordered by the creation order of their colliders, so runs
+/// repeat exactly.
 class PhysicsWorld : public SceneService {
 public:
     explicit PhysicsWorld(Scene& scene);

@@ -13,7 +13,9 @@ struct BodyEntry;
 }
 
 /// Puts its object under the physics simulation. Colliders on the object and its children (up
-/// to the next Rigidbody) move with it. Writing the object's transform teleports the body.
+/// to the next Rigidbody) move with it. Writing the object's transform teleports the body (a
+/// sleeping body stays asleep). The transform always holds the pose of the last fixed step; with
+/// interpolation on, the renderer draws InterpolatedPosition(Physics::InterpolationAlpha()).
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;

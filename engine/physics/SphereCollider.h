@@ -8,8 +8,11 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
-    Shape WorldShape() const override;
+    void SetRadius(float r) {
+        radius_ = r;
+        NoteChange();
+    }
+    Shape ScaledShape(const Vector3& lossyScale) const override;
 
 private:
     float radius_ = 0.5f;

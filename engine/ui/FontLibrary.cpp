@@ -25,6 +25,14 @@ std::shared_ptr<FT_LibraryRec_> OpenFreeType() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes parsing its configuration once per process; not ours to fix,
+// and every sanitizer run of a program that draws text would report it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 FontLibrary& FontLibrary::Shared() {
     static FontLibrary library;
     return library;

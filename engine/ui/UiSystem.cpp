@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -148,6 +149,8 @@ void UiSystem::Build() {
 }
 
 void UiSystem::InjectPointer(const PointerInput& input) {
+    if (!std::isfinite(input.position.x) || !std::isfinite(input.position.y))
+        return;
     Layout();
     if (input.phase == PointerInput::Phase::down && focused_) {
         // A press anywhere but on the focused field ends its edit.

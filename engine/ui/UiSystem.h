@@ -48,6 +48,8 @@ public:
     EventSystem& events() { return events_; }
 
     InputField* focused() const;
+    /// True while an input field has focus (the platform turns its text input on then).
+    bool wantsTextInput() const { return focused() != nullptr; }
     /// Moves keyboard focus (null clears it); the field losing it ends its edit.
     void SetFocus(InputField* field);
 

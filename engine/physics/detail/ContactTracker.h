@@ -51,8 +51,8 @@ public:
     /// Diffs this step's touching pairs against the last step's and dispatches the callbacks.
     void Update(Touches current);
     /// The collider with this id left the world: its pairs end now, their exits go out with the
-    /// next Update.
-    void Forget(std::uint64_t id);
+    /// next Update. Returns the bodies it was touching, which lost a support.
+    std::vector<Ref<Rigidbody>> Forget(std::uint64_t id);
     std::size_t touchingCount() const { return touching_.size(); }
 
 private:

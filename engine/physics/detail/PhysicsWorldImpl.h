@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -56,6 +57,7 @@ struct ColliderEntry : Owner {
     BodyEntry* body = nullptr;
     int childIndex = -1;
     PlacedShape world;         // shape and pose as last given to Bullet
+    Bounds bounds;             // world box around `world`, for queries
     Vector3 localPosition{0};  // relative to the body, for compound children
     Quaternion localRotation{1, 0, 0, 0};
     std::unique_ptr<btCollisionShape> shape;
@@ -90,7 +92,9 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& scene);
     ~Impl();
 
-    void Sync();
+    /// Brings Bullet up to date with the scene; skipped when no transform, collider setting or
+    /// membership changed since the last time, unless forced.
+    void Sync(bool force = false);
     void SyncBody(detail::BodyEntry& b);
     void SyncCollider(detail::ColliderEntry& c);
     void Place(detail::ColliderEntry& c, detail::BodyEntry* body);
@@ -98,16 +102,33 @@ struct PhysicsWorld::Impl {
     void RebuildCompound(detail::BodyEntry& b);
     void ApplyBodySettings(detail::BodyEntry& b);
     void WriteBack();
+    /// False (logged once) when the broadphase has no room for another object.
+    bool ReserveProxy();
     void RefreshPairs(btCollisionObject* object);
-    detail::BodyEntry* FindBody(const Collider& c) const;
     detail::ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
     detail::ContactTracker::Side SideOf(const detail::ColliderEntry& c) const;
-    std::vector<detail::ColliderEntry*> Candidates(const Vector3& lo, const Vector3& hi);
+
+    /// World values of one parent, shared by its children within one sync (track segments are
+    /// siblings, so this saves walking the chain for each).
+    struct ParentPose {
+        const Transform* parent = nullptr;
+        bool valid = false;
+        Matrix4 matrix{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        detail::BodyEntry* body = nullptr;
+    };
+    const ParentPose& PoseOfParent(const Transform* parent);
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // Sweep and prune: the whole track moves by the same amount each step, which keeps its sort
+    // order, where a tree broadphase would re-collide every moved leaf.
+    static constexpr unsigned kMaxProxies = 16384;
+    // Queries test our own cached bounds, so the broadphase keeps no ray tree of its own.
+    bt32BitAxisSweep3 broadphase{btVector3(-1e5f, -1e5f, -1e5f), btVector3(1e5f, 1e5f, 1e5f),
+                                 kMaxProxies, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     detail::PairFilter filter;
@@ -116,6 +137,13 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, std::unique_ptr<detail::ColliderEntry>> colliders;
     std::map<std::uint64_t, std::unique_ptr<detail::BodyEntry>> bodies;
+    std::unordered_map<const GameObject*, detail::BodyEntry*> bodyByObject;
+    unsigned proxyCount = 0;
+    bool membershipChanged = true;
+    std::uint64_t syncedTransformChanges = 0;
+    std::uint64_t syncedColliderChanges = 0;
+    bool warnedFull = false;
+    ParentPose parentPose;
     detail::ContactTracker contacts;
 };
 

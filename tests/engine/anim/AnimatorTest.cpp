@@ -192,3 +192,31 @@ TEST(DialogController, CloseClipKeepsItsOwnEventsAndGetsTheHideCallOnce) {
     EXPECT_EQ(events[0].operation, "HideMe");
     EXPECT_FLOAT_EQ(events[0].time, 0.2f);
 }
+
+TEST(Animator, ADisabledAnimatorHoldsAndEnablingStartsOverKeepingNewTriggers) {
+    Scene scene;
+    GameObject* camera = scene.CreateGameObject("Camera");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", Grow("idle", 1), 1, true)
+        .AddState("Intro", Grow("intro", 1))
+        .AddState("CameraMenuRun", nullptr)
+        .AddTransition("Idle", "Intro", "TriPlay")
+        .AddTransition("Intro", "CameraMenuRun")
+        .AddAnyStateTransition("Idle", "TriReset");
+    auto* animator = camera->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->SetTrigger("TriPlay");
+    StepFor(scene, 1.2);
+    ASSERT_TRUE(animator->IsInState(0, "CameraMenuRun"));
+
+    animator->SetEnabled(false);  // the camera follows the hero by itself now
+    camera->transform().SetLocalScale(Vector3(7));
+    StepFor(scene, 0.5);
+    EXPECT_FLOAT_EQ(camera->transform().localScale().x, 7.0f);
+
+    animator->SetTrigger("TriPlay");  // set while disabled: kept for the next start
+    animator->SetEnabled(true);
+    EXPECT_TRUE(animator->IsInState(0, "Idle"));
+    scene.Step(0.05);
+    EXPECT_TRUE(animator->IsInState(0, "Intro"));
+}

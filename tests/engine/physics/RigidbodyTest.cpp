@@ -92,6 +92,33 @@ TEST_F(RigidbodyTest, SleepingBodyStaysPutUntilWokenAndKinematicIgnoresForces) {
     EXPECT_EQ(body->velocity(), Vector3(0));
 }
 
+TEST_F(RigidbodyTest, AngularVelocityTurnsTheBodyUnlessRotationIsFrozen) {
+    Rigidbody* spinner = BodyBox("Spinner", Vector3(0));
+    Rigidbody* frozen = BodyBox("Frozen", Vector3(5, 0, 0));
+    for (Rigidbody* b : {spinner, frozen})
+        b->SetUseGravity(false);
+    frozen->SetConstraints(RigidbodyConstraints::FreezeRotationY);
+    spinner->SetAngularVelocity(Vector3(0, 1, 0));
+    frozen->SetAngularVelocity(Vector3(0, 1, 0));
+    EXPECT_EQ(frozen->angularVelocity(), Vector3(0));
+    Steps(25);  // half a second at 1 rad/s
+    EXPECT_NEAR(spinner->transform().eulerAngles().y, glm::degrees(0.5f), 0.5f);
+    EXPECT_NEAR(glm::angle(frozen->transform().rotation()), 0.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ASleepingBodyWakesWhenItsSupportGoesAway) {
+    BoxCollider* ground = StaticBox("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody* body = BodyBox("Box", Vector3(0, 0.5f, 0));
+    Steps(5);
+    body->Sleep();
+    Steps(5);
+    ASSERT_TRUE(body->IsSleeping());
+    ground->gameObject().SetActive(false);
+    EXPECT_FALSE(body->IsSleeping());
+    Steps(10);
+    EXPECT_LT(body->transform().position().y, 0.4f);
+}
+
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsTheBody) {
     Rigidbody* body = BodyBox("Box", Vector3(0, 5, 0));
     body->SetUseGravity(false);

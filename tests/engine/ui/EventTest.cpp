@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "UiFixture.h"
@@ -154,6 +155,59 @@ TEST_F(ScrollTest, PressesBelowTheViewportDoNotReachHiddenRows) {
     scroll->SetVerticalNormalizedPosition(0);
     ui.Layout();
     EXPECT_NEAR(content->worldRect().y, -300, 0.01f);
+}
+
+TEST_F(ScrollTest, AFlickGlidesOnAndStopsAtTheEnd) {
+    Press({100, 90});
+    scene.Step(1.0 / 60);
+    for (int i = 1; i <= 4; ++i) {
+        MoveTo({100, 90 - 15.0f * i});
+        scene.Step(1.0 / 60);
+    }
+    Release({100, 30});
+    ui.Layout();
+    const float released = content->worldRect().y;
+    EXPECT_LT(scroll->velocity(), -100);  // upwards on screen
+    scene.Step(1.0 / 60);
+    scene.Step(1.0 / 60);
+    ui.Layout();
+    EXPECT_LT(content->worldRect().y, released);
+    for (int i = 0; i < 600; ++i)
+        scene.Step(1.0 / 60);
+    ui.Layout();
+    EXPECT_EQ(scroll->velocity(), 0);
+    EXPECT_GE(content->worldRect().y, -300 - 0.01f);
+}
+
+TEST_F(ScrollTest, PointerReportsThatAreNotNumbersAreIgnored) {
+    Press({100, 90});
+    MoveTo({100, std::nanf("")});
+    MoveTo({100, 50});
+    Release({100, 50});
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().y, -40, 0.01f);
+}
+
+TEST(CanvasOrderTest, TheHigherCanvasDrawsLastAndTakesPressesFirst) {
+    Scene scene;
+    auto& ui = scene.Service<UiSystem>();
+    std::vector<std::string> log;
+    auto make = [&](const char* name, int order) {
+        GameObject* root = scene.CreateGameObject(name);
+        root->AddComponent<Canvas>()->sortingOrder = order;
+        GameObject* b = scene.CreateGameObject(std::string(name) + "Button", root);
+        b->AddComponent<RectTransform>()->Stretch();
+        b->AddComponent<Image>()->SetColor({order / 10.0f, 0, 0, 1});
+        b->AddComponent<Button>()->onClick.AddListener([&log, name] { log.push_back(name); });
+    };
+    make("popup", 5);
+    make("page", 0);
+    ui.InjectPointer({0, {10, 10}, PointerInput::Phase::down});
+    ui.InjectPointer({0, {10, 10}, PointerInput::Phase::up});
+    EXPECT_EQ(log, (std::vector<std::string>{"popup"}));
+    ui.Build();
+    ASSERT_FALSE(ui.drawList().batches.empty());
+    EXPECT_EQ(ui.drawList().batches.back().vertices.back().color, Color(0.5f, 0, 0, 1));
 }
 
 TEST(SliderTest, PressAndDragSetTheValueAndMoveTheFill) {

@@ -130,6 +130,24 @@ TEST_F(ImageTest, AnimatedColourAndTintReachTheVertices) {
     EXPECT_EQ(v[0].color, Color(0.5f, 0.5f, 0, 0.5f));
 }
 
+TEST_F(ImageTest, ATextureOfAnImageDestroyedThisFrameLivesUntilTheListIsRebuilt) {
+    std::weak_ptr<PixelImage> watch;
+    {
+        auto texture = std::make_shared<PixelImage>();
+        texture->width = texture->height = 2;
+        texture->rgba.assign(16, 255);
+        watch = texture;
+        image->SetSprite(Sprite::Whole(std::move(texture)));
+    }
+    scene.Destroy(&image->gameObject());  // removed after this frame's list is built
+    scene.Step(0.02);
+    ASSERT_FALSE(watch.expired());
+    ASSERT_FALSE(ui.drawList().batches.empty());
+    EXPECT_EQ(ui.drawList().batches[0].image, watch.lock().get());
+    scene.Step(0.02);
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(ImageTest, RasterizerDrawsTheFilledPartOnly) {
     image->fillMethod = Image::FillMethod::Radial360;
     image->SetFillAmount(0.5f);

@@ -26,6 +26,11 @@ protected:
         field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
     }
+    // The scene is torn down after these members; a field losing focus then still reports.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     InputField* field;
     Text* placeholder;
     Text* label;
@@ -37,6 +42,7 @@ TEST_F(InputFieldTest, TypedTextArrivesOnlyAfterAClickFocusesTheField) {
     EXPECT_EQ(field->text(), "");
     Tap({240, 400});
     ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(ui.wantsTextInput());
     ui.InjectText("Ana");
     ui.InjectText("ïs 日");
     EXPECT_EQ(field->text(), "Anaïs 日");

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -75,6 +76,20 @@ TEST_F(LayoutTest, ScaleShrinksAroundThePivotAndHiddenObjectsAreSkipped) {
     ExpectRect(o->GetComponent<RectTransform>()->worldRect(), 215, 375, 50, 50);
     ExpectRect(child->GetComponent<RectTransform>()->unscaledRect(), 205, 415, 20, 20);
     ExpectRect(child->GetComponent<RectTransform>()->worldRect(), 210, 420, 10, 10);
+}
+
+TEST_F(LayoutTest, TextMeasuresInReferenceUnitsAtAnyWindowSize) {
+    auto* text = Rect(nullptr, {0.5f, 0.5f}, {0, 0}, {400, 40})->AddComponent<Text>();
+    text->SetText("Tap to play");
+    text->SetFontSize(20);
+    ui.Layout();
+    const float small = text->preferredWidth();
+    ui.SetScreenSize({960, 1600});
+    ui.Layout();
+    EXPECT_GT(small, 60);
+    EXPECT_NEAR(text->preferredWidth(), small, small * 0.05f);
+    // The glyphs themselves are drawn at twice the pixel size.
+    EXPECT_NEAR(text->layout().preferredWidth, 2 * small, small * 0.1f);
 }
 
 }  // namespace
