@@ -32,12 +32,15 @@ public:
         const float t = static_cast<float>(Time::time());
         sky->SetFloat("_Rotation", t * 3.0f);
         // Standing coins (axis along z) turning about the vertical.
-        for (Transform* coin : coins) coin->SetEulerAngles(Vector3(90, t * 120, 0));
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            coins[i]->SetEulerAngles(Vector3(90, t * 120 + static_cast<float>(i) * 25, 0));
+        }
     }
 };
 
 GameObject* AddMesh(Scene& scene, GameObject* parent, const std::shared_ptr<Mesh>& mesh,
-                    const std::shared_ptr<Material>& material, const Vector3& position, bool isStatic) {
+                    const std::shared_ptr<Material>& material, const Vector3& position,
+                    bool isStatic) {
     GameObject* o = scene.CreateGameObject("mesh", parent);
     o->transform().SetLocalPosition(position);
     auto* r = o->AddComponent<MeshRenderer>(mesh, material);
@@ -73,8 +76,8 @@ void BuildRenderScene(Scene& scene, bool bend) {
     // The four bend numbers; the game drifts them, here they stand still.
     auto* curved = scene.CreateGameObject("CurvedWorld")->AddComponent<CurvedWorld>();
     if (bend) {
-        curved->SetHorizontalBend(1.2f);
-        curved->SetVerticalBend(1.5f);
+        curved->SetHorizontalBend(1.6f);
+        curved->SetVerticalBend(1.0f);
         curved->SetHorizontalBias(12);
         curved->SetVerticalBias(12);
     }
@@ -86,13 +89,15 @@ void BuildRenderScene(Scene& scene, bool bend) {
     auto building = Material::Create("Lit", Color(1, 1, 1));
     auto tile = std::make_shared<Mesh>(Meshes::Box(Vector3(2.4f, 0.4f, 4.8f), Color(1, 1, 1)));
     auto sleeper = std::make_shared<Mesh>(Meshes::Box(Vector3(0.15f, 0.5f, 4.8f), Color(1, 1, 1)));
-    const Color palette[] = {{0.9f, 0.55f, 0.45f}, {0.55f, 0.75f, 0.9f}, {0.95f, 0.85f, 0.6f}, {0.6f, 0.85f, 0.6f}};
+    const Color palette[] = {
+        {0.9f, 0.55f, 0.45f}, {0.55f, 0.75f, 0.9f}, {0.95f, 0.85f, 0.6f}, {0.6f, 0.85f, 0.6f}};
     for (int i = 0; i < 60; ++i) {
         const float z = static_cast<float>(i) * 5;
         for (int lane = -1; lane <= 1; ++lane) {
             AddMesh(scene, track, tile, road, Vector3(lane * 2.5f, -0.2f, z), true);
         }
-        for (float x : {-3.8f, -1.25f, 1.25f, 3.8f}) AddMesh(scene, track, sleeper, rail, Vector3(x, 0.05f, z), true);
+        for (float x : {-3.8f, -1.25f, 1.25f, 3.8f})
+            AddMesh(scene, track, sleeper, rail, Vector3(x, 0.05f, z), true);
         // Houses on both sides: a box with a wedge roof, vertex-coloured.
         for (int side : {-1, 1}) {
             const float h = 3.0f + static_cast<float>((i * 7 + side * 3 + 11) % 5) * 1.6f;
@@ -101,25 +106,37 @@ void BuildRenderScene(Scene& scene, bool bend) {
             const Mesh roof = Meshes::Wedge(Vector3(4, 1.2f, 4), Color(0.75f, 0.3f, 0.25f));
             auto house = std::make_shared<Mesh>(Meshes::Merge(
                 {{&body, Matrix4(1.0f), {}},
-                 {&roof, glm::translate(glm::rotate(Matrix4(1.0f), glm::radians(side * 90.0f), Vector3(0, 1, 0)), Vector3(0, h * 0.5f + 0.6f, 0)), {}}}));
+                 {&roof,
+                  glm::translate(
+                      glm::rotate(Matrix4(1.0f), glm::radians(side * 90.0f), Vector3(0, 1, 0)),
+                      Vector3(0, h * 0.5f + 0.6f, 0)),
+                  {}}}));
             AddMesh(scene, track, house, building, Vector3(side * 8.0f, h * 0.5f - 0.4f, z), true);
         }
     }
     // Lamp posts turned from a profile, a ramp and a ball.
-    auto lamp = std::make_shared<Mesh>(Meshes::Lathe({{0.25f, 0}, {0.12f, 0.3f}, {0.1f, 3.5f}, {0.35f, 3.7f}, {0, 4.1f}}, 8, Color(0.3f, 0.3f, 0.35f)));
-    for (int i = 0; i < 15; ++i) AddMesh(scene, track, lamp, building, Vector3(5.3f, 0, i * 20.0f + 8), true);
-    AddMesh(scene, nullptr, std::make_shared<Mesh>(Meshes::Wedge(Vector3(2.2f, 1.2f, 4), Color(0.35f, 0.6f, 0.95f))),
-            building, Vector3(-2.5f, 0.6f, 14), false);
-    AddMesh(scene, nullptr, std::make_shared<Mesh>(Meshes::Sphere(0.8f, 6, 10, Color(0.9f, 0.3f, 0.5f))), building,
+    auto lamp = std::make_shared<Mesh>(
+        Meshes::Lathe({{0.25f, 0}, {0.12f, 0.3f}, {0.1f, 3.5f}, {0.35f, 3.7f}, {0, 4.1f}}, 8,
+                      Color(0.3f, 0.3f, 0.35f)));
+    for (int i = 0; i < 15; ++i)
+        AddMesh(scene, track, lamp, building, Vector3(5.3f, 0, i * 20.0f + 8), true);
+    AddMesh(
+        scene, nullptr,
+        std::make_shared<Mesh>(Meshes::Wedge(Vector3(2.2f, 1.2f, 4), Color(0.35f, 0.6f, 0.95f))),
+        building, Vector3(-2.5f, 0.6f, 14), false);
+    AddMesh(scene, nullptr,
+            std::make_shared<Mesh>(Meshes::Sphere(0.8f, 6, 10, Color(0.9f, 0.3f, 0.5f))), building,
             Vector3(2.5f, 0.8f, 20), false);
 
     // Coins: vertex-coloured gold discs.
     auto* spinner = scene.CreateGameObject("Spinner")->AddComponent<Spinner>();
     spinner->sky = sky;
-    auto coinMesh = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color(1, 0.82f, 0.2f)));
+    auto coinMesh =
+        std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color(1, 0.82f, 0.2f)));
     auto coinMaterial = Material::Create("Lit", Color(1, 1, 1));
     for (int i = 0; i < 10; ++i) {
-        GameObject* coin = AddMesh(scene, nullptr, coinMesh, coinMaterial, Vector3(0, 0.8f, 6.0f + i * 2.5f), false);
+        GameObject* coin = AddMesh(scene, nullptr, coinMesh, coinMaterial,
+                                   Vector3(0, 0.8f, 6.0f + i * 2.5f), false);
         spinner->coins.push_back(&coin->transform());
     }
 

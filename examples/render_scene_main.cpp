@@ -11,17 +11,25 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--screenshot" && hasValue) options.screenshot = argv[++i];
-        else if (arg == "--frames" && hasValue) options.frames = std::atoll(argv[++i]);
-        else if (arg == "--data-dir" && hasValue) options.dataDir = argv[++i];
-        else if (arg == "--headless") options.headless = true;
+        if (arg == "--screenshot" && hasValue)
+            options.screenshot = argv[++i];
+        else if (arg == "--frames" && hasValue)
+            options.frames = std::atoll(argv[++i]);
+        else if (arg == "--data-dir" && hasValue)
+            options.dataDir = argv[++i];
+        else if (arg == "--headless")
+            options.headless = true;
         else {
-            std::fprintf(stderr, "usage: %s [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR]\n", argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR]\n",
+                argv[0]);
             return 2;
         }
     }
     engine::App app(options);
-    if (!app.Init()) return 1;
+    if (!app.Init())
+        return 1;
     examples::BuildRenderScene(app.scene());
     return app.Run();
 }

@@ -16,7 +16,8 @@ constexpr float kGravity = 9.81f;
 // A soft white dot, shared by every default particle material.
 std::shared_ptr<Texture> SoftDot() {
     static std::weak_ptr<Texture> cache;
-    if (auto t = cache.lock()) return t;
+    if (auto t = cache.lock())
+        return t;
     constexpr int n = 32;
     std::vector<std::uint8_t> rgba(n * n * 4);
     for (int y = 0; y < n; ++y) {
@@ -45,14 +46,18 @@ ParticleSystem::ParticleSystem() {
 
 void ParticleSystem::Awake() {
     rng_ = randomSeed ? randomSeed : (nextSeed += 0x6d2b79f5u);
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 float ParticleSystem::Uniform() {
     // xorshift32: particles keep their own sequence so they never shift the game's random draws.
-    if (rng_ == 0) rng_ = 0x12345678u;
+    if (rng_ == 0)
+        rng_ = 0x12345678u;
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 17;
     rng_ ^= rng_ << 5;
@@ -81,18 +86,23 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     particles_.clear();
-    if (!emitting_) playing_ = false;
+    if (!emitting_)
+        playing_ = false;
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
-    if (static_cast<int>(particles_.size()) >= std::max(maxParticles, 0)) return;
+    if (static_cast<int>(particles_.size()) >= std::max(maxParticles, 0))
+        return;
     Vector3 position(0), direction(0, 0, 1);
     switch (shape) {
-        case ParticleShape::Point: direction = UnitVector(); break;
+        case ParticleShape::Point:
+            direction = UnitVector();
+            break;
         case ParticleShape::Sphere:
             direction = UnitVector();
             position = direction * (shapeRadius * std::cbrt(Uniform()));
@@ -100,8 +110,10 @@ void ParticleSystem::EmitOne() {
         case ParticleShape::Cone: {
             const float a = Uniform() * 6.2831853f, r = shapeRadius * std::sqrt(Uniform());
             position = Vector3(r * std::cos(a), r * std::sin(a), 0);
-            const float tilt = glm::radians(std::clamp(coneAngle, 0.0f, 90.0f)) * std::sqrt(Uniform());
-            direction = Vector3(std::sin(tilt) * std::cos(a), std::sin(tilt) * std::sin(a), std::cos(tilt));
+            const float tilt =
+                glm::radians(std::clamp(coneAngle, 0.0f, 90.0f)) * std::sqrt(Uniform());
+            direction =
+                Vector3(std::sin(tilt) * std::cos(a), std::sin(tilt) * std::sin(a), std::cos(tilt));
             break;
         }
         case ParticleShape::Box:
@@ -118,15 +130,18 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::EmitBursts(float from, float to) {
     for (const ParticleBurst& b : bursts) {
-        if (b.time > from && b.time <= to) Emit(b.count);
+        if (b.time > from && b.time <= to)
+            Emit(b.count);
     }
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     // Gravity pulls down in world space; local particles get it in their own axes.
     Vector3 gravity(0, -kGravity * gravityModifier, 0);
-    if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
+    if (simulationSpace == SimulationSpace::Local)
+        gravity = glm::inverse(transform().rotation()) * gravity;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -156,20 +171,24 @@ void ParticleSystem::Simulate(float dt) {
             to -= cycle;
             from = -1;  // the new cycle's bursts at 0 fire too
         }
-        if (emitting_) EmitBursts(from, to);
+        if (emitting_)
+            EmitBursts(from, to);
         time_ = to;
     }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    if (!emitting_ && particles_.empty())
+        playing_ = false;
 }
 
 Color ParticleSystem::ColorAt(float t) const {
     Color c = startColor;
-    if (colorOverLifetime.empty()) return c;
+    if (colorOverLifetime.empty())
+        return c;
     Color k = colorOverLifetime.front().color;
     for (std::size_t i = 0; i < colorOverLifetime.size(); ++i) {
         const ColorKey& cur = colorOverLifetime[i];
         if (t <= cur.time) {
-            if (i == 0) k = cur.color;
+            if (i == 0)
+                k = cur.color;
             else {
                 const ColorKey& prev = colorOverLifetime[i - 1];
                 const float span = std::max(cur.time - prev.time, 1e-6f);
@@ -183,7 +202,8 @@ Color ParticleSystem::ColorAt(float t) const {
 }
 
 void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
-    if (particles_.empty() || !sharedMaterial) return;
+    if (particles_.empty() || !sharedMaterial)
+        return;
     const bool local = simulationSpace == SimulationSpace::Local;
     const Matrix4 toWorld = local ? transform().localToWorldMatrix() : Matrix4(1.0f);
     const std::size_t n = particles_.size();
@@ -191,10 +211,12 @@ void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
     std::vector<float> depth(n);
     for (std::size_t i = 0; i < n; ++i) {
         order_[i] = static_cast<std::uint32_t>(i);
-        depth[i] = glm::dot(Vector3(toWorld * Vector4(particles_[i].position, 1)) - view.position, view.forward);
+        depth[i] = glm::dot(Vector3(toWorld * Vector4(particles_[i].position, 1)) - view.position,
+                            view.forward);
     }
     // Blended quads are drawn far to near so nearer ones cover farther ones.
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
+    std::sort(order_.begin(), order_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
     mesh_.positions.resize(n * 4);
     mesh_.normals.assign(n * 4, -view.forward);
     mesh_.colors.resize(n * 4);
@@ -215,7 +237,8 @@ void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
         mesh_.uvs[v + 1] = {1, 1};
         mesh_.uvs[v + 2] = {1, 0};
         mesh_.uvs[v + 3] = {0, 0};
-        for (int j = 0; j < 4; ++j) mesh_.colors[v + j] = color;
+        for (int j = 0; j < 4; ++j)
+            mesh_.colors[v + j] = color;
         const auto b = static_cast<std::uint32_t>(v);
         const std::uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
         std::copy(quad, quad + 6, mesh_.indices.begin() + static_cast<std::ptrdiff_t>(k * 6));

@@ -44,8 +44,8 @@ public:
     float emissionRate = 10;    ///< particles per second while emitting
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Cone;
-    float shapeRadius = 0.5f;   ///< sphere and cone base
-    float coneAngle = 25;       ///< degrees from the axis
+    float shapeRadius = 0.5f;  ///< sphere and cone base
+    float coneAngle = 25;      ///< degrees from the axis
     Vector3 boxSize{1, 1, 1};
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
@@ -71,13 +71,16 @@ public:
     void Update() override;
     void Collect(const CameraView& view, RenderQueue& queue) override;
 
-private:
+    /// One live particle, in the simulation space.
     struct Particle {
         Vector3 position;
         Vector3 velocity;
         float age;
         float lifetime;
     };
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
     float Uniform();  // 0..1
     Vector3 UnitVector();
     void EmitOne();

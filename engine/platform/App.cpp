@@ -36,12 +36,14 @@ App::~App() {
     scene_.reset();
     device_.reset();
     window_.reset();
-    if (prefs_) prefs_->Flush();
+    if (prefs_)
+        prefs_->Flush();
 }
 
 bool App::Init() {
     dirs_ = AppDirs::Resolve(options_.dataDir);
-    if (!dirs_.Create()) return false;
+    if (!dirs_.Create())
+        return false;
     Log::SetFile(dirs_.state / "varnolt.log");
     Settings::Load(dirs_.config / "settings.json");
     Device::SetDataFolder(dirs_.data);
@@ -50,16 +52,21 @@ bool App::Init() {
     Random::InitState(options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     fixedStep_ = options_.headless || options_.screenshot.has_value();
-    if (options_.headless && !options_.screenshot) device_ = std::make_unique<NullDevice>();
-    else if (!OpenWindow()) return false;
+    Screen::SetSize(options_.windowWidth, options_.windowHeight);  // the window refines it
+    if (options_.headless && !options_.screenshot)
+        device_ = std::make_unique<NullDevice>();
+    else if (!OpenWindow())
+        return false;
     scene_ = std::make_unique<Scene>();
-    if (fixedStep_) scene_->SetClock(&fixedClock_);
+    if (fixedStep_)
+        scene_->SetClock(&fixedClock_);
     return true;
 }
 
 bool App::OpenWindow() {
     // Headless pictures need no display: SDL draws into an offscreen EGL surface.
-    if (options_.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options_.headless && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     WindowOptions w;
     w.width = options_.windowWidth;
     w.height = options_.windowHeight;
@@ -68,7 +75,8 @@ bool App::OpenWindow() {
     w.vsync = !fixedStep_;
     window_ = Window::Open(w);
     if (!window_) {
-        std::fprintf(stderr, "varnolt: cannot open a window (%s); try --headless\n", SDL_GetError());
+        std::fprintf(stderr, "varnolt: cannot open a window (%s); try --headless\n",
+                     SDL_GetError());
         return false;
     }
     auto gl = std::make_unique<GLDevice>();
@@ -81,17 +89,22 @@ bool App::OpenWindow() {
 }
 
 bool App::ReachedBound() const {
-    if (options_.frames && frames_ >= *options_.frames) return true;
-    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds) return true;
+    if (options_.frames && frames_ >= *options_.frames)
+        return true;
+    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds)
+        return true;
     return false;
 }
 
 void App::ReadInput() {
     Input::BeginFrame();
-    if (!window_) return;
+    if (!window_)
+        return;
     Input::Poll();
-    if (Input::quitRequested()) quit_ = true;
-    if (Input::fullscreenToggleRequested() && !options_.headless) Screen::SetFullScreen(!Screen::fullScreen());
+    if (Input::quitRequested())
+        quit_ = true;
+    if (Input::fullscreenToggleRequested() && !options_.headless)
+        Screen::SetFullScreen(!Screen::fullScreen());
     window_->RefreshSize();
 }
 
@@ -109,22 +122,26 @@ bool App::SaveScreenshot() {
 
 int App::Run() {
     while (!quit_ && !ReachedBound()) {
-        if (fixedStep_) fixedClock_.Advance(kFixedFrameSeconds);
+        if (fixedStep_)
+            fixedClock_.Advance(kFixedFrameSeconds);
         ReadInput();
         scene_->RunFrame();
         Render();
         ++frames_;
         if (window_) {
             window_->SwapBuffers();
-            if (!fixedStep_) Screen::WaitForNextFrame();
+            if (!fixedStep_)
+                Screen::WaitForNextFrame();
         }
     }
     int code = 0;
     if (options_.screenshot && !SaveScreenshot()) {
-        std::fprintf(stderr, "varnolt: cannot write the screenshot %s\n", options_.screenshot->string().c_str());
+        std::fprintf(stderr, "varnolt: cannot write the screenshot %s\n",
+                     options_.screenshot->string().c_str());
         code = 1;
     }
-    if (prefs_) prefs_->Flush();
+    if (prefs_)
+        prefs_->Flush();
     std::printf("%s\n", Summary().c_str());
     std::fflush(stdout);
     return code;
@@ -138,7 +155,8 @@ std::string App::Summary() const {
     std::ostringstream out;
     out << "frames=" << frames_ << " seconds=" << std::fixed << std::setprecision(3)
         << Time::time();
-    for (const auto& [key, value] : summary_) out << ' ' << key << '=' << value();
+    for (const auto& [key, value] : summary_)
+        out << ' ' << key << '=' << value();
     return out.str();
 }
 

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/platform/AppDirs.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace engine {
 
 /// What the command line asks of a run of the program.
 struct AppOptions {
     bool headless = false;
-    std::optional<std::int64_t> frames;   ///< stop after this many frames
-    std::optional<double> seconds;        ///< stop after this much simulated time
+    std::optional<std::int64_t> frames;  ///< stop after this many frames
+    std::optional<double> seconds;       ///< stop after this much simulated time
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
-    int windowWidth = 480;   ///< window size in pixels (portrait by default)
+    int windowWidth = 480;  ///< window size in pixels (portrait by default)
     int windowHeight = 800;
     bool fullscreen = false;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).

@@ -27,26 +27,46 @@ State& state() {
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
-void Screen::SetSize(int width, int height) {
-    if (width > 0) state().width = width;
-    if (height > 0) state().height = height;
+int Screen::width() {
+    return state().width;
 }
-int Screen::targetFrameRate() { return state().targetFrameRate; }
-void Screen::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-bool Screen::vSync() { return state().vsync; }
+int Screen::height() {
+    return state().height;
+}
+void Screen::SetSize(int width, int height) {
+    if (width > 0)
+        state().width = width;
+    if (height > 0)
+        state().height = height;
+}
+int Screen::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Screen::SetTargetFrameRate(int fps) {
+    state().targetFrameRate = fps;
+}
+bool Screen::vSync() {
+    return state().vsync;
+}
 void Screen::SetVSync(bool on) {
     state().vsync = on;
-    if (state().vsyncHook) state().vsyncHook(on);
+    if (state().vsyncHook)
+        state().vsyncHook(on);
 }
-bool Screen::fullScreen() { return state().fullscreen; }
+bool Screen::fullScreen() {
+    return state().fullscreen;
+}
 void Screen::SetFullScreen(bool on) {
     state().fullscreen = on;
-    if (state().fullscreenHook) state().fullscreenHook(on);
+    if (state().fullscreenHook)
+        state().fullscreenHook(on);
 }
-int Screen::sleepTimeout() { return state().sleepTimeout; }
-void Screen::SetSleepTimeout(int seconds) { state().sleepTimeout = seconds; }
+int Screen::sleepTimeout() {
+    return state().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int seconds) {
+    state().sleepTimeout = seconds;
+}
 
 void Screen::WaitForNextFrame() {
     State& s = state();
@@ -58,8 +78,10 @@ void Screen::WaitForNextFrame() {
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / s.targetFrameRate));
     // After a long stall start afresh instead of racing to catch up.
-    if (s.nextFrame + period < now) s.nextFrame = now;
-    else s.nextFrame += period;
+    if (s.nextFrame + period < now)
+        s.nextFrame = now;
+    else
+        s.nextFrame += period;
     std::this_thread::sleep_until(s.nextFrame);
 }
 
@@ -68,6 +90,8 @@ void Screen::SetWindowHooks(std::function<void(bool)> vsync, std::function<void(
     state().fullscreenHook = std::move(fullscreen);
 }
 
-void Screen::Reset() { state() = State{}; }
+void Screen::Reset() {
+    state() = State{};
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     static void WaitForNextFrame();
 
     /// The window installs what changing vsync and full screen do (empty functions remove them).
-    static void SetWindowHooks(std::function<void(bool)> vsync, std::function<void(bool)> fullscreen);
+    static void SetWindowHooks(std::function<void(bool)> vsync,
+                               std::function<void(bool)> fullscreen);
     /// Defaults and no hooks (tests).
     static void Reset();
 };

@@ -45,10 +45,13 @@ Camera* Camera::main() {
     return world ? world->mainCamera() : nullptr;
 }
 
-void Camera::OnEnable() { scene().Service<RenderWorld>().AddCamera(this); }
+void Camera::OnEnable() {
+    scene().Service<RenderWorld>().AddCamera(this);
+}
 
 void Camera::OnDisable() {
-    if (auto* world = scene().FindService<RenderWorld>()) world->RemoveCamera(this);
+    if (auto* world = scene().FindService<RenderWorld>())
+        world->RemoveCamera(this);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     float farClipPlane = 1000;
     CameraClear clearFlags = CameraClear::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    int cullingMask = ~0;  ///< bit per layer that is drawn
+    int cullingMask = ~0;      ///< bit per layer that is drawn
     Vector4 rect{0, 0, 1, 1};  ///< viewport x, y (from bottom-left), width, height, as fractions
     float depth = 0;           ///< cameras draw in increasing depth
     /// Draws into this picture instead of the window.

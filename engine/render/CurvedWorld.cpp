@@ -21,13 +21,18 @@ void CurvedWorld::SetVerticalBias(float v) {
     Apply();
 }
 
-void CurvedWorld::OnEnable() { Apply(); }
+void CurvedWorld::OnEnable() {
+    Apply();
+}
 
-void CurvedWorld::OnDisable() { RenderSettings::SetWorldBend(Vector4(0)); }
+void CurvedWorld::OnDisable() {
+    RenderSettings::SetWorldBend(Vector4(0));
+}
 
 void CurvedWorld::Apply() {
     // Values set while switched off are kept and take effect when it is enabled again.
-    if (isActiveAndEnabled()) RenderSettings::SetWorldBend(values_);
+    if (isActiveAndEnabled())
+        RenderSettings::SetWorldBend(values_);
 }
 
 }  // namespace engine

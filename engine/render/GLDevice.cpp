@@ -192,18 +192,22 @@ GLuint Link(const char* vertex, const char* fragment) {
     return p;
 }
 
-void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+void SetColor(GLint location, const Color& c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
 
 // GL objects of one device; freed only while that device's context still lives.
 class GlMesh : public GpuResource {
 public:
-    GlMesh(std::uint64_t device, std::shared_ptr<bool> alive) : device(device), alive_(std::move(alive)) {
+    GlMesh(std::uint64_t device, std::shared_ptr<bool> alive)
+        : device(device), alive_(std::move(alive)) {
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
         glGenBuffers(1, &ibo);
     }
     ~GlMesh() override {
-        if (!*alive_) return;
+        if (!*alive_)
+            return;
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);
@@ -218,11 +222,13 @@ private:
 
 class GlTexture : public GpuResource {
 public:
-    GlTexture(std::uint64_t device, std::shared_ptr<bool> alive) : device(device), alive_(std::move(alive)) {
+    GlTexture(std::uint64_t device, std::shared_ptr<bool> alive)
+        : device(device), alive_(std::move(alive)) {
         glGenTextures(1, &id);
     }
     ~GlTexture() override {
-        if (*alive_) glDeleteTextures(1, &id);
+        if (*alive_)
+            glDeleteTextures(1, &id);
     }
     std::uint64_t device;
     GLuint id = 0;
@@ -239,7 +245,8 @@ public:
         glGenTextures(1, &color);
         glGenRenderbuffers(1, &depth);
         glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
@@ -252,17 +259,20 @@ public:
         }
         // Black until a camera draws, as the null device and a fresh RenderTexture read.
         glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     ~GlTarget() override {
-        if (!*alive_) return;
+        if (!*alive_)
+            return;
         glDeleteFramebuffers(1, &fbo);
         glDeleteTextures(1, &color);
         glDeleteRenderbuffers(1, &depth);
     }
     std::vector<std::uint8_t> ReadRGB() override {
         std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 3, 0);
-        if (!*alive_) return out;
+        if (!*alive_)
+            return out;
         GLint previous = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -291,16 +301,19 @@ struct WorldVertex {
     float uv[2];
 };
 
-void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear, bool repeat) {
+void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear,
+              bool repeat) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (linear)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -321,19 +334,24 @@ struct GLDevice::Programs {
 };
 
 GLDevice::GLDevice()
-    : id_(nextDeviceId++), alive_(std::make_shared<bool>(true)), programs_(std::make_unique<Programs>()) {
+    : id_(nextDeviceId++),
+      alive_(std::make_shared<bool>(true)),
+      programs_(std::make_unique<Programs>()) {
     Programs& p = *programs_;
     p.world = Link(kWorldVertex, kWorldFragment);
     p.sky = Link(kSkyVertex, kSkyFragment);
     p.overlay = Link(kOverlayVertex, kOverlayFragment);
     ok_ = p.world && p.sky && p.overlay;
-    if (!ok_) return;
+    if (!ok_)
+        return;
     auto w = [&](const char* n) { return glGetUniformLocation(p.world, n); };
-    p.w = {w("u_model"),      w("u_normalMatrix"), w("u_view"),      w("u_projection"),
-           w("u_cameraPosition"), w("u_bendForward"), w("u_bendRight"), w("u_bend"),
-           w("u_useBend"),    w("u_color"),        w("u_mainTex"),   w("u_hasTexture"),
-           w("u_lit"),        w("u_toLight"),      w("u_lightColor"), w("u_ambient"),
-           w("u_fogMode"),    w("u_fogColor"),     w("u_fogRange")};
+    p.w = {w("u_model"),      w("u_normalMatrix"),   w("u_view"),
+           w("u_projection"), w("u_cameraPosition"), w("u_bendForward"),
+           w("u_bendRight"),  w("u_bend"),           w("u_useBend"),
+           w("u_color"),      w("u_mainTex"),        w("u_hasTexture"),
+           w("u_lit"),        w("u_toLight"),        w("u_lightColor"),
+           w("u_ambient"),    w("u_fogMode"),        w("u_fogColor"),
+           w("u_fogRange")};
     auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
     p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
            s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
@@ -357,7 +375,8 @@ GLDevice::GLDevice()
 }
 
 GLDevice::~GLDevice() {
-    for (auto& [image, entry] : images_) glDeleteTextures(1, &entry.texture);
+    for (auto& [image, entry] : images_)
+        glDeleteTextures(1, &entry.texture);
     glDeleteBuffers(1, &overlayVbo_);
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteProgram(programs_->world);
@@ -368,11 +387,13 @@ GLDevice::~GLDevice() {
 
 void GLDevice::BeginPass(RenderTexture* target, int, int frameHeight, const Vector4& viewport) {
     targetIsWindow_ = target == nullptr;
+    blendState_ = -1;
     glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
     if (target) {
         auto* t = dynamic_cast<GlTarget*>(target->gpu.get());
         if (!t || t->device != id_) {
-            target->gpu = std::make_unique<GlTarget>(id_, alive_, target->width(), target->height());
+            target->gpu =
+                std::make_unique<GlTarget>(id_, alive_, target->width(), target->height());
             t = static_cast<GlTarget*>(target->gpu.get());
         }
         glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
@@ -391,6 +412,7 @@ void GLDevice::Clear(const Color* color) {
     glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
               static_cast<GLsizei>(viewport_.z), static_cast<GLsizei>(viewport_.w));
     glDepthMask(GL_TRUE);
+    blendState_ = -1;
     GLbitfield bits = GL_DEPTH_BUFFER_BIT;
     if (color) {
         glClearColor(color->r, color->g, color->b, 1);
@@ -402,7 +424,8 @@ void GLDevice::Clear(const Color* color) {
 
 void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
     frame_ = uniforms;
-    if (!ok_) return;
+    if (!ok_)
+        return;
     const Programs& p = *programs_;
     const CameraView& c = uniforms.camera;
     glUseProgram(p.world);
@@ -411,14 +434,16 @@ void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
     glUniform3fv(p.w.cameraPosition, 1, glm::value_ptr(c.position));
     // Bending follows the ground: ahead is the camera's heading flattened, sideways its right.
     Vector3 ahead(c.forward.x, 0, c.forward.z);
-    if (glm::dot(ahead, ahead) < 1e-6f) ahead = Vector3(c.up.x, 0, c.up.z);
+    if (glm::dot(ahead, ahead) < 1e-6f)
+        ahead = Vector3(c.up.x, 0, c.up.z);
     ahead = glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
     const Vector3 right = glm::cross(Vector3(0, 1, 0), ahead);
     glUniform3fv(p.w.bendForward, 1, glm::value_ptr(ahead));
     glUniform3fv(p.w.bendRight, 1, glm::value_ptr(right));
     glUniform4fv(p.w.bend, 1, glm::value_ptr(uniforms.bend));
     glUniform3fv(p.w.toLight, 1, glm::value_ptr(uniforms.toLight));
-    glUniform3f(p.w.lightColor, uniforms.lightColor.r, uniforms.lightColor.g, uniforms.lightColor.b);
+    glUniform3f(p.w.lightColor, uniforms.lightColor.r, uniforms.lightColor.g,
+                uniforms.lightColor.b);
     glUniform3f(p.w.ambient, uniforms.ambient.r, uniforms.ambient.g, uniforms.ambient.b);
     glUniform3f(p.w.fogColor, uniforms.fogColor.r, uniforms.fogColor.g, uniforms.fogColor.b);
     glUniform2f(p.w.fogRange, uniforms.fogStart, uniforms.fogEnd);
@@ -426,6 +451,11 @@ void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
 }
 
 void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
+    // Consecutive draws of one blend mode (the common case) skip the state changes.
+    const int state = blendMode * 2 + (cullBack ? 1 : 0);
+    if (state == blendState_)
+        return;
+    blendState_ = state;
     const auto mode = static_cast<BlendMode>(blendMode);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -435,11 +465,16 @@ void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
     } else {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (mode == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
     }
-    if (cullBack) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (cullBack)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
 }
 
 void GLDevice::BindMesh(const Mesh& mesh) {
@@ -450,7 +485,8 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         gm = static_cast<GlMesh*>(mesh.gpu.get());
     }
     glBindVertexArray(gm->vao);
-    if (mesh.gpuVersion == mesh.version()) return;
+    if (mesh.gpuVersion == mesh.version())
+        return;
     mesh.gpuVersion = mesh.version();
     const std::size_t n = mesh.positions.size();
     std::vector<WorldVertex> vertices(n);
@@ -473,17 +509,22 @@ void GLDevice::BindMesh(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WorldVertex)),
                  vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(WorldVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
     gm->count = static_cast<GLsizei>(indices.size());
 }
 
@@ -505,11 +546,13 @@ unsigned GLDevice::TextureId(const Texture& texture) {
 }
 
 void GLDevice::Draw(const DrawCall& call) {
-    if (!ok_ || !call.mesh || !call.material) return;
+    if (!ok_ || !call.mesh || !call.material)
+        return;
     const Programs& p = *programs_;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
-    glUseProgram(p.world);
+    if (blendState_ < 0)
+        glUseProgram(p.world);  // after the sky or a clear
     ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
     glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
@@ -517,10 +560,13 @@ void GLDevice::Draw(const DrawCall& call) {
     SetColor(p.w.color, m.color());
     glUniform1i(p.w.lit, shader.lit ? 1 : 0);
     glUniform1i(p.w.useBend, shader.bend ? 1 : 0);
-    glUniform1i(p.w.fogMode, !shader.fog || !frame_.fog ? 0 : shader.blend == BlendMode::Additive ? 2 : 1);
+    glUniform1i(p.w.fogMode, !shader.fog || !frame_.fog            ? 0
+                             : shader.blend == BlendMode::Additive ? 2
+                                                                   : 1);
     const auto texture = m.mainTexture();
     glActiveTexture(GL_TEXTURE0);
-    if (texture) TextureId(*texture);
+    if (texture)
+        TextureId(*texture);
     glUniform1i(p.w.hasTexture, texture ? 1 : 0);
     BindMesh(*call.mesh);
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
@@ -529,9 +575,11 @@ void GLDevice::Draw(const DrawCall& call) {
 }
 
 void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
-    if (!ok_) return;
+    if (!ok_)
+        return;
     const Programs& p = *programs_;
     glUseProgram(p.sky);
+    blendState_ = -1;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -542,11 +590,14 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     glUniformMatrix4fv(p.s.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
     SetColor(p.s.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
     SetColor(p.s.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
-    SetColor(p.s.ground, material.GetColor("_GroundColor", material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
+    SetColor(p.s.ground,
+             material.GetColor("_GroundColor",
+                               material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
     glUniform1f(p.s.rotation, material.GetFloat("_Rotation", 0));
     const auto texture = material.mainTexture();
     glActiveTexture(GL_TEXTURE0);
-    if (texture) TextureId(*texture);
+    if (texture)
+        TextureId(*texture);
     glUniform1i(p.s.mainTex, 0);
     glUniform1i(p.s.hasTexture, texture ? 1 : 0);
     BindMesh(dome);
@@ -559,11 +610,13 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
 unsigned GLDevice::ImageTexture(const PixelImage& image) {
     auto [it, fresh] = images_.try_emplace(&image);
     ImageEntry& e = it->second;
-    if (fresh) glGenTextures(1, &e.texture);
+    if (fresh)
+        glGenTextures(1, &e.texture);
     e.lastFrame = frameIndex_;
     if (fresh || e.version != image.version) {
         e.version = image.version;
-        const std::size_t need = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4;
+        const std::size_t need =
+            static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4;
         if (image.width > 0 && image.height > 0 && image.rgba.size() >= need) {
             Upload2D(e.texture, image.width, image.height, image.rgba.data(), true, false);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -578,9 +631,11 @@ unsigned GLDevice::ImageTexture(const PixelImage& image) {
 }
 
 void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) {
-    if (!ok_ || width <= 0 || height <= 0) return;
+    if (!ok_ || width <= 0 || height <= 0)
+        return;
     const Programs& p = *programs_;
     glUseProgram(p.overlay);
+    blendState_ = -1;
     glUniform2f(p.o.screen, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(p.o.texture, 0);
     glDisable(GL_DEPTH_TEST);
@@ -595,15 +650,18 @@ void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, i
         if (batch.hasClip) {
             // Clip rectangles are top-left based; GL's scissor counts rows from the bottom.
             glEnable(GL_SCISSOR_TEST);
-            const int x = static_cast<int>(batch.clip.x), w = std::max(0, static_cast<int>(batch.clip.z));
+            const int x = static_cast<int>(batch.clip.x),
+                      w = std::max(0, static_cast<int>(batch.clip.z));
             const int h = std::max(0, static_cast<int>(batch.clip.w));
             glScissor(x, height - static_cast<int>(batch.clip.y) - h, w, h);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        if (batch.image) ImageTexture(*batch.image);
+        if (batch.image)
+            ImageTexture(*batch.image);
         glUniform1i(p.o.hasTexture, batch.image ? 1 : 0);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex2D)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex2D)),
                      batch.vertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size() / 3 * 3));
     }
@@ -626,7 +684,8 @@ void GLDevice::EndFrame() {
 }
 
 bool GLDevice::ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) {
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0)
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
@@ -636,7 +695,8 @@ bool GLDevice::ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba)
     for (int y = 0; y < height; ++y) {
         std::memcpy(&rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
     }
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
     return true;
 }
 

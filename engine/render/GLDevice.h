@@ -52,6 +52,7 @@ private:
     FrameUniforms frame_;
     Vector4 viewport_{0};
     int frameHeight_ = 0;
+    int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
     bool targetIsWindow_ = true;
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     std::unordered_map<const PixelImage*, ImageEntry> images_;

@@ -14,7 +14,7 @@ class RenderTexture;
 /// Everything a world draw of one camera shares: view, light, fog and bend.
 struct FrameUniforms {
     CameraView camera;
-    Vector3 toLight{0, 1, 0};  ///< unit vector towards the light
+    Vector3 toLight{0, 1, 0};      ///< unit vector towards the light
     Color lightColor{0, 0, 0, 1};  ///< colour × intensity; black without a light
     Color ambient{0.2f, 0.2f, 0.2f, 1};
     bool fog = false;

@@ -5,10 +5,13 @@
 
 namespace engine {
 
-void Light::OnEnable() { scene().Service<RenderWorld>().AddLight(this); }
+void Light::OnEnable() {
+    scene().Service<RenderWorld>().AddLight(this);
+}
 
 void Light::OnDisable() {
-    if (auto* world = scene().FindService<RenderWorld>()) world->RemoveLight(this);
+    if (auto* world = scene().FindService<RenderWorld>())
+        world->RemoveLight(this);
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 const Shader& Resolve(std::string_view name) {
-    if (const Shader* s = Shader::Find(name)) return *s;
+    if (const Shader* s = Shader::Find(name))
+        return *s;
     Log::Warn("material: no shader \"", name, "\", using Lit");
     return Shader::Default();
 }
@@ -37,31 +38,37 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value)
 
 Color Material::GetColor(std::string_view name, const Color& fallback) const {
     auto it = properties_.find(name);
-    if (it == properties_.end()) return fallback;
+    if (it == properties_.end())
+        return fallback;
     const Color* c = std::get_if<Color>(&it->second);
     return c ? *c : fallback;
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {
     auto it = properties_.find(name);
-    if (it == properties_.end()) return fallback;
+    if (it == properties_.end())
+        return fallback;
     const float* f = std::get_if<float>(&it->second);
     return f ? *f : fallback;
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     auto it = properties_.find(name);
-    if (it == properties_.end()) return nullptr;
+    if (it == properties_.end())
+        return nullptr;
     const auto* t = std::get_if<std::shared_ptr<Texture>>(&it->second);
     return t ? *t : nullptr;
 }
 
-bool Material::HasProperty(std::string_view name) const { return properties_.contains(name); }
+bool Material::HasProperty(std::string_view name) const {
+    return properties_.contains(name);
+}
 
 bool Material::SetAnimatedProperty(std::string_view name, const Vector4& value) {
     auto it = properties_.find(name);
     if (it == properties_.end()) {
-        if (name != "_Color") return false;
+        if (name != "_Color")
+            return false;
         SetColor(name, Color(value.x, value.y, value.z, value.w));
         return true;
     }

@@ -12,7 +12,8 @@ Mesh::Mesh(const Mesh& other)
       indices(other.indices) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     positions = other.positions;
     normals = other.normals;
     colors = other.colors;
@@ -24,14 +25,18 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 void Mesh::CompleteAttributes() {
     const std::size_t n = positions.size();
-    if (normals.size() != n) normals.resize(n, Vector3(0, 1, 0));
-    if (colors.size() != n) colors.resize(n, Color(1, 1, 1, 1));
-    if (uvs.size() != n) uvs.resize(n, Vector2(0));
+    if (normals.size() != n)
+        normals.resize(n, Vector3(0, 1, 0));
+    if (colors.size() != n)
+        colors.resize(n, Color(1, 1, 1, 1));
+    if (uvs.size() != n)
+        uvs.resize(n, Vector2(0));
     MarkChanged();
 }
 
 const Bounds& Mesh::bounds() const {
-    if (boundsVersion_ == version_) return bounds_;
+    if (boundsVersion_ == version_)
+        return bounds_;
     boundsVersion_ = version_;
     bounds_ = positions.empty() ? Bounds{} : Bounds{positions[0], positions[0]};
     for (const Vector3& p : positions) {

@@ -12,15 +12,13 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material
 }
 
 void MeshRenderer::SetStatic(bool value) {
-    auto* world = scene().FindService<RenderWorld>();
-    const bool registered = world && isActiveAndEnabled();
-    if (registered) world->RemoveRenderer(this);
     static_ = value;
-    if (registered) world->AddRenderer(this);
+    Reregister();
 }
 
 void MeshRenderer::Collect(const CameraView& view, RenderQueue& queue) {
-    if (!mesh || !sharedMaterial) return;
+    if (!mesh || !sharedMaterial)
+        return;
     queue.Add(view, *mesh, *sharedMaterial, transform().localToWorldMatrix());
 }
 

@@ -17,7 +17,8 @@ Vector3 Ring(float radius, float y, int i, int segments) {
 
 // Planar UVs on the face's own axes, so a texture lies flat on each side.
 Vector2 FaceUv(const Vector3& p, const Vector3& n, const Vector3& origin) {
-    const Vector3 a = std::abs(n.y) > 0.9f ? Vector3(1, 0, 0) : glm::normalize(glm::cross(Vector3(0, 1, 0), n));
+    const Vector3 a =
+        std::abs(n.y) > 0.9f ? Vector3(1, 0, 0) : glm::normalize(glm::cross(Vector3(0, 1, 0), n));
     const Vector3 b = glm::cross(n, a);
     const Vector3 d = p - origin;
     return {glm::dot(d, a), glm::dot(d, b)};
@@ -26,13 +27,15 @@ Vector2 FaceUv(const Vector3& p, const Vector3& n, const Vector3& origin) {
 }  // namespace
 
 void Meshes::AddFace(Mesh& mesh, const std::vector<Vector3>& corners, const Color& color) {
-    if (corners.size() < 3) return;
+    if (corners.size() < 3)
+        return;
     Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
     // A degenerate first corner pair: look for any two edges that span the face.
     for (std::size_t i = 2; glm::dot(normal, normal) < 1e-12f && i + 1 < corners.size(); ++i) {
         normal = glm::cross(corners[i] - corners[0], corners[i + 1] - corners[0]);
     }
-    if (glm::dot(normal, normal) < 1e-12f) return;
+    if (glm::dot(normal, normal) < 1e-12f)
+        return;
     normal = glm::normalize(normal);
     const auto base = static_cast<std::uint32_t>(mesh.positions.size());
     for (const Vector3& c : corners) {
@@ -83,7 +86,8 @@ Mesh Meshes::Sphere(float radius, int rings, int segments, const Color& color) {
     std::vector<Vector2> profile;
     for (int i = 0; i <= rings; ++i) {
         const float a = 3.14159265359f * static_cast<float>(i) / static_cast<float>(rings);
-        profile.emplace_back(i == 0 || i == rings ? 0.0f : radius * std::sin(a), -radius * std::cos(a));
+        profile.emplace_back(i == 0 || i == rings ? 0.0f : radius * std::sin(a),
+                             -radius * std::cos(a));
     }
     return Lathe(profile, segments, color);
 }
@@ -97,7 +101,8 @@ Mesh Meshes::Plane(float width, float depth, const Color& color, int cellsX, int
         for (int x = 0; x < cellsX; ++x) {
             const float x0 = -width * 0.5f + static_cast<float>(x) * cw;
             const float z0 = -depth * 0.5f + static_cast<float>(z) * cd;
-            AddFace(m, {{x0, 0, z0 + cd}, {x0 + cw, 0, z0 + cd}, {x0 + cw, 0, z0}, {x0, 0, z0}}, color);
+            AddFace(m, {{x0, 0, z0 + cd}, {x0 + cw, 0, z0 + cd}, {x0 + cw, 0, z0}, {x0, 0, z0}},
+                    color);
         }
     }
     return m;
@@ -113,10 +118,14 @@ Mesh Meshes::Lathe(const std::vector<Vector2>& profile, int segments, const Colo
             const Vector3 b0 = Ring(b.x, b.y, i, segments), b1 = Ring(b.x, b.y, i + 1, segments);
             // Corners at radius 0 collapse; AddFace drops the repeated one via the fan.
             std::vector<Vector3> face;
-            if (a.x > 0) face.insert(face.end(), {a0, a1});
-            else face.push_back(a0);
-            if (b.x > 0) face.insert(face.end(), {b1, b0});
-            else face.push_back(b0);
+            if (a.x > 0)
+                face.insert(face.end(), {a0, a1});
+            else
+                face.push_back(a0);
+            if (b.x > 0)
+                face.insert(face.end(), {b1, b0});
+            else
+                face.push_back(b0);
             AddFace(m, face, color);
         }
     }
@@ -126,7 +135,8 @@ Mesh Meshes::Lathe(const std::vector<Vector2>& profile, int segments, const Colo
 Mesh Meshes::Merge(const std::vector<MeshPart>& parts) {
     Mesh out;
     for (const MeshPart& part : parts) {
-        if (!part.mesh) continue;
+        if (!part.mesh)
+            continue;
         const Mesh& src = *part.mesh;
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(part.transform));
         const auto base = static_cast<std::uint32_t>(out.positions.size());
@@ -134,7 +144,7 @@ Mesh Meshes::Merge(const std::vector<MeshPart>& parts) {
             out.positions.push_back(Vector3(part.transform * Vector4(src.positions[i], 1)));
             const Vector3 n = i < src.normals.size() ? src.normals[i] : Vector3(0, 1, 0);
             out.normals.push_back(glm::normalize(normalMatrix * n));
-            out.colors.push_back(part.tint ? *part.tint
+            out.colors.push_back(part.tint               ? *part.tint
                                  : i < src.colors.size() ? src.colors[i]
                                                          : Color());
             out.uvs.push_back(i < src.uvs.size() ? src.uvs[i] : Vector2(0));
@@ -144,8 +154,10 @@ Mesh Meshes::Merge(const std::vector<MeshPart>& parts) {
         for (std::size_t t = 0; t + 2 < src.indices.size(); t += 3) {
             const std::uint32_t i0 = base + src.indices[t], i1 = base + src.indices[t + 1],
                                 i2 = base + src.indices[t + 2];
-            if (mirrored) out.indices.insert(out.indices.end(), {i0, i2, i1});
-            else out.indices.insert(out.indices.end(), {i0, i1, i2});
+            if (mirrored)
+                out.indices.insert(out.indices.end(), {i0, i2, i1});
+            else
+                out.indices.insert(out.indices.end(), {i0, i1, i2});
         }
     }
     return out;

@@ -40,7 +40,8 @@ void NullDevice::BeginPass(RenderTexture* target, int, int, const Vector4&) {
 }
 
 void NullDevice::Clear(const Color* color) {
-    if (target_ && color) static_cast<NullTarget*>(target_->gpu.get())->Fill(*color);
+    if (target_ && color)
+        static_cast<NullTarget*>(target_->gpu.get())->Fill(*color);
 }
 
 }  // namespace engine

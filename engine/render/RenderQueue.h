@@ -32,7 +32,8 @@ struct DrawCall {
 class RenderQueue {
 public:
     /// Queues by the material's blend mode; empty meshes are skipped.
-    void Add(const CameraView& view, const Mesh& mesh, const Material& material, const Matrix4& model);
+    void Add(const CameraView& view, const Mesh& mesh, const Material& material,
+             const Matrix4& model);
     /// Opaque grouped by material, blended farthest first.
     void Sort();
     void Clear();

@@ -15,7 +15,8 @@ namespace {
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
 }
 
 template <class T>
@@ -23,38 +24,53 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-bool LayerVisible(int mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1); }
+bool LayerVisible(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1);
+}
 
 }  // namespace
 
 RenderWorld::RenderWorld(Scene&) : skyDome_(Meshes::Sphere(1, 12, 24, Color())) {}
 
-void RenderWorld::AddCamera(Camera* camera) { AddOnce(cameras_, camera); }
-void RenderWorld::RemoveCamera(Camera* camera) { RemoveFrom(cameras_, camera); }
-void RenderWorld::AddLight(Light* light) { AddOnce(lights_, light); }
-void RenderWorld::RemoveLight(Light* light) { RemoveFrom(lights_, light); }
+void RenderWorld::AddCamera(Camera* camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderWorld::RemoveCamera(Camera* camera) {
+    RemoveFrom(cameras_, camera);
+}
+void RenderWorld::AddLight(Light* light) {
+    AddOnce(lights_, light);
+}
+void RenderWorld::RemoveLight(Light* light) {
+    RemoveFrom(lights_, light);
+}
 
 void RenderWorld::AddRenderer(Renderer* renderer) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
-    if (meshRenderer && meshRenderer->isStatic()) batcher_.Add(meshRenderer);
-    else AddOnce(renderers_, renderer);
+    if (meshRenderer && meshRenderer->isStatic())
+        batcher_.Add(meshRenderer);
+    else
+        AddOnce(renderers_, renderer);
 }
 
 void RenderWorld::RemoveRenderer(Renderer* renderer) {
-    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) batcher_.Remove(meshRenderer);
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer))
+        batcher_.Remove(meshRenderer);
     RemoveFrom(renderers_, renderer);
 }
 
 Camera* RenderWorld::mainCamera() const {
     for (Camera* c : cameras_) {
-        if (c->gameObject().tag == "MainCamera") return c;
+        if (c->gameObject().tag == "MainCamera")
+            return c;
     }
     return cameras_.empty() ? nullptr : cameras_.front();
 }
 
 void RenderWorld::DrawOverlay(const DrawList2D& list) {
     for (const DrawBatch2D& batch : list.batches) {
-        if (!batch.vertices.empty()) overlay_.push_back(batch);
+        if (!batch.vertices.empty())
+            overlay_.push_back(batch);
     }
 }
 
@@ -63,18 +79,19 @@ void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
-        if (at != bt) return at;
+        if (at != bt)
+            return at;
         return a->depth < b->depth;
     });
-    const bool windowHasCamera = std::any_of(order.begin(), order.end(), [](const Camera* c) {
-        return c->targetTexture == nullptr;
-    });
+    const bool windowHasCamera = std::any_of(
+        order.begin(), order.end(), [](const Camera* c) { return c->targetTexture == nullptr; });
     if (!windowHasCamera) {
         device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
         const Color black(0, 0, 0, 1);
         device.Clear(&black);
     }
-    for (Camera* camera : order) RenderCamera(device, *camera, width, height);
+    for (Camera* camera : order)
+        RenderCamera(device, *camera, width, height);
     if (!overlay_.empty()) {
         device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
         device.DrawOverlay(overlay_, width, height);
@@ -91,8 +108,10 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     RenderTexture* target = camera.targetTexture.get();
     const int fw = target ? target->width() : width;
     const int fh = target ? target->height() : height;
-    const Vector4 viewport(camera.rect.x * fw, camera.rect.y * fh, camera.rect.z * fw, camera.rect.w * fh);
-    if (viewport.z < 1 || viewport.w < 1) return;
+    const Vector4 viewport(camera.rect.x * fw, camera.rect.y * fh, camera.rect.z * fw,
+                           camera.rect.w * fh);
+    if (viewport.z < 1 || viewport.w < 1)
+        return;
     ++stats_.cameras;
     device.BeginPass(target, width, height, viewport);
 
@@ -121,19 +140,27 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
                 stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
             }
             break;
-        case CameraClear::SolidColor: device.Clear(&camera.backgroundColor); break;
-        case CameraClear::DepthOnly: device.Clear(nullptr); break;
-        case CameraClear::Nothing: break;
+        case CameraClear::SolidColor:
+            device.Clear(&camera.backgroundColor);
+            break;
+        case CameraClear::DepthOnly:
+            device.Clear(nullptr);
+            break;
+        case CameraClear::Nothing:
+            break;
     }
 
     queue_.Clear();
     batcher_.Collect(u.camera, queue_);
     for (Renderer* r : renderers_) {
-        if (LayerVisible(u.camera.cullingMask, r->gameObject().layer())) r->Collect(u.camera, queue_);
+        if (LayerVisible(u.camera.cullingMask, r->gameObject().layer()))
+            r->Collect(u.camera, queue_);
     }
     queue_.Sort();
-    for (const DrawCall& call : queue_.opaque()) Submit(device, call);
-    for (const DrawCall& call : queue_.blended()) Submit(device, call);
+    for (const DrawCall& call : queue_.opaque())
+        Submit(device, call);
+    for (const DrawCall& call : queue_.blended())
+        Submit(device, call);
 }
 
 void RenderWorld::Submit(GraphicsDevice& device, const DrawCall& call) {

@@ -11,10 +11,7 @@ Material& Renderer::material() {
                                         : std::make_shared<Material>();
         ownMaterial_ = sharedMaterial.get();
         // A batched renderer now has a material of its own and joins another batch.
-        if (auto* world = scene().FindService<RenderWorld>(); world && isActiveAndEnabled()) {
-            world->RemoveRenderer(this);
-            world->AddRenderer(this);
-        }
+        Reregister();
     }
     return *sharedMaterial;
 }
@@ -23,10 +20,23 @@ bool Renderer::SetAnimatedProperty(std::string_view name, const Vector4& value) 
     return material().SetAnimatedProperty(name, value);
 }
 
-void Renderer::OnEnable() { scene().Service<RenderWorld>().AddRenderer(this); }
+void Renderer::OnEnable() {
+    scene().Service<RenderWorld>().AddRenderer(this);
+    registered_ = true;
+}
 
 void Renderer::OnDisable() {
-    if (auto* world = scene().FindService<RenderWorld>()) world->RemoveRenderer(this);
+    registered_ = false;
+    if (auto* world = scene().FindService<RenderWorld>())
+        world->RemoveRenderer(this);
+}
+
+void Renderer::Reregister() {
+    if (!registered_)
+        return;
+    RenderWorld& world = scene().Service<RenderWorld>();
+    world.RemoveRenderer(this);
+    world.AddRenderer(this);
 }
 
 }  // namespace engine

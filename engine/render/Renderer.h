@@ -26,7 +26,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    /// Takes this renderer out of the render world and back in, so it is sorted anew.
+    void Reregister();
+
 private:
+    bool registered_ = false;
     const Material* ownMaterial_ = nullptr;
 };
 

@@ -14,7 +14,8 @@ bool Screenshot::SavePng(const std::filesystem::path& file, int width, int heigh
         return false;
     }
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
     if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba.data(), width * 4)) {
         Log::Error("screenshot: cannot write ", file.string());
         return false;
@@ -22,7 +23,8 @@ bool Screenshot::SavePng(const std::filesystem::path& file, int width, int heigh
     return true;
 }
 
-bool Screenshot::Capture(GraphicsDevice& device, int width, int height, const std::filesystem::path& file) {
+bool Screenshot::Capture(GraphicsDevice& device, int width, int height,
+                         const std::filesystem::path& file) {
     std::vector<std::uint8_t> rgba;
     if (!device.ReadFrame(width, height, rgba)) {
         Log::Error("screenshot: this renderer keeps no picture");

@@ -15,7 +15,8 @@ public:
     static bool SavePng(const std::filesystem::path& file, int width, int height,
                         const std::vector<std::uint8_t>& rgba);
     /// Reads the device's current window frame and saves it; false when there is no picture.
-    static bool Capture(GraphicsDevice& device, int width, int height, const std::filesystem::path& file);
+    static bool Capture(GraphicsDevice& device, int width, int height,
+                        const std::filesystem::path& file);
 };
 
 }  // namespace engine

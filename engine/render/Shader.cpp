@@ -25,11 +25,14 @@ const std::array<Shader, 7>& BuiltIns() {
 
 const Shader* Shader::Find(std::string_view name) {
     for (const Shader& s : BuiltIns()) {
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     }
     return nullptr;
 }
 
-const Shader& Shader::Default() { return BuiltIns()[0]; }
+const Shader& Shader::Default() {
+    return BuiltIns()[0];
+}
 
 }  // namespace engine

@@ -36,6 +36,7 @@ private:
     static void Rebuild(const Key& key, Batch& batch);
 
     std::map<Key, Batch> batches_;
+    std::vector<Key> order_;  // batches in the order they were made, for a repeatable draw order
     std::unordered_map<MeshRenderer*, Key> keyOf_;
 };
 

@@ -16,7 +16,8 @@ std::uint8_t ToByte(float v) {
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), rgba_(std::move(rgba)) {}
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
+                                             std::vector<std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         Log::Warn("texture: ", rgba.size(), " bytes do not make ", width, "x", height, " RGBA");
@@ -38,12 +39,14 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::Solid(const Color& color) {
-    return std::make_shared<Texture>(
-        1, 1, std::vector<std::uint8_t>{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    return std::make_shared<Texture>(1, 1,
+                                     std::vector<std::uint8_t>{ToByte(color.r), ToByte(color.g),
+                                                               ToByte(color.b), ToByte(color.a)});
 }
 
 bool Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() != rgba_.size()) return false;
+    if (rgba.size() != rgba_.size())
+        return false;
     rgba_ = std::move(rgba);
     ++version_;
     return true;

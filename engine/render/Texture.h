@@ -18,7 +18,8 @@ public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
     /// A texture of width × height RGBA bytes; null when the sizes do not match.
-    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    static std::shared_ptr<Texture> FromPixels(int width, int height,
+                                               std::vector<std::uint8_t> rgba);
     /// Decodes a PNG or JPEG file; null (and a logged reason) when it cannot.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     /// A 1 × 1 texture of one colour.
@@ -31,6 +32,7 @@ public:
     bool SetPixels(std::vector<std::uint8_t> rgba);
     std::uint64_t version() const { return version_; }
 
+    /// Sampling; set before the first draw (or call SetPixels after changing them).
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
 
