@@ -67,19 +67,25 @@ void EquipCameraRig(engine::GameObject& camera) {
     follow->originAngle = kRunAngle;
     follow->timeFollow = 0.2f;
 
-    // Bends that show the track winding and rolling away, never so much that the lanes ahead
-    // leave the picture: at 100 units ahead the track shifts at most about 10 units.
+    // Bends that show the track winding and rolling away without tilting what is near: the bias
+    // keeps the first 10 to 25 units straight, and 100 units ahead the track shifts at most
+    // about 6 units sideways.
     auto* kit = camera.AddComponent<engine::CurvedWorld>();
     auto* curved = camera.AddComponent<game::CurvedController>();
     curved->myCurved = kit;
-    curved->minXBend = -1.3f;
-    curved->maxXBend = 1.3f;
-    curved->minYBend = 0.3f;
-    curved->maxYBend = 1.6f;
-    curved->minXBias = 0;
-    curved->maxXBias = 12;
-    curved->minYBias = 0;
-    curved->maxYBias = 12;
+    curved->minXBend = -0.8f;
+    curved->maxXBend = 0.8f;
+    curved->minYBend = 0.2f;
+    curved->maxYBend = 1.0f;
+    curved->minXBias = 10;
+    curved->maxXBias = 25;
+    curved->minYBias = 10;
+    curved->maxYBias = 25;
+    // Start inside the bounds: the drift only ever clamps, so it would first jump to them.
+    kit->SetHorizontalBend(0);
+    kit->SetVerticalBend(curved->minYBend);
+    kit->SetHorizontalBias(curved->minXBias);
+    kit->SetVerticalBias(curved->minYBias);
 }
 
 }  // namespace content

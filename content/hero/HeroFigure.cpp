@@ -22,7 +22,7 @@ const Color kHoodie{0.13f, 0.66f, 0.67f};
 const Color kHoodieDark{0.09f, 0.48f, 0.5f};
 const Color kJeans{0.2f, 0.25f, 0.42f};
 const Color kShoe{0.9f, 0.2f, 0.18f};
-const Color kSole{0.96f, 0.96f, 0.94f};
+const Color kSole{0.32f, 0.3f, 0.3f};
 const Color kCap{0.98f, 0.8f, 0.15f};
 const Color kEye{0.1f, 0.1f, 0.12f};
 const Color kPack{0.95f, 0.5f, 0.15f};

@@ -28,9 +28,9 @@ constexpr float kNone = std::numeric_limits<float>::infinity();
 // Ray heights above the hero's feet: ankle, knee (below a rolling hero's 1.3) and head.
 constexpr float kLow = 0.35f;
 constexpr float kMid = 1.0f;
-constexpr float kHigh = 2.2f;
+constexpr float kHigh = 2.45f;
 // A hero clears what stands less than this above its feet with a plain jump.
-constexpr float kJumpable = 3.2f;
+constexpr float kJumpable = 2.2f;
 
 std::uint32_t WorldMask() {
     const int hero = engine::LayerMask::NameToLayer("TKW-Hero");

@@ -40,7 +40,7 @@ Vector3 CameraController::SmoothDamp(const Vector3& current, const Vector3& targ
     return result;
 }
 
-void CameraController::Awake() {
+void CameraController::Start() {
     if (firstRun_) {
         firstRun_ = false;
         allowFollow = true;

@@ -51,7 +51,7 @@ public:
     static engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target,
                                       engine::Vector3& velocity, float smoothTime, float deltaTime);
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

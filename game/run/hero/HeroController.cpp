@@ -62,8 +62,11 @@ engine::Rigidbody* HeroController::Body() const {
 }
 
 CameraController* HeroController::Camera() const {
-    engine::GameObject* camera = engine::GameObject::Find("MainCamera");
-    return camera ? camera->GetComponent<CameraController>() : nullptr;
+    if (!camera_) {
+        engine::GameObject* object = engine::GameObject::Find("MainCamera");
+        camera_ = object ? object->GetComponent<CameraController>() : nullptr;
+    }
+    return camera_.get();
 }
 
 void HeroController::ResetCameraFollow() {

@@ -264,6 +264,7 @@ private:
     engine::Ref<engine::GameObject> itemCamera;
     engine::Ref<engine::GameObject> skisHide;
     engine::Ref<engine::GameObject> skisNow;
+    mutable engine::Ref<CameraController> camera_;  // the follow camera, found on first use
 };
 
 }  // namespace game

@@ -40,6 +40,8 @@ protected:
         Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket =
             Modules::useJumper = Modules::useCable = Modules::useBonus = false;
         Modules::totalSkis = 5;
+        Modules::allowUseHoverbike = true;
+        Modules::curvedWorld = 1;
         Modules::panelGameGuide.reset();
         HeroController::hooks = {};
         heroObject = content::BuildHero(scene, nullptr);
