@@ -21,7 +21,8 @@ int RunProgram(const std::string& args) {
 
 TEST(LaunchProgram, EachLaunchIsCountedAndEveryValueChecksWithItsTwin) {
     TempDir dir;
-    const std::string args = "--headless --frames 10 --data-dir " + dir.path().string();
+    // Enough frames to pass the loading screen (about 3.2 s at 60 frames a second).
+    const std::string args = "--headless --frames 300 --data-dir " + dir.path().string();
     for (int launch = 1; launch <= 2; ++launch) {
         ASSERT_EQ(RunProgram(args), 0);
         engine::Prefs prefs(dir / "data/prefs.db");
