@@ -1,0 +1,48 @@
+// The hero's part of the first-run guide: each move advances it from its own step only.
+#include "engine/core/GameObject.h"
+#include "game/run/hero/HeroController.h"
+#include "game/state/Modules.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+
+bool GuideActive() {
+    return Modules::gameGuide == "YES";
+}
+
+}  // namespace
+
+void HeroController::GuideStep(int fromStep, const char* text, std::optional<float> arrowAngle) {
+    if (!GuideActive())
+        return;
+    // The board's step has been advanced by UseSkis itself; every other step advances here.
+    if (fromStep < 5) {
+        if (Modules::stepGuide != fromStep)
+            return;
+        Modules::stepGuide = fromStep + 1;
+    }
+    if (!Modules::panelGameGuide)
+        return;
+    engine::GameObject* panel = Modules::panelGameGuide.get();
+    if (engine::GameObject* label = Modules::GetChildObject(panel, "TextGuide");
+        label && Modules::hooks.setTextOf)
+        Modules::hooks.setTextOf(*label, text);
+    if (engine::GameObject* arrow = Modules::GetChildObject(panel, "ArrowGuide")) {
+        if (arrowAngle)
+            arrow->transform().SetLocalEulerAngles(Vector3(0, 0, *arrowAngle));
+        else if (fromStep == 3)
+            arrow->SetActive(false);
+    }
+}
+
+void HeroController::RemoveGuide() {
+    if (Modules::panelGameGuide)
+        Modules::panelGameGuide->SetActive(false);
+    if (engine::GameObject* page = engine::GameObject::Find("MainCamera"))
+        page->SendMessage("ShowMissionsChallenge");
+}
+
+}  // namespace game
