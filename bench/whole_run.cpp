@@ -55,7 +55,8 @@ struct Sandbox {
 void ReportFrames(benchmark::State& state, std::vector<double>& frames) {
     std::sort(frames.begin(), frames.end());
     const auto at = [&frames](double q) {
-        return frames[std::min(frames.size() - 1, static_cast<std::size_t>(q * static_cast<double>(frames.size())))];
+        return frames[std::min(frames.size() - 1,
+                               static_cast<std::size_t>(q * static_cast<double>(frames.size())))];
     };
     state.counters["median_us"] = at(0.5) * 1e6;
     state.counters["p99_us"] = at(0.99) * 1e6;
@@ -75,7 +76,8 @@ static void BM_WholeRunAutoplay(benchmark::State& state) {
         scene.MakeCurrent();
         content::SceneOptions options;
         options.autoplay = true;
-        scene.RegisterScene("MainGame", [options](engine::Scene& s) { content::BuildMainGame(s, options); });
+        scene.RegisterScene("MainGame",
+                            [options](engine::Scene& s) { content::BuildMainGame(s, options); });
         scene.LoadSceneAsync("MainGame");
         scene.Step(kFrame);
         for (int i = 0; i < kRunFrames; ++i) {
@@ -96,7 +98,8 @@ static void BM_LoadingPoolSteps(benchmark::State& state) {
         Sandbox sandbox;
         engine::Scene scene;
         scene.MakeCurrent();
-        auto* pool = scene.CreateGameObject("PoolTerrains")->AddComponent<game::CreatePoolTerrains>();
+        auto* pool =
+            scene.CreateGameObject("PoolTerrains")->AddComponent<game::CreatePoolTerrains>();
         content::EquipPool(*pool);
         pool->CallStart();
         while (!pool->IsComplete()) {
@@ -106,7 +109,8 @@ static void BM_LoadingPoolSteps(benchmark::State& state) {
         }
     }
     double total = 0;
-    for (double s : steps) total += s;
+    for (double s : steps)
+        total += s;
     state.counters["total_ms"] = total * 1e3 / static_cast<double>(state.iterations());
     ReportFrames(state, steps);
 }

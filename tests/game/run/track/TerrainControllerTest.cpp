@@ -75,6 +75,17 @@ TEST_F(TerrainControllerTest, AlternativeIsNeverAnInstanceAlreadyOnTheTrack) {
     EXPECT_EQ(Placed(*controller).back(), "A01");
 }
 
+TEST_F(TerrainControllerTest, ResumePointOutsideTheNormalScenesStartsTheFirstOne) {
+    for (int scene : {2, 7, -3}) {
+        Modules::indexTypeTerrain = scene;
+        Modules::indexRunTerrain = 3;
+        Modules::listCodeTerrain = "A03;A00";
+        controller->ResetTerrain();
+        EXPECT_EQ(controller->indexScenesNow, 0) << scene;
+        EXPECT_EQ(Placed(*controller), (std::vector<std::string>{"A00", "A01", "A02"})) << scene;
+    }
+}
+
 TEST_F(TerrainControllerTest, TrackMovesRetiresAndScoresOnlyWhilePlaying) {
     controller->ResetTerrain();
     Modules::statusGame = game::StatusGame::menu;
