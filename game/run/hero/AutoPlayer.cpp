@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
@@ -81,26 +83,27 @@ AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y) const {
     const RayRead mid = Cast(Vector3(x, y + kMid, -0.6f), lookAhead);
     const RayRead high = Cast(Vector3(x, y + kHigh, -0.6f), lookAhead);
     LaneView view;
+    // Something hanging at head height with nothing under it: roll, if it comes first.
     const float front = std::min(low.obstacle, mid.obstacle);
-    // A ramp met before the obstacle carries the hero over it.
-    if (front < kNone && low.walkable < front)
-        return view;
-    if (front < kNone) {
-        // How tall is it? Probe its top from above, just past its face.
-        const Vector3 probe(x, y + kJumpable + 0.3f, front - 0.6f + 0.4f);
-        engine::RaycastHit top;
-        const bool low =
-            engine::Physics::Raycast(probe, Vector3(0, -1, 0), kJumpable + 0.3f - kLow + 0.05f,
-                                     WorldMask(), &top) &&
-            top.distance > 0.05f;
-        view.kind = low ? LaneView::Kind::low : LaneView::Kind::block;
-        view.distance = front;
-        return view;
-    }
-    if (high.obstacle < kNone && !(high.walkable < high.obstacle)) {
+    if (high.obstacle < front) {
         view.kind = LaneView::Kind::high;
         view.distance = high.obstacle;
+        return view;
     }
+    if (front == kNone)
+        return view;
+    // How tall is it? Probe its top from above, just past its face.
+    const Vector3 probe(x, y + kJumpable + 0.3f, front - 0.6f + 0.4f);
+    engine::RaycastHit top;
+    const bool jumpable =
+        engine::Physics::Raycast(probe, Vector3(0, -1, 0), kJumpable + 0.3f - kLow + 0.05f,
+                                 WorldMask(), &top) &&
+        top.distance > 0.05f;
+    // A ramp met before a tall obstacle carries the hero up to it.
+    if (!jumpable && low.walkable < front)
+        return view;
+    view.kind = jumpable ? LaneView::Kind::low : LaneView::Kind::block;
+    view.distance = front;
     return view;
 }
 
@@ -188,54 +191,77 @@ float AutoPlayer::ApproachSpeed(const LaneView& view) {
         const float closing = (lastDistance_ - view.distance) / dt;
         // A jump in distance means another obstacle came into view: keep the estimate.
         if (closing > 0 && lastDistance_ - view.distance < 5)
-            speed_ = std::max(1.0f, speed_ + (closing - speed_) * 0.3f);
+            speed_ = std::max(1.0f, speed_ + (closing - speed_) * 0.5f);
     }
     lastDistance_ = view.distance;
     return speed_;
 }
 
+bool AutoPlayer::OnRamp(int lane, float y) const {
+    const HeroController* hero = Hero();
+    const float x = static_cast<float>(lane) * (hero ? hero->moveLeftRight : 5.0f);
+    engine::RaycastHit ground;
+    if (!engine::Physics::Raycast(Vector3(x, y + 0.5f, 0.6f), Vector3(0, -1, 0), 1.5f, WorldMask(),
+                                  &ground) ||
+        IsObstacle(ground))
+        return false;
+    return ground.normal.y < 0.97f && ground.normal.y > 0.3f;
+}
+
+bool AutoPlayer::LaneOccupied(int lane, float y) const {
+    const HeroController* hero = Hero();
+    const float x = static_cast<float>(lane) * (hero ? hero->moveLeftRight : 5.0f);
+    // The stretch of the lane beside the hero, from just behind it to just in front; in the
+    // air also the space it is about to drop through.
+    const bool airborne = hero && (hero->isFalling() || !hero->jumpDone());
+    std::vector<float> heights = {y + 1.3f};
+    if (airborne)
+        heights.insert(heights.end(), {y - 1.0f, y - 3.3f});
+    for (float h : heights) {
+        for (float z : {-1.5f, 0.0f, 1.5f}) {
+            for (engine::Collider* collider :
+                 engine::Physics::OverlapSphere(Vector3(x, h, z), 1.2f, WorldMask(),
+                                                engine::QueryTriggerInteraction::Ignore)) {
+                engine::RaycastHit probe;
+                probe.collider = collider;
+                if (IsObstacle(probe))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AutoPlayer::Steer(HeroController& hero) {
-    if (!hero.laneChangeDone() || !hero.backDone())
-        return;
     const float y = hero.transform().position().y;
     const int lane = hero.laneNew();
     const LaneView here = ReadLane(lane, y);
     const float tti = here.distance / ApproachSpeed(here);
-    switch (here.kind) {
-        case LaneView::Kind::block:
-            if (tti < dodgeLead) {
-                // The neighbour whose lane stays open longest; a jump or roll counts as open.
-                int best = lane;
-                float bestRoom = here.distance;
-                for (int side : {-1, 1}) {
-                    const int other = lane + side;
-                    if (other < -1 || other > 1)
-                        continue;
-                    const LaneView view = ReadLane(other, y);
-                    const float room =
-                        view.kind == LaneView::Kind::block ? view.distance : lookAhead * 2;
-                    if (room > bestRoom + 1) {
-                        best = other;
-                        bestRoom = room;
-                    }
-                }
-                if (best != lane)
-                    MoveLane(hero, best);
-                else if (hero.jumpDone() && !hero.isFalling())
-                    Jump(hero);  // boxed in: try to get on top
-            }
-            return;
-        case LaneView::Kind::low:
-            if (tti < jumpLead && hero.jumpDone() && !hero.isFalling())
-                Jump(hero);
-            return;
-        case LaneView::Kind::high:
-            if (tti < rollLead && !hero.isRolling())
-                Roll(hero);
-            return;
-        case LaneView::Kind::clear:
-            break;
+    // Jumps and rolls answer the lane being run or entered, even during a lane change.
+    if (here.kind == LaneView::Kind::low && tti < jumpLead) {
+        if (hero.jumpDone() && !hero.isFalling())
+            Jump(hero);
+        return;
     }
+    if (here.kind == LaneView::Kind::high && tti < rollLead) {
+        if (!hero.isRolling())
+            Roll(hero);
+        return;
+    }
+    // The ramps up to the trains are steep: a jump from the slope makes sure of the roof.
+    if (OnRamp(hero.laneNew(), y) && hero.jumpDone() && !hero.isFalling()) {
+        Jump(hero);
+        return;
+    }
+    if (!hero.laneChangeDone() || !hero.backDone())
+        return;
+    if (here.kind == LaneView::Kind::block) {
+        if (tti < dodgeLead)
+            Dodge(hero, lane, y, here.distance);
+        return;
+    }
+    if (here.kind != LaneView::Kind::clear)
+        return;
     if (Modules::gameGuide == "YES") {
         FollowGuide(hero);
         return;
@@ -245,8 +271,28 @@ void AutoPlayer::Steer(HeroController& hero) {
         return;
     guideTimer_ = engine::Random::Range(1.5f, 4.0f);
     const int other = std::clamp(lane + (engine::Random::Range(0, 2) == 0 ? -1 : 1), -1, 1);
-    if (other != lane && ReadLane(other, y).kind == LaneView::Kind::clear)
+    if (other != lane && !LaneOccupied(other, y) &&
+        ReadLane(other, y).kind == LaneView::Kind::clear)
         MoveLane(hero, other);
+}
+
+void AutoPlayer::Dodge(HeroController& hero, int lane, float y, float room) {
+    // The free neighbour whose lane stays open longest; a jump or a roll counts as open.
+    int best = lane;
+    float bestRoom = room;
+    for (int side : {-1, 1}) {
+        const int other = lane + side;
+        if (other < -1 || other > 1 || LaneOccupied(other, y))
+            continue;
+        const LaneView view = ReadLane(other, y);
+        const float otherRoom = view.kind == LaneView::Kind::block ? view.distance : lookAhead * 2;
+        if (otherRoom > bestRoom + 1) {
+            best = other;
+            bestRoom = otherRoom;
+        }
+    }
+    if (best != lane)
+        MoveLane(hero, best);
 }
 
 void AutoPlayer::FollowGuide(HeroController& hero) {

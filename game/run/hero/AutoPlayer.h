@@ -26,7 +26,7 @@ public:
     float lookAhead = 60;
     /// Time to impact at which each answer is given, in seconds.
     float jumpLead = 0.32f;
-    float rollLead = 0.22f;
+    float rollLead = 0.3f;
     float dodgeLead = 0.9f;
     /// Seconds between two guide actions.
     float guideInterval = 1.2f;
@@ -46,6 +46,10 @@ public:
 
     /// Reads one lane ahead of a hero standing at height y.
     LaneView ReadLane(int lane, float y) const;
+    /// Whether the hero in that lane stands on a slope (a ramp up to a train).
+    bool OnRamp(int lane, float y) const;
+    /// Whether an obstacle stands in the lane right beside the hero.
+    bool LaneOccupied(int lane, float y) const;
 
     /// The main page's reset: run state, track, camera, hero on the menu.
     void ResetRun();
@@ -60,6 +64,7 @@ private:
 
     HeroController* Hero() const;
     void Steer(HeroController& hero);
+    void Dodge(HeroController& hero, int lane, float y, float room);
     void FollowGuide(HeroController& hero);
     float ApproachSpeed(const LaneView& view);
     void MoveLane(HeroController& hero, int lane);
@@ -70,7 +75,7 @@ private:
     float timer_ = 0;
     float guideTimer_ = 0;
     float lastDistance_ = -1;
-    float speed_ = 10;
+    float speed_ = 25;  // closing speed, units per second; err on the fast side
 };
 
 }  // namespace game

@@ -117,6 +117,8 @@ void HeroController::Update() {
 
 void HeroController::LeaveWorld() {
     Modules::startViewOnline = false;
+    if (Modules::networkManager)
+        Modules::networkManager->SendMessage("ResetRoom");
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
 }
@@ -687,6 +689,8 @@ void HeroController::SetStopGame() {
     CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, 1);
     statusHero = StatusHero::fallB;
     Modules::statusGame = StatusGame::stop;
+    if (engine::GameObject* page = engine::GameObject::Find("MainCamera"))
+        page->SendMessage("ButtonStopRecord");
     CancelInvoke();
 }
 
@@ -813,7 +817,8 @@ void HeroController::GuideStep(int fromStep, const char* text, std::optional<flo
 void HeroController::RemoveGuide() {
     if (Modules::panelGameGuide)
         Modules::panelGameGuide->SetActive(false);
-    // The main page then shows missions and challenges (ShowMissionsChallenge).
+    if (engine::GameObject* page = engine::GameObject::Find("MainCamera"))
+        page->SendMessage("ShowMissionsChallenge");
 }
 
 }  // namespace game

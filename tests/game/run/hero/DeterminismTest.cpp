@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactPoint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
@@ -19,6 +23,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/track/BarrierInformation.h"
 #include "game/run/track/CreatePoolTerrains.h"
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TerrainInformation.h"
@@ -53,11 +58,29 @@ private:
     std::uint64_t hash_ = 1469598103934665603ull;
 };
 
+// Counts the hero's contacts with obstacles that are not from above: what a crash would be.
+class HitCounter : public Component {
+public:
+    int hits = 0;
+    void OnCollisionEnter(const Collision& collision) override {
+        if (!collision.gameObject ||
+            !collision.gameObject->GetComponent<game::BarrierInformation>())
+            return;
+        for (const ContactPoint& contact : collision.contacts) {
+            if (std::abs(contact.normal.y) < 0.5f) {
+                ++hits;
+                return;
+            }
+        }
+    }
+};
+
 struct RunResult {
     std::uint64_t hash = 0;
     float score = 0;
     int placed = 0;
     int moves = 0;
+    int hits = 0;
     game::StatusGame status = game::StatusGame::menu;
 };
 
@@ -104,6 +127,7 @@ RunResult PlayRun(int steps) {
         auto* controller = hero->GetComponent<game::HeroController>();
         game::InstallTrackHooks();
         auto* player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        auto* counter = hero->AddComponent<HitCounter>();
 
         StateHash hash;
         for (int i = 0; i < steps; ++i) {
@@ -131,6 +155,7 @@ RunResult PlayRun(int steps) {
         result.placed = track->countPlaced;
         result.moves = player->countLanes + player->countJumps + player->countRolls;
         result.status = Modules::statusGame;
+        result.hits = counter->hits;
         Modules::poolTerrains = nullptr;
         Modules::mainCharacter = nullptr;
     }
@@ -149,6 +174,12 @@ TEST(Determinism, AnAutoplayRunGivesTheSameStateTwice) {
     EXPECT_GT(first.placed, 4);
     EXPECT_GT(first.moves, 0);
     EXPECT_EQ(first.status, game::StatusGame::play);
+}
+
+TEST(AutoPlayerRun, TwoMinutesOfTrackWithoutAHitFromTheFrontOrSide) {
+    const RunResult run = PlayRun(6000);
+    EXPECT_EQ(run.hits, 0);
+    EXPECT_GT(run.moves, 10);
 }
 
 }  // namespace
