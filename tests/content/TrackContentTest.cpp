@@ -105,6 +105,7 @@ TEST(TrackContent, PoolBuildsEverySegmentWithContentItCanReset) {
         scene.Step(0.02);
     const auto numbers = content::SceneNumbers();
     ASSERT_EQ(pool->listUseTerrain.size(), pool->listSceneTerrain.size());
+    int horns = 0;
     for (int s : numbers.normal) {
         for (const auto& instance : pool->listUseTerrain[static_cast<std::size_t>(s)].listTerrain) {
             ASSERT_TRUE(instance);
@@ -113,9 +114,14 @@ TEST(TrackContent, PoolBuildsEverySegmentWithContentItCanReset) {
             EXPECT_FLOAT_EQ(info->lengthTerrain, 60);
             EXPECT_FALSE(info->listDisplays.empty()) << info->codeTerrain;
             for (const auto& entry : info->listDisplays) {
-                EXPECT_TRUE(entry->GetComponent<game::BarrierController>() ||
-                            entry->GetComponent<game::ItemInformation>())
+                auto* barrier = entry->GetComponent<game::BarrierController>();
+                EXPECT_TRUE(barrier || entry->GetComponent<game::ItemInformation>())
                     << info->codeTerrain << " " << entry->name;
+                if (barrier && barrier->speedMove < 0) {
+                    EXPECT_TRUE(barrier->audioHorn)
+                        << info->codeTerrain << ": an approaching train sounds its horn";
+                    ++horns;
+                }
             }
             // Placed and reset at once, far ahead, every barrier of the segment decides to show.
             instance->transform().SetLocalPosition(engine::Vector3(0, 0, 200));
@@ -124,6 +130,7 @@ TEST(TrackContent, PoolBuildsEverySegmentWithContentItCanReset) {
             instance->SetActive(false);
         }
     }
+    EXPECT_GT(horns, 0);
     game::Modules::poolTerrains = nullptr;
 }
 
