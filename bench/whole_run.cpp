@@ -1,22 +1,28 @@
-// A whole run, headless: the loading screen builds the segment pool, "MainGame" opens and the
-// built-in player runs for 120 s of game time at 60 frames a second. Reports the CPU time per
-// frame of game logic plus physics (median and 99th percentile) and the loading screen's own CPU
-// work, which leaves out the waits it is designed to have.
+// The whole game, headless: 120 s of an autoplay run, and the loading screen's own work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "content/scenes/Scenes.h"
+#include "content/track/SegmentTemplates.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "game/Game.h"
+#include "game/run/track/CreatePoolTerrains.h"
+#include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 
 namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kRunFrames = 120 * 60;
 
 double CpuSeconds() {
     timespec t{};
@@ -24,54 +30,88 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    return values[index];
-}
-
-void BM_WholeRun(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "varnolt-bench-whole-run";
-    for (auto _ : state) {
+// A preference store and device folder of its own, removed afterwards.
+struct Sandbox {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "varnolt-bench-whole-run";
+    std::unique_ptr<engine::Prefs> prefs;
+    Sandbox() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Device::SetDataFolder(dir);
-        engine::Prefs prefs(dir / "prefs.db");
-        engine::Prefs::SetMain(&prefs);
-        engine::Random::InitState(1);
-        double loading = 0;
-        std::vector<double> frames;
-        {
-            engine::Scene scene;
-            scene.MakeCurrent();
-            content::RegisterScenes(scene, content::SceneOptions{true});
-            constexpr double kFrame = 1.0 / 60;
-            // The loading screen until the main scene is up.
-            for (int i = 0; i < 60 * 30 && scene.activeSceneName() != "MainGame"; ++i) {
-                const double start = CpuSeconds();
-                scene.Step(kFrame);
-                loading += CpuSeconds() - start;
-            }
-            frames.reserve(60 * 120);
-            for (int i = 0; i < 60 * 120; ++i) {
-                const double start = CpuSeconds();
-                scene.Step(kFrame);
-                frames.push_back(CpuSeconds() - start);
-            }
-            game::Modules::poolTerrains = nullptr;
-            game::Modules::mainCharacter = nullptr;
-        }
-        engine::Prefs::SetMain(nullptr);
-        state.counters["frame_median_ms"] = Percentile(frames, 0.5) * 1e3;
-        state.counters["frame_p99_ms"] = Percentile(frames, 0.99) * 1e3;
-        state.counters["loading_cpu_ms"] = loading * 1e3;
-        state.counters["score"] = game::Modules::scorePlayer;
+        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
+        engine::Prefs::SetMain(prefs.get());
+        game::InstallModulesHooks();
+        game::InstallTrackHooks();
+        game::Modules::poolTerrains = nullptr;
     }
-    std::filesystem::remove_all(dir);
+    ~Sandbox() {
+        game::Modules::poolTerrains = nullptr;
+        engine::Prefs::SetMain(nullptr);
+        prefs.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void ReportFrames(benchmark::State& state, std::vector<double>& frames) {
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&frames](double q) {
+        return frames[std::min(frames.size() - 1,
+                               static_cast<std::size_t>(q * static_cast<double>(frames.size())))];
+    };
+    state.counters["median_us"] = at(0.5) * 1e6;
+    state.counters["p99_us"] = at(0.99) * 1e6;
+    state.counters["max_us"] = frames.back() * 1e6;
 }
 
 }  // namespace
 
-BENCHMARK(BM_WholeRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 120 s of autoplay at 60 frames a second: game logic plus physics, per frame.
+static void BM_WholeRunAutoplay(benchmark::State& state) {
+    std::vector<double> frames;
+    frames.reserve(kRunFrames);
+    for (auto _ : state) {
+        Sandbox sandbox;
+        engine::Random::InitState(42);
+        engine::Scene scene;
+        scene.MakeCurrent();
+        content::SceneOptions options;
+        options.autoplay = true;
+        scene.RegisterScene("MainGame",
+                            [options](engine::Scene& s) { content::BuildMainGame(s, options); });
+        scene.LoadSceneAsync("MainGame");
+        scene.Step(kFrame);
+        for (int i = 0; i < kRunFrames; ++i) {
+            const double start = CpuSeconds();
+            scene.Step(kFrame);
+            frames.push_back(CpuSeconds() - start);
+        }
+    }
+    ReportFrames(state, frames);
+}
+BENCHMARK(BM_WholeRunAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The loading screen's work beyond its designed waits: building the pool, one instance per
+// physics step, timed per step.
+static void BM_LoadingPoolSteps(benchmark::State& state) {
+    std::vector<double> steps;
+    for (auto _ : state) {
+        Sandbox sandbox;
+        engine::Scene scene;
+        scene.MakeCurrent();
+        auto* pool =
+            scene.CreateGameObject("PoolTerrains")->AddComponent<game::CreatePoolTerrains>();
+        content::EquipPool(*pool);
+        pool->CallStart();
+        while (!pool->IsComplete()) {
+            const double start = CpuSeconds();
+            pool->FixedUpdate();
+            steps.push_back(CpuSeconds() - start);
+        }
+    }
+    double total = 0;
+    for (double s : steps)
+        total += s;
+    state.counters["total_ms"] = total * 1e3 / static_cast<double>(state.iterations());
+    ReportFrames(state, steps);
+}
+BENCHMARK(BM_LoadingPoolSteps)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -50,8 +50,10 @@ void Ground(GameObject& root, const TrackLook& look, float length) {
         for (float dx : {-0.8f, 0.8f})
             kit.Box(Vector3(x + dx, 0.2f, 0), Vector3(0.16f, 0.2f, length), look.rail);
     }
-    // Low kerbs with posts at both edges of the track.
+    // Low kerbs with posts at both edges of the track, pavements out to the buildings and beyond.
     for (int side : {-1, 1}) {
+        kit.Box(Vector3(side * (kTrackHalfWidth + 14), 0.1f, 0), Vector3(28, 0.4f, length),
+                Shade(look.gravel, 0.25f));
         kit.Box(Vector3(side * kTrackHalfWidth, 0.5f, 0), Vector3(0.4f, 1.0f, length),
                 Shade(look.gravel, -0.3f));
         for (float z = -length / 2 + 3; z < length / 2; z += 6)

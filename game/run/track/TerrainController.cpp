@@ -246,8 +246,10 @@ void TerrainController::ResetTerrain() {
     pointCodeTerrain = Modules::pointRunTerrain;
     listCodeTerrain = Modules::listCodeTerrain;
     runFront = 1;
-    // A resume point of a scene the pool does not have starts the first normal scene again.
-    if (!SceneInstances(indexScenesNow)) {
+    // A resume point outside the normal scenes (a damaged save) starts the first normal scene.
+    const bool normal = std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
+                                  indexScenesNow) != listIndexScenesNormal.end();
+    if (!SceneInstances(indexScenesNow) || (!listIndexScenesNormal.empty() && !normal)) {
         indexScenesNow = listIndexScenesNormal.empty() ? 0 : listIndexScenesNormal.front();
         runCodeTerrain = 0;
         listCodeTerrain.clear();

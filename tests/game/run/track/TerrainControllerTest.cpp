@@ -1,4 +1,6 @@
 #include "TrackFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using game::Modules;
 using game::TerrainController;
@@ -75,6 +77,17 @@ TEST_F(TerrainControllerTest, AlternativeIsNeverAnInstanceAlreadyOnTheTrack) {
     EXPECT_EQ(Placed(*controller).back(), "A01");
 }
 
+TEST_F(TerrainControllerTest, ResumePointOutsideTheNormalScenesStartsTheFirstOne) {
+    for (int scene : {2, 7, -3}) {
+        Modules::indexTypeTerrain = scene;
+        Modules::indexRunTerrain = 3;
+        Modules::listCodeTerrain = "A03;A00";
+        controller->ResetTerrain();
+        EXPECT_EQ(controller->indexScenesNow, 0) << scene;
+        EXPECT_EQ(Placed(*controller), (std::vector<std::string>{"A00", "A01", "A02"})) << scene;
+    }
+}
+
 TEST_F(TerrainControllerTest, TrackMovesRetiresAndScoresOnlyWhilePlaying) {
     controller->ResetTerrain();
     Modules::statusGame = game::StatusGame::menu;
@@ -129,6 +142,41 @@ TEST_F(TerrainControllerTest, SpeedRampStandsStillOutsidePlay) {
     controller->UpdateSpeedMap();
     EXPECT_FLOAT_EQ(Modules::speedGame, 0.78f);
     EXPECT_TRUE(controller->IsInvoking("UpdateSpeedMap"));
+}
+
+TEST_F(TerrainControllerTest, PassingRivalsMovesThePanelToTheNextAndHidesItAfterTheLast) {
+    engine::GameObject* panel = scene.CreateGameObject("PanelHighScoreNow");
+    scene.CreateGameObject("Avatar", panel)->AddComponent<engine::Image>();
+    auto* name = scene.CreateGameObject("TextHighScore", panel)->AddComponent<engine::Text>();
+    auto* toBeat = scene.CreateGameObject("ToBeat")->AddComponent<engine::Text>();
+    Modules::panelHighScoreNow = panel;
+    Modules::textHighScore = toBeat;
+    Modules::fbNameEnemy = {"bob", "ann"};
+    Modules::fbHighScore = {40, 20};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    Modules::totalScoreNow = 20;
+    name->SetText("ANN");
+    controller->ResetTerrain();
+    Modules::scorePlayer = 12.4f;
+    Step();
+    EXPECT_EQ(toBeat->text(), "8");
+
+    Modules::scorePlayer = 21;
+    Step();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(name->text(), "BOB");
+    EXPECT_FLOAT_EQ(Modules::totalScoreNow, 40);
+    EXPECT_EQ(Modules::fbHighScore, std::vector<float>{40});
+    EXPECT_EQ(Modules::fbNameEnemy, std::vector<std::string>{"bob"});
+
+    Modules::scorePlayer = 41;
+    Step();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(Modules::fbHighScore.empty());
+    EXPECT_TRUE(Modules::fbNameEnemy.empty());
+    EXPECT_TRUE(Modules::fbAvatarEnemy.empty());
+    Modules::panelHighScoreNow = nullptr;
+    Modules::textHighScore = nullptr;
 }
 
 TEST(TerrainControllerScore, ScoreTextIsPaddedToSevenDigits) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "game/Game.h"
+#include "game/run/track/TerrainController.h"
+#include "game/run/track/TerrainInformation.h"
+#include "game/run/track/TrackWiring.h"
+#include "game/state/Modules.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The authored main scene with the built-in player, stepped at 60 frames a second.
+class MainGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Device::SetDataFolder(dir.path());
+        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
+        engine::Prefs::SetMain(prefs.get());
+        game::InstallModulesHooks();
+        game::InstallTrackHooks();
+        game::Modules::poolTerrains = nullptr;
+        engine::Random::InitState(7);
+        scene.MakeCurrent();
+        content::SceneOptions options;
+        options.autoplay = true;
+        scene.RegisterScene("MainGame",
+                            [options](engine::Scene& s) { content::BuildMainGame(s, options); });
+        scene.LoadSceneAsync("MainGame");
+        scene.Step(1.0 / 60);
+    }
+    void TearDown() override {
+        game::Modules::poolTerrains = nullptr;
+        game::Modules::mainCharacter = nullptr;
+        engine::Prefs::SetMain(nullptr);
+    }
+
+    game::TerrainController* Track() {
+        engine::GameObject* camera = scene.Find("MainCamera");
+        return camera ? camera->GetComponent<game::TerrainController>() : nullptr;
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Prefs> prefs;
+    engine::Scene scene;
+};
+
+TEST_F(MainGameTest, AutoplayRunStreamsAnUnbrokenTrackAndScores) {
+    game::TerrainController* track = Track();
+    ASSERT_TRUE(track);
+    scene.Step(1.0 / 60);  // the scene's first frame: the player resets the track
+    ASSERT_EQ(track->listShowTerrain.size(), 4u);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        scene.Step(1.0 / 60);
+        const auto& l = track->listShowTerrain;
+        ASSERT_EQ(l.size(), 4u) << "frame " << frame;
+        for (std::size_t i = 1; i < l.size(); ++i) {
+            const auto* a = l[i - 1]->GetComponent<game::TerrainInformation>();
+            const auto* b = l[i]->GetComponent<game::TerrainInformation>();
+            const float gap =
+                l[i]->transform().localPosition().z - l[i - 1]->transform().localPosition().z;
+            // Each segment moves on its own, so rounding leaves them a hair apart, never more.
+            ASSERT_NEAR(gap, (a->lengthTerrain + b->lengthTerrain) / 2, 0.01) << "frame " << frame;
+            ASSERT_TRUE(l[i]->activeSelf());
+        }
+    }
+    EXPECT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    EXPECT_GT(track->countRetired, 2);
+    EXPECT_GT(game::Modules::scorePlayer, 100);
+    // The hero stays at z = 0 on the ground (or a roof) while the world moves.
+    ASSERT_TRUE(game::Modules::mainCharacter);
+    const engine::Vector3 hero = game::Modules::mainCharacter->transform().position();
+    EXPECT_NEAR(hero.z, 0, 0.01);
+    EXPECT_GT(hero.y, -0.5f);
+}
+
+}  // namespace
