@@ -33,6 +33,14 @@ bool GuideActive() {
     return Modules::gameGuide == "YES";
 }
 
+// The resource list's pictures, held shared or by value.
+[[maybe_unused]] const engine::Sprite* Picture(const engine::Sprite& sprite) {
+    return &sprite;
+}
+[[maybe_unused]] const engine::Sprite* Picture(const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite.get();
+}
+
 // Every layer but the hero's own: the hero's rays start inside its body.
 std::uint32_t WorldMask() {
     const int hero = engine::LayerMask::NameToLayer("TKW-Hero");
@@ -605,8 +613,9 @@ void HeroController::UseSkis() {
     if (GuideActive() && Modules::stepGuide != 5)
         return;
     Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
-    SetPanelShowItem(TypeItems::hoverboard,
-                     Modules::listIconItem.empty() ? nullptr : Modules::listIconItem.front());
+    SetPanelShowItem(TypeItems::hoverboard, Modules::listIconItem.empty()
+                                                ? nullptr
+                                                : Picture(Modules::listIconItem.front()));
     Modules::useSkis = true;
     Modules::totalSkis -= 1;
     Modules::SaveSkis();

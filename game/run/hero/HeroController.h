@@ -11,13 +11,13 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/state/GameTypes.h"
 
 namespace engine {
 class Animation;
 class Collider;
 class Rigidbody;
-class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -68,7 +68,7 @@ public:
     std::string codeBody = "N01";
     int costHero = 10000;
     int noteHero = 0;
-    std::shared_ptr<engine::Sprite> iconSale;
+    engine::Sprite iconSale;
 
     // Bound references.
     engine::Ref<engine::Animation> aniHero;
@@ -154,7 +154,8 @@ public:
     void UpdateFarEnemy();
     void CheckCeintBlock();
     void SetDownBonusRoad(int typeAni);
-    void SetPanelShowItem(TypeItems codeItem, const std::shared_ptr<engine::Sprite>& icon);
+    /// Shows or restarts the timer panel of a kind; icon may be null.
+    void SetPanelShowItem(TypeItems codeItem, const engine::Sprite* icon);
     engine::Ref<engine::GameObject> SetModelUseItem(engine::Transform& tran,
                                                     const std::string& bodyCode,
                                                     const engine::Prefab& itemAdd,

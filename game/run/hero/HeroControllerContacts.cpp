@@ -67,7 +67,7 @@ void HeroController::ShowPanelCrack() {}
 void HeroController::UpdateFarEnemy() {}
 void HeroController::CheckCeintBlock() {}
 void HeroController::SetDownBonusRoad(int) {}
-void HeroController::SetPanelShowItem(TypeItems, const std::shared_ptr<engine::Sprite>&) {}
+void HeroController::SetPanelShowItem(TypeItems, const engine::Sprite*) {}
 engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transform&,
                                                                 const std::string&,
                                                                 const engine::Prefab&,

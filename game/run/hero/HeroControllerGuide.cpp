@@ -1,5 +1,6 @@
 // The hero's part of the first-run guide: each move advances it from its own step only.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/run/hero/HeroController.h"
 #include "game/state/Modules.h"
 
@@ -27,9 +28,10 @@ void HeroController::GuideStep(int fromStep, const char* text, std::optional<flo
     if (!Modules::panelGameGuide)
         return;
     engine::GameObject* panel = Modules::panelGameGuide.get();
-    if (engine::GameObject* label = Modules::GetChildObject(panel, "TextGuide");
-        label && Modules::hooks.setTextOf)
-        Modules::hooks.setTextOf(*label, text);
+    if (engine::GameObject* label = Modules::GetChildObject(panel, "TextGuide")) {
+        if (auto* guideText = label->GetComponent<engine::Text>())
+            guideText->SetText(text);
+    }
     if (engine::GameObject* arrow = Modules::GetChildObject(panel, "ArrowGuide")) {
         if (arrowAngle)
             arrow->transform().SetLocalEulerAngles(Vector3(0, 0, *arrowAngle));
