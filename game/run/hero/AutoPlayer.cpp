@@ -33,6 +33,8 @@ constexpr float kMid = 1.0f;
 constexpr float kHigh = 2.45f;
 // A hero clears what stands less than this above its feet with a plain jump.
 constexpr float kJumpable = 2.2f;
+// Seconds a lane change takes at hero 001's pace, rounded up.
+constexpr float kLaneChangeTime = 0.3f;
 
 std::uint32_t WorldMask() {
     const int hero = engine::LayerMask::NameToLayer("TKW-Hero");
@@ -75,13 +77,13 @@ HeroController* AutoPlayer::Hero() const {
                                   : nullptr;
 }
 
-AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y) const {
+AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y, float from) const {
     const HeroController* hero = Hero();
     const float x = static_cast<float>(lane) * (hero ? hero->moveLeftRight : 5.0f);
     // Start a little behind the hero's front so an obstacle already touching is still seen.
-    const RayRead low = Cast(Vector3(x, y + kLow, -0.6f), lookAhead);
-    const RayRead mid = Cast(Vector3(x, y + kMid, -0.6f), lookAhead);
-    const RayRead high = Cast(Vector3(x, y + kHigh, -0.6f), lookAhead);
+    const RayRead low = Cast(Vector3(x, y + kLow, from), lookAhead);
+    const RayRead mid = Cast(Vector3(x, y + kMid, from), lookAhead);
+    const RayRead high = Cast(Vector3(x, y + kHigh, from), lookAhead);
     LaneView view;
     // Something hanging at head height with nothing under it: roll, if it comes first.
     const float front = std::min(low.obstacle, mid.obstacle);
@@ -90,18 +92,25 @@ AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y) const {
         view.distance = high.obstacle;
         return view;
     }
+    // A forward ray meeting walkable ground first has found a ramp: up onto a train, whose
+    // front the rays cannot see past the slope. Its top is where the slope stops rising.
+    if (low.walkable < front) {
+        const float top = RampTop(x, y, from + low.walkable);
+        if (top < kNone) {
+            view.kind = LaneView::Kind::ramp;
+            view.distance = top - from;
+            return view;
+        }
+    }
     if (front == kNone)
         return view;
     // How tall is it? Probe its top from above, just past its face.
-    const Vector3 probe(x, y + kJumpable + 0.3f, front - 0.6f + 0.4f);
+    const Vector3 probe(x, y + kJumpable + 0.3f, from + front + 0.4f);
     engine::RaycastHit top;
     const bool jumpable =
         engine::Physics::Raycast(probe, Vector3(0, -1, 0), kJumpable + 0.3f - kLow + 0.05f,
                                  WorldMask(), &top) &&
         top.distance > 0.05f;
-    // A ramp met before a tall obstacle carries the hero up to it.
-    if (!jumpable && low.walkable < front)
-        return view;
     view.kind = jumpable ? LaneView::Kind::low : LaneView::Kind::block;
     view.distance = front;
     return view;
@@ -197,6 +206,32 @@ float AutoPlayer::ApproachSpeed(const LaneView& view) {
     return speed_;
 }
 
+float AutoPlayer::RampTop(float x, float y, float foot) {
+    // Probe the surface from above every metre and a half past the foot of the slope.
+    float lastHeight = y;
+    for (int i = 1; i <= 20; ++i) {
+        const float z = foot + 1.5f * static_cast<float>(i);
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(Vector3(x, y + 10, z), Vector3(0, -1, 0), 12, WorldMask(),
+                                      &hit))
+            return kNone;
+        if (hit.point.y <= lastHeight + 0.05f && i > 1)
+            return z - 1.5f;
+        lastHeight = hit.point.y;
+    }
+    return kNone;
+}
+
+bool AutoPlayer::CanJump(const HeroController& hero) const {
+    if (!hero.jumpDone())
+        return false;
+    // Standing on something counts even while the hero still reads as falling.
+    const Vector3 p = hero.transform().position();
+    engine::RaycastHit ground;
+    return engine::Physics::Raycast(p + Vector3(0, 0.3f, 0), Vector3(0, -1, 0), 0.6f, WorldMask(),
+                                    &ground);
+}
+
 bool AutoPlayer::OnRamp(int lane, float y) const {
     const HeroController* hero = Hero();
     const float x = static_cast<float>(lane) * (hero ? hero->moveLeftRight : 5.0f);
@@ -236,10 +271,20 @@ void AutoPlayer::Steer(HeroController& hero) {
     const float y = hero.transform().position().y;
     const int lane = hero.laneNew();
     const LaneView here = ReadLane(lane, y);
-    const float tti = here.distance / ApproachSpeed(here);
+    const float speed = ApproachSpeed(here);
+    const float tti = here.distance / speed;
+    const bool settled = hero.laneChangeDone() && hero.backDone();
+    // A barrier with a block close behind it: landing from the jump would meet the block, so the
+    // pair is dodged as one when a lane is free.
+    if (here.kind == LaneView::Kind::low && settled && hero.jumpDone() && tti < dodgeLead) {
+        const LaneView behind = ReadLane(lane, y, here.distance - 0.6f + 1.0f);
+        if (behind.kind == LaneView::Kind::block && behind.distance < speed * 1.2f &&
+            Dodge(hero, lane, y, here.distance))
+            return;
+    }
     // Jumps and rolls answer the lane being run or entered, even during a lane change.
     if (here.kind == LaneView::Kind::low && tti < jumpLead) {
-        if (hero.jumpDone() && !hero.isFalling())
+        if (CanJump(hero))
             Jump(hero);
         return;
     }
@@ -248,12 +293,14 @@ void AutoPlayer::Steer(HeroController& hero) {
             Roll(hero);
         return;
     }
-    // The ramps up to the trains are steep: a jump from the slope makes sure of the roof.
-    if (OnRamp(hero.laneNew(), y) && hero.jumpDone() && !hero.isFalling()) {
+    // The ramps up to the trains are steep for a fast run: a jump timed to the train's front,
+    // or taken from the slope itself, makes sure of the roof.
+    const bool rampJump = (here.kind == LaneView::Kind::ramp && tti < rampLead) || OnRamp(lane, y);
+    if (rampJump && CanJump(hero)) {
         Jump(hero);
         return;
     }
-    if (!hero.laneChangeDone() || !hero.backDone())
+    if (!settled)
         return;
     if (here.kind == LaneView::Kind::block) {
         if (tti < dodgeLead)
@@ -266,8 +313,9 @@ void AutoPlayer::Steer(HeroController& hero) {
         FollowGuide(hero);
         return;
     }
-    // Now and then wander to another open lane, as a player picking up coins would.
-    if ((guideTimer_ -= engine::Time::deltaTime()) > 0)
+    // Now and then wander to another open lane, as a player picking up coins would; never in
+    // the air, where the rays pass over what stands in the lane below.
+    if ((guideTimer_ -= engine::Time::deltaTime()) > 0 || !CanJump(hero))
         return;
     guideTimer_ = engine::Random::Range(1.5f, 4.0f);
     const int other = std::clamp(lane + (engine::Random::Range(0, 2) == 0 ? -1 : 1), -1, 1);
@@ -276,7 +324,7 @@ void AutoPlayer::Steer(HeroController& hero) {
         MoveLane(hero, other);
 }
 
-void AutoPlayer::Dodge(HeroController& hero, int lane, float y, float room) {
+bool AutoPlayer::Dodge(HeroController& hero, int lane, float y, float room) {
     // The free neighbour whose lane stays open longest; a jump or a roll counts as open.
     int best = lane;
     float bestRoom = room;
@@ -285,14 +333,20 @@ void AutoPlayer::Dodge(HeroController& hero, int lane, float y, float room) {
         if (other < -1 || other > 1 || LaneOccupied(other, y))
             continue;
         const LaneView view = ReadLane(other, y);
-        const float otherRoom = view.kind == LaneView::Kind::block ? view.distance : lookAhead * 2;
+        // A ramp is open only while there is still time to change lanes and take it.
+        const bool closed = view.kind == LaneView::Kind::block ||
+                            (view.kind == LaneView::Kind::ramp &&
+                             view.distance / speed_ < rampLead + kLaneChangeTime);
+        const float otherRoom = closed ? view.distance : lookAhead * 2;
         if (otherRoom > bestRoom + 1) {
             best = other;
             bestRoom = otherRoom;
         }
     }
-    if (best != lane)
-        MoveLane(hero, best);
+    if (best == lane)
+        return false;
+    MoveLane(hero, best);
+    return true;
 }
 
 void AutoPlayer::FollowGuide(HeroController& hero) {

@@ -28,6 +28,7 @@ public:
     float jumpLead = 0.32f;
     float rollLead = 0.3f;
     float dodgeLead = 0.9f;
+    float rampLead = 0.5f;
     /// Seconds between two guide actions.
     float guideInterval = 1.2f;
 
@@ -37,15 +38,16 @@ public:
     int countRolls = 0;
     int countRuns = 0;
 
-    /// What lies ahead in one lane: the nearest obstacle, its kind and how soon it arrives.
+    /// What lies ahead in one lane: the nearest obstacle, its kind and how far it is. A ramp is
+    /// a slope up onto an obstacle too tall to jump.
     struct LaneView {
-        enum class Kind { clear, low, high, block };
+        enum class Kind { clear, low, high, block, ramp };
         Kind kind = Kind::clear;
         float distance = 0;
     };
 
-    /// Reads one lane ahead of a hero standing at height y.
-    LaneView ReadLane(int lane, float y) const;
+    /// Reads one lane ahead of a hero standing at height y, from z = from onwards.
+    LaneView ReadLane(int lane, float y, float from = -0.6f) const;
     /// Whether the hero in that lane stands on a slope (a ramp up to a train).
     bool OnRamp(int lane, float y) const;
     /// Whether an obstacle stands in the lane right beside the hero.
@@ -63,8 +65,13 @@ private:
     enum class Phase { menu, runIn, play, over };
 
     HeroController* Hero() const;
+    /// The hero may take off: no rise running and its feet on something.
+    bool CanJump(const HeroController& hero) const;
+    /// z where a slope starting at `foot` stops rising, or infinity when it cannot be read.
+    static float RampTop(float x, float y, float foot);
     void Steer(HeroController& hero);
-    void Dodge(HeroController& hero, int lane, float y, float room);
+    /// Changes to the best free neighbour lane; false when none is better.
+    bool Dodge(HeroController& hero, int lane, float y, float room);
     void FollowGuide(HeroController& hero);
     float ApproachSpeed(const LaneView& view);
     void MoveLane(HeroController& hero, int lane);
