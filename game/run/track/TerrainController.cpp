@@ -71,6 +71,15 @@ void SetShown(const engine::Ref<GameObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
+// The picture a published sprite field holds, whether it is kept by value or shared.
+[[maybe_unused]] const engine::Sprite* SpriteOf(const engine::Sprite& sprite) {
+    return &sprite;
+}
+
+[[maybe_unused]] const engine::Sprite* SpriteOf(const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite.get();
+}
+
 void SetText(GameObject* object, const std::string& value) {
     if (auto* text = object ? object->GetComponent<engine::Text>() : nullptr)
         text->SetText(value);
@@ -477,8 +486,8 @@ void TerrainController::UpdateRivalPanel() {
         panel->SetActive(false);
     } else {
         const std::size_t next = scores.size() - 2;
-        if (avatar && Modules::iconAvatarNull)
-            avatar->SetSprite(*Modules::iconAvatarNull);
+        if (const engine::Sprite* empty = SpriteOf(Modules::iconAvatarNull); avatar && empty)
+            avatar->SetSprite(*empty);
         LoadImage(avatars[next]);
         std::string upper = names[next];
         for (char& c : upper)
