@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -81,4 +82,12 @@ TEST(ListResourcesGame, PublishesEveryClipToTheModulesFieldOfTheSameName) {
     EXPECT_EQ(Modules::audioPoFar, list->audioPoFar);
     for (const auto& slot : slots)
         EXPECT_EQ(*slot.modulesField, list->*slot.field) << slot.name;
+}
+
+TEST(ListResourcesGame, EveryClipHasItsSoundFile) {
+    for (const auto& slot : game::ListResourcesGame::ClipSlots()) {
+        const auto file = std::filesystem::path(VARNOLT_ASSETS_DIR) / "sounds" /
+                          (std::string(slot.name) + ".wav");
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    }
 }
