@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/CheckActiveMain.h"
 #include "game/state/ListResourcesGame.h"
+#include "game/state/LoadDataGame.h"
 #include "game/state/TextList.h"
 #include "game/state/TextLoading.h"
 
@@ -90,4 +91,32 @@ TEST(ListResourcesGame, EveryClipHasItsSoundFile) {
                           (std::string(slot.name) + ".wav");
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     }
+}
+
+namespace {
+
+// Reads the loaded state when it wakes, as the main scene's other components do.
+struct EarlyReader : engine::Component {
+    int* seen;
+    explicit EarlyReader(int* out) : seen(out) {}
+    void Awake() override { *seen = Modules::totalUseGame; }
+};
+
+}  // namespace
+
+class MainSceneTest : public StateFixture {};
+
+TEST_F(MainSceneTest, LoaderRunsBeforeComponentsBuiltAheadOfIt) {
+    engine::Scene scene;
+    int seen = -1;
+    Modules::totalUseGame = 0;
+    {
+        engine::Scene::BuildScope scope(scene);
+        scene.CreateGameObject("Page")->AddComponent<EarlyReader>(&seen);
+        GameObject* resources = scene.CreateGameObject("ListResources");
+        scene.CreateGameObject("Loader")->AddComponent<game::LoadDataGame>()->listResources =
+            resources;
+    }
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(Modules::listResources->name, "ListResources");
 }
