@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "game/Game.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (*seedOpt)
         options.seed = seed;
 
+    if (options.headless) engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
     if (!app.Init())
         return 1;

@@ -1,0 +1,138 @@
+#include "engine/audio/NullAudioBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+NullAudioBackend::Voice* NullAudioBackend::Get(VoiceId voice) {
+    if (voice == 0 || voice > voices_.size())
+        return nullptr;
+    Voice& v = voices_[voice - 1];
+    return v.live ? &v : nullptr;
+}
+
+const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
+    return const_cast<NullAudioBackend*>(this)->Get(voice);
+}
+
+VoiceId NullAudioBackend::CreateVoice() {
+    VoiceId id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        voices_.emplace_back();
+        id = static_cast<VoiceId>(voices_.size());
+    }
+    voices_[id - 1] = Voice{};
+    voices_[id - 1].live = true;
+    return id;
+}
+
+void NullAudioBackend::DestroyVoice(VoiceId voice) {
+    if (Voice* v = Get(voice)) {
+        *v = Voice{};
+        free_.push_back(voice);
+    }
+}
+
+void NullAudioBackend::SetClip(VoiceId voice, AudioClipRef clip) {
+    if (Voice* v = Get(voice)) {
+        v->clip = std::move(clip);
+        v->state = Voice::State::stopped;
+        v->offset = 0;
+    }
+}
+
+void NullAudioBackend::SetGain(VoiceId voice, float gain) {
+    if (Voice* v = Get(voice))
+        v->gain = gain;
+}
+
+void NullAudioBackend::SetPitch(VoiceId voice, float pitch) {
+    if (Voice* v = Get(voice))
+        v->pitch = pitch;
+}
+
+void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
+    if (Voice* v = Get(voice))
+        v->loop = loop;
+}
+
+void NullAudioBackend::SetPosition(VoiceId voice, bool spatial, const Vector3& position) {
+    if (Voice* v = Get(voice)) {
+        v->spatial = spatial;
+        v->position = position;
+    }
+}
+
+void NullAudioBackend::Play(VoiceId voice) {
+    Voice* v = Get(voice);
+    if (!v || !v->clip)
+        return;
+    if (v->state != Voice::State::paused)
+        v->fresh = true;
+    v->state = Voice::State::playing;
+}
+
+void NullAudioBackend::Pause(VoiceId voice) {
+    Voice* v = Get(voice);
+    if (v && v->state == Voice::State::playing)
+        v->state = Voice::State::paused;
+}
+
+void NullAudioBackend::Stop(VoiceId voice) {
+    if (Voice* v = Get(voice)) {
+        v->state = Voice::State::stopped;
+        v->offset = 0;
+    }
+}
+
+bool NullAudioBackend::IsPlaying(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && v->state == Voice::State::playing;
+}
+
+bool NullAudioBackend::IsPaused(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && v->state == Voice::State::paused;
+}
+
+float NullAudioBackend::Offset(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v ? static_cast<float>(v->offset) : 0;
+}
+
+void NullAudioBackend::SetOffset(VoiceId voice, float seconds) {
+    Voice* v = Get(voice);
+    if (!v || !v->clip || !std::isfinite(seconds))
+        return;
+    v->offset =
+        std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(v->clip->length()));
+}
+
+void NullAudioBackend::Update(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0)
+        seconds = 0;
+    for (Voice& v : voices_) {
+        if (!v.live || v.state != Voice::State::playing)
+            continue;
+        if (v.fresh) {
+            v.fresh = false;
+            continue;
+        }
+        const double length = v.clip->length();
+        v.offset += seconds * v.pitch;
+        if (v.offset < length)
+            continue;
+        if (v.loop && length > 0) {
+            v.offset = std::fmod(v.offset, length);
+        } else {
+            v.state = Voice::State::stopped;
+            v.offset = 0;
+        }
+    }
+}
+
+}  // namespace engine
