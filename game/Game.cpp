@@ -25,6 +25,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kMainScene = "MainGame";
+// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
+constexpr int kSoundPoolSize = 8;
 
 // Calls op on the component T of object, when it has one.
 template <class T, class Op>
@@ -84,7 +86,9 @@ void BuildMainGame(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
     auto* load = loader->AddComponent<LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
-    resources->AddComponent<ListResourcesGame>();
+    auto* list = resources->AddComponent<ListResourcesGame>();
+    list->LoadSounds(ListResourcesGame::SoundsFolder());
+    list->CreateSourcePool(kSoundPoolSize);
     resources->AddComponent<LoadListEnemy>();
     load->listResources = resources;
 }

@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "run without a window, sound or rendering");
     auto* framesOpt =
         cli.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "stop after S seconds of game time")
-                           ->check(CLI::PositiveNumber);
-    auto* dataOpt =
-        cli.add_option("--data-dir", dataDir, "keep save data, settings and logs under DIR");
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "stop after S seconds of game time")
+            ->check(CLI::PositiveNumber);
+    auto* dataOpt = cli.add_option("--data-dir", dataDir,
+                                   "keep save data, settings and logs under DIR");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
@@ -39,19 +40,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnolt: %s (see --help)\n", e.what());
         return 2;
     }
-    if (*framesOpt)
-        options.frames = frames;
-    if (*secondsOpt)
-        options.seconds = seconds;
-    if (*dataOpt)
-        options.dataDir = dataDir;
-    if (*seedOpt)
-        options.seed = seed;
+    if (*framesOpt) options.frames = frames;
+    if (*secondsOpt) options.seconds = seconds;
+    if (*dataOpt) options.dataDir = dataDir;
+    if (*seedOpt) options.seed = seed;
 
     if (options.headless) engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
-    if (!app.Init())
-        return 1;
+    if (!app.Init()) return 1;
     game::RegisterScenes(app.scene());
     return app.Run();
 }

@@ -1,5 +1,9 @@
 #include "game/state/ListResourcesGame.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Settings.h"
+#include "game/state/AudioSourceVoice.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -35,6 +39,30 @@ const std::vector<ListResourcesGame::ClipSlot>& ListResourcesGame::ClipSlots() {
         {&L::audioPoFar, &M::audioPoFar, "audioPoFar"},
     };
     return slots;
+}
+
+std::filesystem::path ListResourcesGame::SoundsFolder() {
+    return std::filesystem::path(engine::Settings::GetString("assetsDir", VARNOLT_ASSETS_DIR)) /
+           "sounds";
+}
+
+int ListResourcesGame::LoadSounds(const std::filesystem::path& folder) {
+    int loaded = 0;
+    for (const ClipSlot& slot : ClipSlots()) {
+        this->*slot.field = engine::AudioClip::Load(folder / (std::string(slot.name) + ".wav"));
+        if (this->*slot.field)
+            ++loaded;
+    }
+    return loaded;
+}
+
+void ListResourcesGame::CreateSourcePool(int count) {
+    engine::GameObject* pool = scene().CreateGameObject("SoundPool", &gameObject());
+    audioSource.clear();
+    for (int i = 0; i < count; ++i) {
+        audioSource.push_back(
+            std::make_shared<AudioSourceVoice>(pool->AddComponent<engine::AudioSource>()));
+    }
 }
 
 void ListResourcesGame::Start() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/state/ListChallengeClass.h"
@@ -11,7 +13,6 @@
 #include "game/state/SoundVoice.h"
 
 namespace engine {
-class AudioClip;
 class Font;
 class Sprite;
 class Text;
@@ -23,7 +24,7 @@ namespace game {
 /// Modules and the localisation tables when the scene starts.
 class ListResourcesGame : public engine::Component {
 public:
-    using Clip = std::shared_ptr<engine::AudioClip>;
+    using Clip = engine::AudioClipRef;
     using Picture = std::shared_ptr<engine::Sprite>;
 
     std::vector<Picture> listIconLang;
@@ -52,6 +53,15 @@ public:
     };
     /// Every sound clip of the list, in the order the fields are declared.
     static const std::vector<ClipSlot>& ClipSlots();
+
+    /// Where the game's sounds are: the "assetsDir" setting (default: the source tree's
+    /// assets folder) followed by "sounds".
+    static std::filesystem::path SoundsFolder();
+    /// Fills every clip field from the WAV file named after it; a file that does not load
+    /// leaves its field empty (and is logged). Returns how many loaded.
+    int LoadSounds(const std::filesystem::path& folder);
+    /// Adds `count` sound sources on a child "SoundPool" and makes them the effects pool.
+    void CreateSourcePool(int count);
 
     void Start() override;
     /// Copies every field into Modules and the localisation tables.

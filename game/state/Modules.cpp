@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/state/CoinPitch.h"
@@ -182,7 +183,7 @@ void Modules::HandleGameOver() {
     }
 }
 
-void Modules::PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio, bool typeCoin) {
+void Modules::PlayAudioClipFree(const engine::AudioClipRef& audio, bool typeCoin) {
     if (!audio || volumeAction < 1)
         return;
     const float now = static_cast<float>(engine::Time::time());
@@ -215,9 +216,15 @@ void Modules::PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio,
         oldTimePlayCoin = now;
 }
 
-void Modules::PlayAudioClipLoop(const std::shared_ptr<engine::AudioClip>& audio,
-                                engine::Transform& tran) {
-    Call(hooks.playLoop, audio, tran, static_cast<float>(volumeBackground));
+void Modules::PlayAudioClipLoop(const engine::AudioClipRef& audio, engine::Transform& tran) {
+    GameObject& object = tran.gameObject();
+    auto* source = object.GetComponent<engine::AudioSource>();
+    if (!source)
+        source = object.AddComponent<engine::AudioSource>();
+    source->SetClip(audio);
+    source->SetVolume(static_cast<float>(volumeBackground));
+    source->SetLoop(true);
+    source->Play();
 }
 
 void Modules::SetLayer(engine::GameObject* parent, std::string_view layerName,

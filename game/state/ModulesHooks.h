@@ -1,18 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
 
 namespace engine {
-class AudioClip;
 class GameObject;
 class ParticleSystem;
 class Text;
-class Transform;
 template <class T>
 class Ref;
 }  // namespace engine
@@ -58,10 +55,6 @@ struct ModulesHooks {
 
     /// Index of a named layer ("TKW-Hero"), or -1 (physics layers).
     std::function<int(std::string_view layerName)> nameToLayer;
-    /// Plays a looping clip on a source of the object, adding one if it has none (audio).
-    std::function<void(const std::shared_ptr<engine::AudioClip>& clip, engine::Transform& tran,
-                       float volume)>
-        playLoop;
     /// Starts a particle effect (particles).
     std::function<void(const engine::Ref<engine::ParticleSystem>& effect)> playParticle;
     /// Sets the string of a text widget (UI).

@@ -252,15 +252,13 @@ struct FakeVoice : game::SoundVoice {
     bool playing = false;
     std::vector<float> pitches;
     bool isPlaying() const override { return playing; }
-    void Play(const std::shared_ptr<engine::AudioClip>&, float pitch) override {
-        pitches.push_back(pitch);
-    }
+    void Play(const engine::AudioClipRef&, float pitch) override { pitches.push_back(pitch); }
 };
 
-// A clip handle for tests: the pool never looks inside a clip.
-std::shared_ptr<engine::AudioClip> SomeClip() {
-    static int storage = 0;
-    return {std::make_shared<int>(0), reinterpret_cast<engine::AudioClip*>(&storage)};
+engine::AudioClipRef SomeClip() {
+    static const engine::AudioClipRef clip =
+        engine::AudioClip::FromSamples("beep", std::vector<std::int16_t>(800), 1, 8000);
+    return clip;
 }
 
 }  // namespace

@@ -59,9 +59,13 @@ TEST(CheckActiveMain, PoolIsVisibleExactlyWhileTheMainPageIs) {
 
 namespace {
 
-std::shared_ptr<engine::AudioClip> ClipNumber(int i) {
-    static int storage[64];
-    return {std::make_shared<int>(i), reinterpret_cast<engine::AudioClip*>(&storage[i])};
+engine::AudioClipRef ClipNumber(int i) {
+    static std::vector<engine::AudioClipRef> clips;
+    while (static_cast<int>(clips.size()) <= i) {
+        clips.push_back(
+            engine::AudioClip::FromSamples("clip", std::vector<std::int16_t>(8), 1, 8000));
+    }
+    return clips[i];
 }
 
 }  // namespace
@@ -85,12 +89,17 @@ TEST(ListResourcesGame, PublishesEveryClipToTheModulesFieldOfTheSameName) {
         EXPECT_EQ(*slot.modulesField, list->*slot.field) << slot.name;
 }
 
-TEST(ListResourcesGame, EveryClipHasItsSoundFile) {
-    for (const auto& slot : game::ListResourcesGame::ClipSlots()) {
-        const auto file = std::filesystem::path(VARNOLT_ASSETS_DIR) / "sounds" /
-                          (std::string(slot.name) + ".wav");
-        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+TEST(ListResourcesGame, LoadsEveryClipFromTheSoundFileOfItsName) {
+    engine::Scene scene;
+    auto* list = scene.CreateGameObject("ListResources")->AddComponent<game::ListResourcesGame>();
+    const auto& slots = game::ListResourcesGame::ClipSlots();
+    EXPECT_EQ(list->LoadSounds(game::ListResourcesGame::SoundsFolder()),
+              static_cast<int>(slots.size()));
+    for (const auto& slot : slots) {
+        ASSERT_TRUE(list->*slot.field) << slot.name;
+        EXPECT_EQ((list->*slot.field)->name(), slot.name);
     }
+    EXPECT_GE(list->audioBackgrond->length(), 30.0f);  // the music loop
 }
 
 namespace {
