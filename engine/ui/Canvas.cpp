@@ -1,0 +1,31 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float Canvas::ScaleFor(Vector2 screen) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 ||
+        screen.y <= 0) {
+        return 1;
+    }
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float byWidth = std::log2(screen.x / referenceResolution.x);
+    const float byHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+void Canvas::OnEnable() {
+    scene().Service<UiSystem>().Register(this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* ui = scene().FindService<UiSystem>())
+        ui->Unregister(this);
+}
+
+}  // namespace engine

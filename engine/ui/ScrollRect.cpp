@@ -1,0 +1,117 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void ScrollRect::Awake() {
+    if (!viewport_ && !gameObject().GetComponent<RectMask2D>()) {
+        gameObject().AddComponent<RectMask2D>();
+    }
+}
+
+RectTransform* ScrollRect::viewport() const {
+    if (RectTransform* v = viewport_.get())
+        return v;
+    return gameObject().GetComponent<RectTransform>();
+}
+
+void ScrollRect::SetViewport(RectTransform* v) {
+    viewport_ = v;
+    if (v && !v->gameObject().GetComponent<RectMask2D>())
+        v->gameObject().AddComponent<RectMask2D>();
+}
+
+bool ScrollRect::Ready() {
+    if (!content_ || !viewport())
+        return false;
+    scene().Service<UiSystem>().Layout();  // rectangles as they are now
+    return true;
+}
+
+// Puts the content's top edge at newTop (window pixels) within its ends; returns the move made.
+float ScrollRect::MoveContentTop(float newTop) {
+    RectTransform& c = *content_;
+    const UiRect& cr = c.worldRect();
+    const UiRect& vr = viewport()->worldRect();
+    const float lowest = vr.y + std::min(0.0f, vr.height - cr.height);
+    const float top = std::clamp(newTop, lowest, vr.y);
+    const float moved = top - cr.y;
+    const float unitsPerPixel = 1.0f / (c.canvasScale() * std::max(1e-6f, c.relativeScale().y));
+    if (moved != 0) {
+        c.SetAnchoredPosition(c.anchoredPosition() - Vector2(0, moved * unitsPerPixel));
+        onValueChanged.Invoke(verticalNormalizedPosition());
+    }
+    return moved;
+}
+
+void ScrollRect::ScrollBy(float pixels) {
+    if (!Ready() || !std::isfinite(pixels))
+        return;
+    MoveContentTop(content_->worldRect().y + pixels);
+}
+
+float ScrollRect::verticalNormalizedPosition() {
+    if (!Ready())
+        return 1;
+    const UiRect& cr = content_->worldRect();
+    const UiRect& vr = viewport()->worldRect();
+    const float range = cr.height - vr.height;
+    if (range <= 0)
+        return 1;
+    return std::clamp(1 - (vr.y - cr.y) / range, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    if (!Ready() || !std::isfinite(position))
+        return;
+    const float range =
+        std::max(0.0f, content_->worldRect().height - viewport()->worldRect().height);
+    MoveContentTop(viewport()->worldRect().y - (1 - std::clamp(position, 0.0f, 1.0f)) * range);
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+    dragging_ = true;
+    velocity_ = 0;
+    dragPixels_ = 0;
+}
+
+void ScrollRect::OnDrag(const PointerEventData& e) {
+    if (!Ready())
+        return;
+    dragPixels_ += MoveContentTop(content_->worldRect().y + e.delta.y);
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
+
+void ScrollRect::LateUpdate() {
+    const float dt = Time::unscaledDeltaTime();
+    if (dt <= 0)
+        return;
+    if (dragging_) {
+        velocity_ += (dragPixels_ / dt - velocity_) * std::min(1.0f, dt * 10);
+        dragPixels_ = 0;
+        return;
+    }
+    if (!inertia || std::abs(velocity_) < 1) {
+        velocity_ = 0;
+        return;
+    }
+    if (!Ready())
+        return;
+    const float want = velocity_ * dt;
+    const float moved = MoveContentTop(content_->worldRect().y + want);
+    velocity_ =
+        std::abs(moved) < std::abs(want) * 0.5f ? 0 : velocity_ * std::pow(decelerationRate, dt);
+}
+
+}  // namespace engine
