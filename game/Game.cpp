@@ -88,6 +88,7 @@ void BuildMainGame(engine::Scene& scene) {
     GameObject* resources = scene.CreateGameObject("ListResources");
     auto* list = resources->AddComponent<ListResourcesGame>();
     list->LoadSounds(ListResourcesGame::SoundsFolder());
+    list->UsePlaceholderArt();
     list->CreateSourcePool(kSoundPoolSize);
     resources->AddComponent<LoadListEnemy>();
     load->listResources = resources;

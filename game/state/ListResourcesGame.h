@@ -8,13 +8,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/state/ListChallengeClass.h"
 #include "game/state/ListMissionsClass.h"
 #include "game/state/SoundVoice.h"
 
 namespace engine {
 class Font;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -25,7 +25,7 @@ namespace game {
 class ListResourcesGame : public engine::Component {
 public:
     using Clip = engine::AudioClipRef;
-    using Picture = std::shared_ptr<engine::Sprite>;
+    using Picture = engine::Sprite;
 
     std::vector<Picture> listIconLang;
     std::vector<std::shared_ptr<engine::Font>> listFontLangA;
@@ -60,6 +60,9 @@ public:
     /// Fills every clip field from the WAV file named after it; a file that does not load
     /// leaves its field empty (and is logged). Returns how many loaded.
     int LoadSounds(const std::filesystem::path& folder);
+    /// Fills the pictures with placeholder art and each language's fonts with the installed
+    /// families that cover its script.
+    void UsePlaceholderArt();
     /// Adds `count` sound sources on a child "SoundPool" and makes them the effects pool.
     void CreateSourcePool(int count);
 

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
 
 namespace game {
@@ -92,22 +94,26 @@ void Modules::ResetGame() {
         for (engine::Transform* child : panelGameGuide->transform().children()) {
             child->gameObject().SetActive(true);
         }
-        if (GameObject* text = ChildNamed(*panelGameGuide, "TextGuide")) {
-            Call(hooks.setTextOf, *text, "Swipe left");
+        if (GameObject* guide = ChildNamed(*panelGameGuide, "TextGuide")) {
+            if (auto* text = guide->GetComponent<engine::Text>())
+                text->SetText("Swipe left");
         }
         if (GameObject* arrow = ChildNamed(*panelGameGuide, "ArrowGuide")) {
             arrow->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
         }
         if (GameObject* icon = ChildNamed(*panelGameGuide, "IconItemBuy")) {
-            Call(hooks.enablePictureOf, *icon, false);
+            if (auto* image = icon->GetComponent<engine::Image>())
+                image->SetEnabled(false);
         }
     }
 
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
-    std::string multiplier = "x";
-    multiplier += std::to_string(xPointPlayer);
-    Call(hooks.setText, textXPointPlay, multiplier);
+    if (textXPointPlay) {
+        std::string multiplier = "x";
+        multiplier += std::to_string(xPointPlayer);
+        textXPointPlay->SetText(std::move(multiplier));
+    }
     if (poolOthers)
         Call(hooks.resetAllItems, *poolOthers);
     startViewOnline = false;

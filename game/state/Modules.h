@@ -10,6 +10,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Sprite.h"
 #include "game/state/GameTypes.h"
 #include "game/state/ListChallengeClass.h"
 #include "game/state/ListMissionsClass.h"
@@ -19,7 +20,6 @@
 namespace engine {
 class Font;
 class ParticleSystem;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -170,8 +170,8 @@ public:
     static inline std::string fbID = "Null";
     static inline std::string fbName = "Null";
     static inline std::string fbLinkAvatar = "Null";
-    static inline std::shared_ptr<engine::Sprite> fbMyAvatar;
-    static inline std::shared_ptr<engine::Sprite> fbEnemyAvatar;
+    static inline engine::Sprite fbMyAvatar;
+    static inline engine::Sprite fbEnemyAvatar;
     static inline std::vector<std::string> fbAvatarEnemy;
     static inline std::vector<std::string> fbNameEnemy;
     static inline std::vector<float> fbHighScore;
@@ -241,13 +241,13 @@ public:
     static inline engine::Ref<engine::GameObject> mainCharacter;
 
     // Published by the resource list when the main scene starts.
-    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconItem;
-    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconBonus;
+    static inline std::vector<engine::Sprite> listIconItem;
+    static inline std::vector<engine::Sprite> listIconBonus;
     static inline std::vector<ListMissionsClass> listMissions;
     static inline std::vector<ListChallengeClass> listChallenge;
-    static inline std::shared_ptr<engine::Sprite> iconHeadStart;
-    static inline std::shared_ptr<engine::Sprite> iconScoreBooster;
-    static inline std::shared_ptr<engine::Sprite> iconAvatarNull;
+    static inline engine::Sprite iconHeadStart;
+    static inline engine::Sprite iconScoreBooster;
+    static inline engine::Sprite iconAvatarNull;
     /// The pool of sources PlayAudioClipFree plays on (owned by the scene's sound objects).
     static inline std::vector<std::shared_ptr<SoundVoice>> audioSource;
     static inline engine::AudioClipRef audioBackgrond;

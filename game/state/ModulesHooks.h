@@ -9,7 +9,6 @@
 namespace engine {
 class GameObject;
 class ParticleSystem;
-class Text;
 template <class T>
 class Ref;
 }  // namespace engine
@@ -57,12 +56,6 @@ struct ModulesHooks {
     std::function<int(std::string_view layerName)> nameToLayer;
     /// Starts a particle effect (particles).
     std::function<void(const engine::Ref<engine::ParticleSystem>& effect)> playParticle;
-    /// Sets the string of a text widget (UI).
-    std::function<void(const engine::Ref<engine::Text>& text, std::string_view value)> setText;
-    /// Sets the string of the text widget on an object (UI).
-    std::function<void(engine::GameObject& object, std::string_view value)> setTextOf;
-    /// Enables or disables the picture widget on an object (UI).
-    std::function<void(engine::GameObject& object, bool enabled)> enablePictureOf;
 };
 
 }  // namespace game

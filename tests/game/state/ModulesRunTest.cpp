@@ -6,6 +6,8 @@
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
 #include "game/state/Modules.h"
 
@@ -181,18 +183,17 @@ TEST_F(ModulesRunTest, ResetHidesTheRunPanelsAndClearsTheBuyButtons) {
     step->SetActive(false);
     GameObject* arrow = scene.CreateGameObject("ArrowGuide", guide);
     arrow->transform().SetEulerAngles({0, 0, 90});
-    scene.CreateGameObject("TextGuide", guide);
+    auto* guideText = scene.CreateGameObject("TextGuide", guide)->AddComponent<engine::Text>();
+    auto* buyIcon = scene.CreateGameObject("IconItemBuy", guide)->AddComponent<engine::Image>();
+    GameObject* hud = scene.CreateGameObject("XPoint");
+    Modules::textXPointPlay = hud->AddComponent<engine::Text>();
+    Modules::xPointPlayer = 3;
     Modules::panelCrackGlass = crack;
     Modules::panelBonus = bonus;
     Modules::containButtonBuy = buttons;
     Modules::panelGameGuide = guide;
     Modules::gameGuide = "YES";
     Modules::stepGuide = 3;
-    std::string guideText;
-    Modules::hooks.setTextOf = [&](GameObject& o, std::string_view text) {
-        if (o.name == "TextGuide")
-            guideText = text;
-    };
     Modules::statusGame = StatusGame::over;
     Modules::speedGame = 1.4f;
     Modules::useMagnet = true;
@@ -210,7 +211,9 @@ TEST_F(ModulesRunTest, ResetHidesTheRunPanelsAndClearsTheBuyButtons) {
     EXPECT_EQ(Modules::stepGuide, 0);
     EXPECT_TRUE(step->activeSelf());
     EXPECT_NEAR(arrow->transform().eulerAngles().z, 0, 1e-3);
-    EXPECT_EQ(guideText, "Swipe left");
+    EXPECT_EQ(guideText->text(), "Swipe left");
+    EXPECT_FALSE(buyIcon->enabled());
+    EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
 }
 
 TEST(CoinPitch, RisesForQuickCoinsAndRestartsAfterAPause) {
