@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t changes = 0;  // writes to any transform, for caches that follow transforms
+
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
     if (r < 0) r += 360.0f;
@@ -43,9 +45,20 @@ Vector3 ToEulerDegrees(const Quaternion& q) {
     return Vector3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
 }
 
-void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; }
+std::uint64_t Transform::changeCount() { return changes; }
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changes;
+}
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    ++changes;
+}
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    ++changes;
+}
 Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(EulerDegrees(degrees));
@@ -106,6 +119,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    ++changes;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -118,6 +132,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++changes;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
+
+    /// Writes to any transform so far (pose, scale or parent); caches compare it to see change.
+    static std::uint64_t changeCount();
 
 private:
     friend class Scene;

@@ -61,3 +61,29 @@ TEST(Transform, FindByPathAndRefusesCycles) {
     a->transform().SetParent(&c->transform());
     EXPECT_EQ(a->transform().parent(), nullptr);
 }
+
+TEST(Transform, ChangeCountMovesOnEveryWriteAndNeverOnReads) {
+    Scene scene;
+    GameObject* a = scene.CreateGameObject("a");
+    GameObject* b = scene.CreateGameObject("b");
+    Transform& t = b->transform();
+    const std::pair<const char*, void (*)(Transform&, Transform&)> writes[] = {
+        {"position", [](Transform& x, Transform&) { x.SetLocalPosition(Vector3(1, 2, 3)); }},
+        {"rotation", [](Transform& x, Transform&) { x.SetLocalEulerAngles(Vector3(0, 30, 0)); }},
+        {"scale", [](Transform& x, Transform&) { x.SetLocalScale(Vector3(2)); }},
+        {"world position", [](Transform& x, Transform&) { x.SetPosition(Vector3(4, 0, 0)); }},
+        {"parent", [](Transform& x, Transform& p) { x.SetParent(&p, false); }},
+        {"unparent", [](Transform& x, Transform&) { x.SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, write] : writes) {
+        const std::uint64_t before = Transform::changeCount();
+        write(t, a->transform());
+        EXPECT_GT(Transform::changeCount(), before) << what;
+    }
+    const std::uint64_t before = Transform::changeCount();
+    (void)t.position();
+    (void)t.rotation();
+    (void)t.lossyScale();
+    (void)t.localToWorldMatrix();
+    EXPECT_EQ(Transform::changeCount(), before);
+}

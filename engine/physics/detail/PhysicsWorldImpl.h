@@ -1,0 +1,150 @@
+#pragma once
+
+// Bullet stays behind this header: only the physics module's sources include it.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/ShapeMath.h"
+
+namespace engine::detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+
+struct BodyEntry;
+
+/// What the user pointer of a Bullet object points at.
+struct Owner {
+    enum class Kind { collider, body };
+    explicit Owner(Kind k) : kind(k) {}
+    Kind kind;
+};
+
+/// A collider taking part in the world. Triggers and colliders without a body have their own
+/// Bullet object; solid colliders of a body are children of the body's compound shape.
+struct ColliderEntry : Owner {
+    ColliderEntry() : Owner(Kind::collider) {}
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;  // creation order in the world; orders pairs and query results
+    int layer = 0;
+    bool trigger = false;
+    bool placed = false;  // has a Bullet object or a compound slot
+    BodyEntry* body = nullptr;
+    int childIndex = -1;
+    PlacedShape world;         // shape and pose as last given to Bullet
+    Bounds bounds;             // world box around `world`, for queries
+    Vector3 localPosition{0};  // relative to the body, for compound children
+    Quaternion localRotation{1, 0, 0, 0};
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+/// A rigidbody taking part in the world.
+struct BodyEntry : Owner {
+    BodyEntry() : Owner(Kind::body) {}
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t id = 0;
+    std::uint32_t layerBits = 0;  // layers of its compound children
+    std::vector<ColliderEntry*> children;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    Vector3 writtenPosition{0};  // transform pose after our last write; anything else teleports
+    Quaternion writtenRotation{1, 0, 0, 0};
+};
+
+/// Which pairs may ever touch: not within one body, at least one body, and at least one dynamic
+/// body unless a trigger is involved. Layers are checked per step, since they may change.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+}  // namespace engine::detail
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Scene& scene);
+    ~Impl();
+
+    /// Brings Bullet up to date with the scene; skipped when no transform, collider setting or
+    /// membership changed since the last time, unless forced.
+    void Sync(bool force = false);
+    void SyncBody(detail::BodyEntry& b);
+    void SyncCollider(detail::ColliderEntry& c);
+    void Place(detail::ColliderEntry& c, detail::BodyEntry* body);
+    void Unplace(detail::ColliderEntry& c);
+    void RebuildCompound(detail::BodyEntry& b);
+    void ApplyBodySettings(detail::BodyEntry& b);
+    void WriteBack();
+    /// False (logged once) when the broadphase has no room for another object.
+    bool ReserveProxy();
+    void RefreshPairs(btCollisionObject* object);
+    detail::ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
+    detail::ContactTracker::Side SideOf(const detail::ColliderEntry& c) const;
+
+    /// World values of one parent, shared by its children within one sync (track segments are
+    /// siblings, so this saves walking the chain for each).
+    struct ParentPose {
+        const Transform* parent = nullptr;
+        bool valid = false;
+        Matrix4 matrix{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        detail::BodyEntry* body = nullptr;
+    };
+    const ParentPose& PoseOfParent(const Transform* parent);
+
+    Scene& scene;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    // Sweep and prune: the whole track moves by the same amount each step, which keeps its sort
+    // order, where a tree broadphase would re-collide every moved leaf.
+    static constexpr unsigned kMaxProxies = 16384;
+    // Queries test our own cached bounds, so the broadphase keeps no ray tree of its own.
+    bt32BitAxisSweep3 broadphase{btVector3(-1e5f, -1e5f, -1e5f), btVector3(1e5f, 1e5f, 1e5f),
+                                 kMaxProxies, nullptr, true};
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    detail::PairFilter filter;
+    Vector3 gravity{0, -9.81f, 0};
+    double lastStepTime = 0;
+    std::uint64_t nextId = 1;
+    std::map<std::uint64_t, std::unique_ptr<detail::ColliderEntry>> colliders;
+    std::map<std::uint64_t, std::unique_ptr<detail::BodyEntry>> bodies;
+    std::unordered_map<const GameObject*, detail::BodyEntry*> bodyByObject;
+    unsigned proxyCount = 0;
+    bool membershipChanged = true;
+    std::uint64_t syncedTransformChanges = 0;
+    std::uint64_t syncedColliderChanges = 0;
+    bool warnedFull = false;
+    ParentPose parentPose;
+    detail::ContactTracker contacts;
+};
+
+}  // namespace engine
