@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
@@ -115,7 +116,13 @@ void InstallModulesHooks() {
     hooks.showInterstitial = ShowInterstitial;
 }
 
+void RegisterLayers() {
+    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night"})
+        engine::LayerMask::AddLayer(name);
+}
+
 void RegisterScenes(engine::Scene& scene) {
+    RegisterLayers();
     SaveLoadData::khoaBiMat = SaveLoadData::BuiltInKey();
     Modules::LoadLinkSettings();
     InstallModulesHooks();

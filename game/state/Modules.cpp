@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
@@ -156,12 +160,14 @@ bool Modules::HandleReborn() {
 }
 
 void Modules::ClearAroundReborn() {
-    if (!mainCharacter || !hooks.overlapSphere)
+    if (!mainCharacter)
         return;
-    const std::vector<GameObject*> near =
-        hooks.overlapSphere(mainCharacter->transform().position(), rangeReborn * speedGame);
-    // Keep handles: clearing one obstacle may hide or reset others in the list.
-    std::vector<engine::Ref<GameObject>> colliders(near.begin(), near.end());
+    const std::vector<engine::Collider*> near = engine::Physics::OverlapSphere(
+        mainCharacter->transform().position(), rangeReborn * speedGame);
+    // Handles, not pointers: resetting one obstacle may move or remove others in the list.
+    std::vector<engine::Ref<GameObject>> colliders;
+    for (engine::Collider* c : near)
+        colliders.emplace_back(&c->gameObject());
     for (const auto& collider : colliders) {
         if (collider)
             Call(hooks.clearBarrierOnReborn, *collider);
@@ -235,11 +241,14 @@ void Modules::PlayAudioClipLoop(const engine::AudioClipRef& audio, engine::Trans
 
 void Modules::SetLayer(engine::GameObject* parent, std::string_view layerName,
                        bool includeChildren) {
-    if (!parent || !hooks.nameToLayer)
+    if (!parent)
         return;
-    const int layer = hooks.nameToLayer(layerName);
-    if (layer < 0)
+    const int layer = engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::Warn("SetLayer: no layer is named \"", layerName,
+                          "\"; register it with LayerMask::AddLayer at start-up");
         return;
+    }
     parent->SetLayer(layer);
     if (!includeChildren)
         return;

@@ -1,10 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/MathTypes.h"
 
 namespace engine {
 class GameObject;
@@ -16,9 +12,9 @@ class Ref;
 namespace game {
 
 /// The calls Modules makes into the subsystems built on top of the game state (hero, track,
-/// pages, rivals, ads) and into engine modules it cannot see yet. Game state sits below all of
-/// them, so it cannot name their components; the game's wiring (game/Game.cpp) installs each
-/// entry with the real component call. An entry left empty does nothing.
+/// pages, rivals, ads), and into the particles until that engine module exists. Game state sits
+/// below those subsystems, so it cannot name their components; the game's wiring (game/Game.cpp)
+/// installs each entry with the real component call. An entry left empty does nothing.
 struct ModulesHooks {
     /// `LoadListEnemy.CallStart` on the object that holds the rival loader.
     std::function<void(engine::GameObject& listResources)> loadListEnemy;
@@ -32,9 +28,6 @@ struct ModulesHooks {
     /// Sets the hero's `statusHero` to `run`.
     std::function<void(engine::GameObject& hero)> heroSetRunning;
 
-    /// The objects of every collider within radius of center (physics).
-    std::function<std::vector<engine::GameObject*>(const engine::Vector3& center, float radius)>
-        overlapSphere;
     /// For a revive: resets and hides the barrier a collider belongs to, when it may be removed.
     std::function<void(engine::GameObject& collider)> clearBarrierOnReborn;
     /// For a revive: resets and hides the item spot on a collider, unless it is a gate or tunnel.
@@ -52,8 +45,6 @@ struct ModulesHooks {
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
 
-    /// Index of a named layer ("TKW-Hero"), or -1 (physics layers).
-    std::function<int(std::string_view layerName)> nameToLayer;
     /// Starts a particle effect (particles).
     std::function<void(const engine::Ref<engine::ParticleSystem>& effect)> playParticle;
 };

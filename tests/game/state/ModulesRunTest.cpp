@@ -6,8 +6,11 @@
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/state/CoinPitch.h"
 #include "game/state/Modules.h"
 
@@ -74,19 +77,21 @@ TEST_F(ModulesRunTest, ReviveClearsWhatLiesAroundTheHeroInOrder) {
     hero->transform().SetPosition({5, 0, 0});
     Modules::mainCharacter = hero;
     Modules::totalKey = 1;
-    Modules::speedGame = 1.25f;
-    GameObject* a = scene.CreateGameObject("A");
-    GameObject* b = scene.CreateGameObject("B");
+    Modules::speedGame = 0.5f;  // radius 100 x 0.5 = 50 around the hero
+    auto place = [&](const char* name, engine::Vector3 at) {
+        GameObject* o = scene.CreateGameObject(name);
+        o->transform().SetPosition(at);
+        o->AddComponent<engine::BoxCollider>();
+        return o;
+    };
+    place("Near", {5, 0, 30});
+    place("Far", {5, 0, 80});
+    place("Behind", {-5, 0, -40});
     std::vector<std::string> calls;
     Modules::hooks.heroResetItemUse = [&](GameObject&) { calls.push_back("resetItems"); };
     Modules::hooks.heroReStart = [&](GameObject&) {
         calls.push_back(Modules::statusGame == StatusGame::play ? "restart after reborn"
                                                                 : "restart too early");
-    };
-    Modules::hooks.overlapSphere = [&](const engine::Vector3& center, float radius) {
-        calls.push_back("overlap " + std::to_string(static_cast<int>(center.x)) + " " +
-                        std::to_string(static_cast<int>(radius)));
-        return std::vector<GameObject*>{a, b};
     };
     Modules::hooks.clearBarrierOnReborn = [&](GameObject& o) {
         calls.push_back("barrier " + o.name);
@@ -96,9 +101,9 @@ TEST_F(ModulesRunTest, ReviveClearsWhatLiesAroundTheHeroInOrder) {
     Modules::hooks.heroSetRunning = [&](GameObject&) { calls.push_back("run"); };
 
     ASSERT_TRUE(Modules::HandleReborn());
-    EXPECT_EQ(calls, (std::vector<std::string>{"resetItems", "restart after reborn",
-                                               "overlap 5 125", "barrier A", "item A", "barrier B",
-                                               "item B", "chaser", "run"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"resetItems", "restart after reborn", "barrier Near",
+                                               "item Near", "barrier Behind", "item Behind",
+                                               "chaser", "run"}));
 }
 
 class GameOverTest : public ModulesRunTest {
@@ -338,15 +343,16 @@ TEST(ModulesUtilities, ChildSearchIsDepthFirstInChildOrder) {
 
 TEST(ModulesUtilities, SetLayerReachesDescendantsOnlyWhenAsked) {
     engine::Scene scene;
+    game::RegisterLayers();
+    const int heroLayer = engine::LayerMask::NameToLayer("TKW-Hero");
+    ASSERT_GT(heroLayer, 0);
     GameObject* root = scene.CreateGameObject("Root");
     GameObject* leaf = scene.CreateGameObject("Leaf", scene.CreateGameObject("Mid", root));
-    Modules::hooks.nameToLayer = [](std::string_view name) { return name == "TKW-Hero" ? 8 : -1; };
     Modules::SetLayer(root, "TKW-Hero", false);
-    EXPECT_EQ(root->layer(), 8);
+    EXPECT_EQ(root->layer(), heroLayer);
     EXPECT_EQ(leaf->layer(), 0);
     Modules::SetLayer(root, "TKW-Hero", true);
-    EXPECT_EQ(leaf->layer(), 8);
+    EXPECT_EQ(leaf->layer(), heroLayer);
     Modules::SetLayer(root, "NoSuchLayer", true);
-    EXPECT_EQ(leaf->layer(), 8);
-    Modules::hooks = {};
+    EXPECT_EQ(leaf->layer(), heroLayer);
 }
