@@ -8,13 +8,14 @@ function(varnolt_module name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# varnolt_test_suite(NAME LIBS...): one GoogleTest program of every .cpp in this folder.
+# varnolt_test_suite(NAME LIBS... [ENV VAR=VALUE...]): one GoogleTest program of every .cpp in
+# this folder; ENV adds to the tests' environment.
 function(varnolt_test_suite name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VARNOLT_LOG=error;VARNOLT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "VARNOLT_LOG=error;VARNOLT_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}")
 endfunction()

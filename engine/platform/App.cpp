@@ -1,7 +1,10 @@
 #include "engine/platform/App.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -9,26 +12,38 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GLDevice.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {
 
-// Headless frames advance simulated time by a fixed amount so runs repeat exactly.
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+// Headless and screenshot frames advance simulated time by a fixed amount so runs repeat exactly.
+constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    // Scene objects free their GPU buffers while the context still exists.
     scene_.reset();
-    if (prefs_) prefs_->Flush();
+    device_.reset();
+    window_.reset();
+    if (prefs_)
+        prefs_->Flush();
 }
 
 bool App::Init() {
     dirs_ = AppDirs::Resolve(options_.dataDir);
-    if (!dirs_.Create()) return false;
+    if (!dirs_.Create())
+        return false;
     Log::SetFile(dirs_.state / "varnolt.log");
     Settings::Load(dirs_.config / "settings.json");
     Device::SetDataFolder(dirs_.data);
@@ -36,27 +51,100 @@ bool App::Init() {
     Prefs::SetMain(prefs_.get());
     Random::InitState(options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    fixedStep_ = options_.headless || options_.screenshot.has_value();
+    Screen::SetSize(options_.windowWidth, options_.windowHeight);  // the window refines it
+    if (options_.headless && !options_.screenshot)
+        device_ = std::make_unique<NullDevice>();
+    else if (!OpenWindow())
+        return false;
     scene_ = std::make_unique<Scene>();
-    if (options_.headless) scene_->SetClock(&headlessClock_);
+    if (fixedStep_)
+        scene_->SetClock(&fixedClock_);
+    return true;
+}
+
+bool App::OpenWindow() {
+    // Headless pictures need no display: SDL draws into an offscreen EGL surface.
+    if (options_.headless && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowOptions w;
+    w.width = options_.windowWidth;
+    w.height = options_.windowHeight;
+    w.fullscreen = options_.fullscreen && !options_.headless;
+    w.hidden = options_.headless;
+    w.vsync = !fixedStep_;
+    window_ = Window::Open(w);
+    if (!window_) {
+        std::fprintf(stderr, "varnolt: cannot open a window (%s); try --headless\n",
+                     SDL_GetError());
+        return false;
+    }
+    auto gl = std::make_unique<GLDevice>();
+    if (!gl->ok()) {
+        std::fprintf(stderr, "varnolt: the OpenGL shaders do not build (see the log)\n");
+        return false;
+    }
+    device_ = std::move(gl);
     return true;
 }
 
 bool App::ReachedBound() const {
-    if (options_.frames && frames_ >= *options_.frames) return true;
-    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds) return true;
+    if (options_.frames && frames_ >= *options_.frames)
+        return true;
+    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds)
+        return true;
     return false;
+}
+
+void App::ReadInput() {
+    Input::BeginFrame();
+    if (!window_)
+        return;
+    Input::Poll();
+    if (Input::quitRequested())
+        quit_ = true;
+    if (Input::fullscreenToggleRequested() && !options_.headless)
+        Screen::SetFullScreen(!Screen::fullScreen());
+    window_->RefreshSize();
+}
+
+void App::Render() {
+    const int w = window_ ? window_->width() : Screen::width();
+    const int h = window_ ? window_->height() : Screen::height();
+    scene_->Service<RenderWorld>().Render(*device_, w, h);
+}
+
+bool App::SaveScreenshot() {
+    // The back buffer is gone after the swap, so the last frame is drawn once more to read it.
+    Render();
+    return Screenshot::Capture(*device_, window_->width(), window_->height(), *options_.screenshot);
 }
 
 int App::Run() {
     while (!quit_ && !ReachedBound()) {
-        if (options_.headless) headlessClock_.Advance(kHeadlessFrameSeconds);
+        if (fixedStep_)
+            fixedClock_.Advance(kFixedFrameSeconds);
+        ReadInput();
         scene_->RunFrame();
+        Render();
         ++frames_;
+        if (window_) {
+            window_->SwapBuffers();
+            if (!fixedStep_)
+                Screen::WaitForNextFrame();
+        }
     }
-    if (prefs_) prefs_->Flush();
+    int code = 0;
+    if (options_.screenshot && !SaveScreenshot()) {
+        std::fprintf(stderr, "varnolt: cannot write the screenshot %s\n",
+                     options_.screenshot->string().c_str());
+        code = 1;
+    }
+    if (prefs_)
+        prefs_->Flush();
     std::printf("%s\n", Summary().c_str());
     std::fflush(stdout);
-    return 0;
+    return code;
 }
 
 void App::AddSummary(std::string key, std::function<std::string()> value) {
@@ -67,7 +155,8 @@ std::string App::Summary() const {
     std::ostringstream out;
     out << "frames=" << frames_ << " seconds=" << std::fixed << std::setprecision(3)
         << Time::time();
-    for (const auto& [key, value] : summary_) out << ' ' << key << '=' << value();
+    for (const auto& [key, value] : summary_)
+        out << ' ' << key << '=' << value();
     return out.str();
 }
 

@@ -11,29 +11,42 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AppDirs.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace engine {
 
 /// What the command line asks of a run of the program.
 struct AppOptions {
     bool headless = false;
-    std::optional<std::int64_t> frames;   ///< stop after this many frames
-    std::optional<double> seconds;        ///< stop after this much simulated time
+    std::optional<std::int64_t> frames;  ///< stop after this many frames
+    std::optional<double> seconds;       ///< stop after this much simulated time
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    int windowWidth = 480;  ///< window size in pixels (portrait by default)
+    int windowHeight = 800;
+    bool fullscreen = false;
+    /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
+    std::optional<std::filesystem::path> screenshot;
 };
 
-/// The program: folders, settings, preference store, the scene and the frame loop.
+class Window;
+
+/// The program: folders, settings, preference store, window, renderer, the scene and the loop.
 class App {
 public:
     explicit App(AppOptions options);
     ~App();
 
-    /// Makes the folders, opens the log, settings and preference store; false if it cannot run.
+    /// Makes the folders, opens the log, settings and preference store, and the window and
+    /// renderer unless headless; false (with a one-line reason on stderr) if it cannot run.
     bool Init();
     Scene& scene() { return *scene_; }
     const AppDirs& dirs() const { return dirs_; }
     const AppOptions& options() const { return options_; }
+    /// The drawing backend: OpenGL with a window or offscreen, else the null device.
+    GraphicsDevice& graphics() { return *device_; }
+    /// Null when headless without a screenshot.
+    Window* window() { return window_.get(); }
 
     /// Runs frames until a bound is reached or the program is asked to quit; returns exit code.
     int Run();
@@ -47,12 +60,19 @@ public:
 
 private:
     bool ReachedBound() const;
+    bool OpenWindow();
+    void ReadInput();
+    void Render();
+    bool SaveScreenshot();
 
     AppOptions options_;
     AppDirs dirs_;
     std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GraphicsDevice> device_;
     std::unique_ptr<Scene> scene_;
-    ManualClock headlessClock_;
+    ManualClock fixedClock_;
+    bool fixedStep_ = false;
     std::int64_t frames_ = 0;
     bool quit_ = false;
     std::vector<std::pair<std::string, std::function<std::string()>>> summary_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,8 @@ void ListResourcesGame::CreateSourcePool(int count) {
 
 void ListResourcesGame::Start() {
     Publish();
+    engine::Screen::SetTargetFrameRate(kTargetFrameRate);
+    engine::Screen::SetVSync(false);
 }
 
 void ListResourcesGame::Publish() {

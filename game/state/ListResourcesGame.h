@@ -25,6 +25,9 @@ namespace game {
 class ListResourcesGame : public engine::Component {
 public:
     using Clip = engine::AudioClipRef;
+    /// Frames per second the game asks for once its resources are in place (vsync off).
+    static constexpr int kTargetFrameRate = 60;
+
     using Picture = engine::Sprite;
 
     std::vector<Picture> listIconLang;

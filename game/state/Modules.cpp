@@ -150,7 +150,7 @@ bool Modules::HandleReborn() {
     if (mainCharacter)
         Call(hooks.heroReStart, *mainCharacter);
 
-    Call(hooks.playParticle, parReborn);
+    PlayRebornEffect();
     PlayAudioClipFree(audioParReborn, false);
     ClearAroundReborn();
     Call(hooks.restartChaser);

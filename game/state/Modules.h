@@ -369,6 +369,7 @@ private:
     static void LoadNewDay();
     static void LoadOnlineNames();
     static void ClearAroundReborn();
+    static void PlayRebornEffect();
 };
 
 }  // namespace game

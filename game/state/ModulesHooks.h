@@ -4,17 +4,14 @@
 
 namespace engine {
 class GameObject;
-class ParticleSystem;
-template <class T>
-class Ref;
 }  // namespace engine
 
 namespace game {
 
 /// The calls Modules makes into the subsystems built on top of the game state (hero, track,
-/// pages, rivals, ads), and into the particles until that engine module exists. Game state sits
-/// below those subsystems, so it cannot name their components; the game's wiring (game/Game.cpp)
-/// installs each entry with the real component call. An entry left empty does nothing.
+/// pages, rivals, ads). Game state sits below those subsystems, so it cannot name their
+/// components; the game's wiring (game/Game.cpp) installs each entry with the real component
+/// call. An entry left empty does nothing.
 struct ModulesHooks {
     /// `LoadListEnemy.CallStart` on the object that holds the rival loader.
     std::function<void(engine::GameObject& listResources)> loadListEnemy;
@@ -44,9 +41,6 @@ struct ModulesHooks {
     std::function<void()> showInterstitial;
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
-
-    /// Starts a particle effect (particles).
-    std::function<void(const engine::Ref<engine::ParticleSystem>& effect)> playParticle;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/state/CheckActiveMain.h"
 #include "game/state/ListResourcesGame.h"
@@ -174,4 +175,15 @@ TEST(ListResourcesGame, PlaceholderArtAndFontsArePublishedForEveryLanguage) {
     EXPECT_EQ(list->textWaitAMoment->font(), game::AllLanguages::listFontLangB[7]);
     EXPECT_EQ(list->textWaitAMoment->text(), "Wait a moment...");
     Modules::indexLanguage = 0;
+}
+
+TEST(ListResourcesGame, StartingTheSceneAsksForSixtyFramesWithoutVsync) {
+    engine::Screen::Reset();
+    engine::Screen::SetVSync(true);
+    engine::Scene scene;
+    scene.CreateGameObject("ListResources")->AddComponent<game::ListResourcesGame>();
+    scene.Step(0.02);
+    EXPECT_EQ(engine::Screen::targetFrameRate(), 60);
+    EXPECT_FALSE(engine::Screen::vSync());
+    engine::Screen::Reset();
 }

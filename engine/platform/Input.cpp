@@ -1,0 +1,322 @@
+#include "engine/platform/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr int kKeys = 512;
+constexpr int kButtons = SDL_CONTROLLER_BUTTON_MAX;
+constexpr int kAxes = SDL_CONTROLLER_AXIS_MAX;
+
+struct State {
+    std::array<bool, kKeys> held{};
+    std::array<bool, kKeys> down{};
+    std::array<bool, kKeys> up{};
+    std::vector<PointerEvent> pointerEvents;
+    std::map<int, Vector2> activePointers;
+    Vector2 pointerPosition{0};
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    std::map<SDL_JoystickID, std::array<bool, kButtons>> padButtons;
+    std::array<bool, kButtons> buttonDown{};
+    std::array<float, kAxes> axes{};
+    bool back = false;
+    bool focus = true;
+    bool focusChanged = false;
+    bool quit = false;
+    bool toggleFullscreen = false;
+    bool textInput = false;
+    std::string typed;  // UTF-8 typed this frame
+    int width = 480;
+    int height = 800;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool ValidKey(int k) {
+    return k >= 0 && k < kKeys;
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < kButtons;
+}
+
+void Pointer(PointerEvent::Phase phase, int id, Vector2 position) {
+    State& s = state();
+    if (phase == PointerEvent::Phase::Move && !s.activePointers.contains(id)) {
+        s.pointerPosition = position;  // hover: position only
+        return;
+    }
+    s.pointerEvents.push_back({phase, id, position});
+    s.pointerPosition = position;
+    if (phase == PointerEvent::Phase::Up)
+        s.activePointers.erase(id);
+    else
+        s.activePointers[id] = position;
+}
+
+void OnKey(const SDL_KeyboardEvent& e, bool pressed) {
+    State& s = state();
+    const int code = e.keysym.scancode;
+    if (!ValidKey(code))
+        return;
+    if (pressed) {
+        if (e.repeat)
+            return;
+        s.held[code] = true;
+        s.down[code] = true;
+        if (code == SDL_SCANCODE_ESCAPE)
+            s.back = true;
+        const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+        if (code == SDL_SCANCODE_F11 ||
+            (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
+            s.toggleFullscreen = true;
+        }
+    } else {
+        s.held[code] = false;
+        s.up[code] = true;
+    }
+}
+
+void OnPadAdded(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad)
+        return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    State& s = state();
+    if (s.pads.contains(id)) {
+        SDL_GameControllerClose(pad);  // opened twice: keep the first handle
+        return;
+    }
+    s.pads[id] = pad;
+    s.padButtons[id] = {};
+}
+
+void OnPadRemoved(SDL_JoystickID id) {
+    State& s = state();
+    auto it = s.pads.find(id);
+    if (it == s.pads.end())
+        return;
+    SDL_GameControllerClose(it->second);
+    s.pads.erase(it);
+    s.padButtons.erase(id);
+}
+
+void OnPadButton(const SDL_ControllerButtonEvent& e, bool pressed) {
+    State& s = state();
+    if (!ValidButton(e.button))
+        return;
+    s.padButtons[e.which][e.button] = pressed;
+    if (pressed) {
+        s.buttonDown[e.button] = true;
+        if (e.button == SDL_CONTROLLER_BUTTON_BACK)
+            s.back = true;
+    }
+}
+
+}  // namespace
+
+void Input::BeginFrame() {
+    State& s = state();
+    s.down.fill(false);
+    s.up.fill(false);
+    s.buttonDown.fill(false);
+    s.pointerEvents.clear();
+    s.back = false;
+    s.focusChanged = false;
+    s.toggleFullscreen = false;
+    s.typed.clear();
+}
+
+void Input::Poll() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
+}
+
+void Input::HandleEvent(const SDL_Event& e) {
+    State& s = state();
+    using Phase = PointerEvent::Phase;
+    const auto touchAt = [&](float x, float y) {
+        return Vector2(x * static_cast<float>(s.width), y * static_cast<float>(s.height));
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            s.quit = true;
+            break;
+        case SDL_TEXTINPUT:
+            s.typed += e.text.text;
+            break;
+        case SDL_KEYDOWN:
+            OnKey(e.key, true);
+            break;
+        case SDL_KEYUP:
+            OnKey(e.key, false);
+            break;
+        // Touches also arrive as synthetic mouse events; those are skipped so a tap counts once.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                Pointer(Phase::Down, 0, Vector2(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                Pointer(Phase::Up, 0, Vector2(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Pointer(Phase::Move, 0, Vector2(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            Pointer(Phase::Down, static_cast<int>(e.tfinger.fingerId) + 1,
+                    touchAt(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            Pointer(Phase::Move, static_cast<int>(e.tfinger.fingerId) + 1,
+                    touchAt(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            Pointer(Phase::Up, static_cast<int>(e.tfinger.fingerId) + 1,
+                    touchAt(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OnPadAdded(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            OnPadRemoved(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            OnPadButton(e.cbutton, true);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            OnPadButton(e.cbutton, false);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis < kAxes)
+                s.axes[e.caxis.axis] = std::max(-1.0f, e.caxis.value / 32767.0f);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                const bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (focus != s.focus)
+                    s.focusChanged = true;
+                s.focus = focus;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::SetWindowSize(int width, int height) {
+    if (width > 0)
+        state().width = width;
+    if (height > 0)
+        state().height = height;
+}
+
+bool Input::GetKey(Key key) {
+    return ValidKey(static_cast<int>(key)) && state().held[static_cast<int>(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return ValidKey(static_cast<int>(key)) && state().down[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return ValidKey(static_cast<int>(key)) && state().up[static_cast<int>(key)];
+}
+
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return state().pointerEvents;
+}
+
+bool Input::pointerDown() {
+    const auto& ev = state().pointerEvents;
+    return std::any_of(ev.begin(), ev.end(),
+                       [](const PointerEvent& e) { return e.phase == PointerEvent::Phase::Down; });
+}
+
+bool Input::pointerUp() {
+    const auto& ev = state().pointerEvents;
+    return std::any_of(ev.begin(), ev.end(),
+                       [](const PointerEvent& e) { return e.phase == PointerEvent::Phase::Up; });
+}
+
+bool Input::pointerHeld() {
+    return !state().activePointers.empty();
+}
+Vector2 Input::pointerPosition() {
+    return state().pointerPosition;
+}
+
+int Input::gamepadCount() {
+    return static_cast<int>(state().pads.size());
+}
+
+bool Input::GetButton(GamepadButton button) {
+    const int b = static_cast<int>(button);
+    if (!ValidButton(b))
+        return false;
+    for (const auto& [id, buttons] : state().padButtons) {
+        if (buttons[b])
+            return true;
+    }
+    return false;
+}
+
+bool Input::GetButtonDown(GamepadButton button) {
+    const int b = static_cast<int>(button);
+    return ValidButton(b) && state().buttonDown[b];
+}
+
+float Input::GetAxis(GamepadAxis axis) {
+    const int a = static_cast<int>(axis);
+    return a >= 0 && a < kAxes ? state().axes[a] : 0.0f;
+}
+
+bool Input::backPressed() {
+    return state().back;
+}
+bool Input::hasFocus() {
+    return state().focus;
+}
+bool Input::focusChanged() {
+    return state().focusChanged;
+}
+bool Input::quitRequested() {
+    return state().quit;
+}
+bool Input::fullscreenToggleRequested() {
+    return state().toggleFullscreen;
+}
+
+const std::string& Input::typedText() { return state().typed; }
+
+void Input::SetTextInput(bool on) {
+    State& s = state();
+    if (s.textInput == on) return;
+    s.textInput = on;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void Input::Reset() {
+    for (auto& [id, pad] : state().pads)
+        SDL_GameControllerClose(pad);
+    state() = State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// Keys by physical position (USB usage codes, as SDL scancodes), so every layout works alike.
+enum class Key : int {
+    A = 4,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num1 = 30,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Num0,
+    Return = 40,
+    Escape = 41,
+    Backspace = 42,
+    Tab = 43,
+    Space = 44,
+    F1 = 58,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Right = 79,
+    Left = 80,
+    Down = 81,
+    Up = 82,
+    LeftControl = 224,
+    LeftShift = 225,
+    LeftAlt = 226,
+    RightControl = 228,
+    RightShift = 229,
+    RightAlt = 230,
+};
+
+/// Gamepad buttons in the game-controller layout (as SDL numbers them).
+enum class GamepadButton : int {
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+enum class GamepadAxis : int { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
+
+/// One pointer change; mouse is pointer 0, touch fingers 1 and up. Positions in window pixels,
+/// origin top-left.
+struct PointerEvent {
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Down;
+    int id = 0;
+    Vector2 position{0};
+};
+
+/// The frame's input: keyboard, pointers (mouse and touch), gamepads and window events. The
+/// program's loop calls BeginFrame and Poll before the scene's frame.
+class Input {
+public:
+    /// Forgets this frame's events (pressed/released flags); held state stays.
+    static void BeginFrame();
+    /// Reads every waiting SDL event.
+    static void Poll();
+    /// Takes one SDL event into the state (Poll uses it; tests inject events through it).
+    static void HandleEvent(const SDL_Event& event);
+    /// Window size, to place touch positions (SDL gives them as fractions).
+    static void SetWindowSize(int width, int height);
+
+    static bool GetKey(Key key);
+    /// Pressed this frame (key repeat does not count).
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+
+    /// This frame's pointer changes in the order they happened.
+    static const std::vector<PointerEvent>& pointerEvents();
+    /// A pointer went down / came up this frame.
+    static bool pointerDown();
+    static bool pointerUp();
+    /// A pointer is down now.
+    static bool pointerHeld();
+    /// Where the last pointer that moved or pressed is.
+    static Vector2 pointerPosition();
+
+    static int gamepadCount();
+    /// Any connected pad.
+    static bool GetButton(GamepadButton button);
+    static bool GetButtonDown(GamepadButton button);
+    /// −1..1 (triggers 0..1) of the pad that last moved it.
+    static float GetAxis(GamepadAxis axis);
+
+    /// The device back key went down this frame (Escape, or a pad's back button).
+    static bool backPressed();
+    static bool hasFocus();
+    /// Focus was lost or gained this frame.
+    static bool focusChanged();
+    /// The window was asked to close.
+    static bool quitRequested();
+    /// Alt+Enter or F11 this frame.
+    static bool fullscreenToggleRequested();
+
+    /// Text typed this frame (UTF-8), while text input is on.
+    static const std::string& typedText();
+    /// Turns the platform's text input (and on-screen keyboard) on while a text field has focus.
+    static void SetTextInput(bool on);
+
+    /// Back to nothing pressed, focus on (tests); closes opened pads.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,703 @@
+#include "engine/render/GLDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_bendForward;
+uniform vec3 u_bendRight;
+uniform vec4 u_bend;
+uniform int u_useBend;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out float v_distance;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    if (u_useBend != 0) {
+        float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
+        float h = max(0.0, ahead - u_bend.z);
+        float v = max(0.0, ahead - u_bend.w);
+        world.xyz += u_bendRight * (u_bend.x * h * h * 0.001);
+        world.y -= u_bend.y * v * v * 0.001;
+    }
+    vec4 viewPos = u_view * world;
+    v_distance = length(viewPos.xyz);
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_projection * viewPos;
+}
+)";
+
+constexpr const char* kWorldFragment = R"(#version 330 core
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in float v_distance;
+out vec4 o_color;
+uniform vec4 u_color;
+uniform sampler2D u_mainTex;
+uniform int u_hasTexture;
+uniform int u_lit;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform int u_fogMode;
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;
+void main() {
+    vec4 c = v_color * u_color;
+    if (u_hasTexture != 0) c *= texture(u_mainTex, v_uv);
+    if (u_lit != 0) {
+        float d = max(dot(normalize(v_normal), u_toLight), 0.0);
+        c.rgb *= u_ambient + u_lightColor * d;
+    }
+    if (u_fogMode != 0) {
+        float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
+        c.rgb = u_fogMode == 1 ? mix(u_fogColor, c.rgb, keep) : c.rgb * keep;
+    }
+    o_color = c;
+}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_viewRotation;
+uniform mat4 u_projection;
+out vec3 v_direction;
+void main() {
+    v_direction = a_position;
+    vec4 p = u_projection * u_viewRotation * vec4(a_position, 1.0);
+    gl_Position = p.xyww;
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 v_direction;
+out vec4 o_color;
+uniform vec4 u_color;
+uniform vec4 u_horizon;
+uniform vec4 u_ground;
+uniform float u_rotation;
+uniform sampler2D u_mainTex;
+uniform int u_hasTexture;
+void main() {
+    vec3 d = normalize(v_direction);
+    float a = radians(u_rotation);
+    d = vec3(d.x * cos(a) - d.z * sin(a), d.y, d.x * sin(a) + d.z * cos(a));
+    if (u_hasTexture != 0) {
+        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
+        o_color = texture(u_mainTex, uv) * u_color;
+    } else if (d.y >= 0.0) {
+        o_color = mix(u_horizon, u_color, pow(d.y, 0.6));
+    } else {
+        o_color = mix(u_horizon, u_ground, clamp(-d.y * 4.0, 0.0, 1.0));
+    }
+    o_color.a = 1.0;
+}
+)";
+
+constexpr const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+uniform sampler2D u_texture;
+uniform int u_hasTexture;
+void main() {
+    o_color = v_color;
+    if (u_hasTexture != 0) o_color *= texture(u_texture, v_uv);
+}
+)";
+
+std::atomic<std::uint64_t> nextDeviceId{1};
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("gl: shader does not compile: ", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("gl: program does not link: ", log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void SetColor(GLint location, const Color& c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+// GL objects of one device; freed only while that device's context still lives.
+class GlMesh : public GpuResource {
+public:
+    GlMesh(std::uint64_t device, std::shared_ptr<bool> alive)
+        : device(device), alive_(std::move(alive)) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+    }
+    ~GlMesh() override {
+        if (!*alive_)
+            return;
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteVertexArrays(1, &vao);
+    }
+    std::uint64_t device;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+class GlTexture : public GpuResource {
+public:
+    GlTexture(std::uint64_t device, std::shared_ptr<bool> alive)
+        : device(device), alive_(std::move(alive)) {
+        glGenTextures(1, &id);
+    }
+    ~GlTexture() override {
+        if (*alive_)
+            glDeleteTextures(1, &id);
+    }
+    std::uint64_t device;
+    GLuint id = 0;
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+class GlTarget : public RenderTargetGpu {
+public:
+    GlTarget(std::uint64_t device, std::shared_ptr<bool> alive, int width, int height)
+        : device(device), width(width), height(height), alive_(std::move(alive)) {
+        glGenFramebuffers(1, &fbo);
+        glGenTextures(1, &color);
+        glGenRenderbuffers(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("gl: render texture ", width, "x", height, " is incomplete");
+        }
+        // Black until a camera draws, as the null device and a fresh RenderTexture read.
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    ~GlTarget() override {
+        if (!*alive_)
+            return;
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    std::vector<std::uint8_t> ReadRGB() override {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 3, 0);
+        if (!*alive_)
+            return out;
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        std::vector<std::uint8_t> bottomUp(out.size());
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        const std::size_t row = static_cast<std::size_t>(width) * 3;
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(&out[y * row], &bottomUp[(height - 1 - y) * row], row);
+        }
+        return out;
+    }
+    std::uint64_t device;
+    int width, height;
+    GLuint fbo = 0, color = 0, depth = 0;
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+struct WorldVertex {
+    float position[3];
+    float normal[3];
+    float color[4];
+    float uv[2];
+};
+
+void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear,
+              bool repeat) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (linear)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+struct GLDevice::Programs {
+    GLuint world = 0, sky = 0, overlay = 0;
+    struct {
+        GLint model, normalMatrix, view, projection, cameraPosition, bendForward, bendRight, bend,
+            useBend, color, mainTex, hasTexture, lit, toLight, lightColor, ambient, fogMode,
+            fogColor, fogRange;
+    } w{};
+    struct {
+        GLint viewRotation, projection, color, horizon, ground, rotation, mainTex, hasTexture;
+    } s{};
+    struct {
+        GLint screen, texture, hasTexture;
+    } o{};
+};
+
+GLDevice::GLDevice()
+    : id_(nextDeviceId++),
+      alive_(std::make_shared<bool>(true)),
+      programs_(std::make_unique<Programs>()) {
+    Programs& p = *programs_;
+    p.world = Link(kWorldVertex, kWorldFragment);
+    p.sky = Link(kSkyVertex, kSkyFragment);
+    p.overlay = Link(kOverlayVertex, kOverlayFragment);
+    ok_ = p.world && p.sky && p.overlay;
+    if (!ok_)
+        return;
+    auto w = [&](const char* n) { return glGetUniformLocation(p.world, n); };
+    p.w = {w("u_model"),      w("u_normalMatrix"),   w("u_view"),
+           w("u_projection"), w("u_cameraPosition"), w("u_bendForward"),
+           w("u_bendRight"),  w("u_bend"),           w("u_useBend"),
+           w("u_color"),      w("u_mainTex"),        w("u_hasTexture"),
+           w("u_lit"),        w("u_toLight"),        w("u_lightColor"),
+           w("u_ambient"),    w("u_fogMode"),        w("u_fogColor"),
+           w("u_fogRange")};
+    auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
+    p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
+           s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
+    auto o = [&](const char* n) { return glGetUniformLocation(p.overlay, n); };
+    p.o = {o("u_screen"), o("u_texture"), o("u_hasTexture")};
+
+    glGenVertexArrays(1, &overlayVao_);
+    glGenBuffers(1, &overlayVbo_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+}
+
+GLDevice::~GLDevice() {
+    for (auto& [image, entry] : images_)
+        glDeleteTextures(1, &entry.texture);
+    glDeleteBuffers(1, &overlayVbo_);
+    glDeleteVertexArrays(1, &overlayVao_);
+    glDeleteProgram(programs_->world);
+    glDeleteProgram(programs_->sky);
+    glDeleteProgram(programs_->overlay);
+    *alive_ = false;
+}
+
+void GLDevice::BeginPass(RenderTexture* target, int, int frameHeight, const Vector4& viewport) {
+    targetIsWindow_ = target == nullptr;
+    blendState_ = -1;
+    glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
+    if (target) {
+        auto* t = dynamic_cast<GlTarget*>(target->gpu.get());
+        if (!t || t->device != id_) {
+            target->gpu =
+                std::make_unique<GlTarget>(id_, alive_, target->width(), target->height());
+            t = static_cast<GlTarget*>(target->gpu.get());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        frameHeight_ = target->height();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        frameHeight_ = frameHeight;
+    }
+    viewport_ = viewport;
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.z), static_cast<GLsizei>(viewport.w));
+}
+
+void GLDevice::Clear(const Color* color) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
+              static_cast<GLsizei>(viewport_.z), static_cast<GLsizei>(viewport_.w));
+    glDepthMask(GL_TRUE);
+    blendState_ = -1;
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (color) {
+        glClearColor(color->r, color->g, color->b, 1);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
+    frame_ = uniforms;
+    if (!ok_)
+        return;
+    const Programs& p = *programs_;
+    const CameraView& c = uniforms.camera;
+    glUseProgram(p.world);
+    glUniformMatrix4fv(p.w.view, 1, GL_FALSE, glm::value_ptr(c.view));
+    glUniformMatrix4fv(p.w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
+    glUniform3fv(p.w.cameraPosition, 1, glm::value_ptr(c.position));
+    // Bending follows the ground: ahead is the camera's heading flattened, sideways its right.
+    Vector3 ahead(c.forward.x, 0, c.forward.z);
+    if (glm::dot(ahead, ahead) < 1e-6f)
+        ahead = Vector3(c.up.x, 0, c.up.z);
+    ahead = glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
+    const Vector3 right = glm::cross(Vector3(0, 1, 0), ahead);
+    glUniform3fv(p.w.bendForward, 1, glm::value_ptr(ahead));
+    glUniform3fv(p.w.bendRight, 1, glm::value_ptr(right));
+    glUniform4fv(p.w.bend, 1, glm::value_ptr(uniforms.bend));
+    glUniform3fv(p.w.toLight, 1, glm::value_ptr(uniforms.toLight));
+    glUniform3f(p.w.lightColor, uniforms.lightColor.r, uniforms.lightColor.g,
+                uniforms.lightColor.b);
+    glUniform3f(p.w.ambient, uniforms.ambient.r, uniforms.ambient.g, uniforms.ambient.b);
+    glUniform3f(p.w.fogColor, uniforms.fogColor.r, uniforms.fogColor.g, uniforms.fogColor.b);
+    glUniform2f(p.w.fogRange, uniforms.fogStart, uniforms.fogEnd);
+    glUniform1i(p.w.mainTex, 0);
+}
+
+void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
+    // Consecutive draws of one blend mode (the common case) skip the state changes.
+    const int state = blendMode * 2 + (cullBack ? 1 : 0);
+    if (state == blendState_)
+        return;
+    blendState_ = state;
+    const auto mode = static_cast<BlendMode>(blendMode);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    } else {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        if (mode == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (cullBack)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+void GLDevice::BindMesh(const Mesh& mesh) {
+    auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
+    if (!gm || gm->device != id_) {
+        mesh.gpu = std::make_unique<GlMesh>(id_, alive_);
+        mesh.gpuVersion = 0;
+        gm = static_cast<GlMesh*>(mesh.gpu.get());
+    }
+    glBindVertexArray(gm->vao);
+    if (mesh.gpuVersion == mesh.version())
+        return;
+    mesh.gpuVersion = mesh.version();
+    const std::size_t n = mesh.positions.size();
+    std::vector<WorldVertex> vertices(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector3& p = mesh.positions[i];
+        const Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color();
+        const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
+        vertices[i] = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+    }
+    // Indices past the vertex array would read outside the buffer; drop those triangles.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        if (mesh.indices[t] < n && mesh.indices[t + 1] < n && mesh.indices[t + 2] < n) {
+            indices.insert(indices.end(), mesh.indices.begin() + t, mesh.indices.begin() + t + 3);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WorldVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(WorldVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
+    gm->count = static_cast<GLsizei>(indices.size());
+}
+
+unsigned GLDevice::TextureId(const Texture& texture) {
+    auto* gt = dynamic_cast<GlTexture*>(texture.gpu.get());
+    if (!gt || gt->device != id_) {
+        texture.gpu = std::make_unique<GlTexture>(id_, alive_);
+        texture.gpuVersion = 0;
+        gt = static_cast<GlTexture*>(texture.gpu.get());
+    }
+    if (texture.gpuVersion != texture.version()) {
+        texture.gpuVersion = texture.version();
+        Upload2D(gt->id, texture.width(), texture.height(), texture.pixels().data(),
+                 texture.filter == Texture::Filter::Linear, texture.wrap == Texture::Wrap::Repeat);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, gt->id);
+    }
+    return gt->id;
+}
+
+void GLDevice::Draw(const DrawCall& call) {
+    if (!ok_ || !call.mesh || !call.material)
+        return;
+    const Programs& p = *programs_;
+    const Material& m = *call.material;
+    const Shader& shader = m.shader();
+    if (blendState_ < 0)
+        glUseProgram(p.world);  // after the sky or a clear
+    ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
+    glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
+    glUniformMatrix3fv(p.w.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    SetColor(p.w.color, m.color());
+    glUniform1i(p.w.lit, shader.lit ? 1 : 0);
+    glUniform1i(p.w.useBend, shader.bend ? 1 : 0);
+    glUniform1i(p.w.fogMode, !shader.fog || !frame_.fog            ? 0
+                             : shader.blend == BlendMode::Additive ? 2
+                                                                   : 1);
+    const auto texture = m.mainTexture();
+    glActiveTexture(GL_TEXTURE0);
+    if (texture)
+        TextureId(*texture);
+    glUniform1i(p.w.hasTexture, texture ? 1 : 0);
+    BindMesh(*call.mesh);
+    const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
+    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
+    if (!ok_)
+        return;
+    const Programs& p = *programs_;
+    glUseProgram(p.sky);
+    blendState_ = -1;
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    const Matrix4 rotation = Matrix4(glm::mat3(frame_.camera.view));
+    glUniformMatrix4fv(p.s.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
+    glUniformMatrix4fv(p.s.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
+    SetColor(p.s.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
+    SetColor(p.s.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
+    SetColor(p.s.ground,
+             material.GetColor("_GroundColor",
+                               material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
+    glUniform1f(p.s.rotation, material.GetFloat("_Rotation", 0));
+    const auto texture = material.mainTexture();
+    glActiveTexture(GL_TEXTURE0);
+    if (texture)
+        TextureId(*texture);
+    glUniform1i(p.s.mainTex, 0);
+    glUniform1i(p.s.hasTexture, texture ? 1 : 0);
+    BindMesh(dome);
+    const auto* gm = static_cast<const GlMesh*>(dome.gpu.get());
+    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+unsigned GLDevice::ImageTexture(const PixelImage& image) {
+    auto [it, fresh] = images_.try_emplace(&image);
+    ImageEntry& e = it->second;
+    if (fresh)
+        glGenTextures(1, &e.texture);
+    e.lastFrame = frameIndex_;
+    if (fresh || e.version != image.version) {
+        e.version = image.version;
+        const std::size_t need =
+            static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4;
+        if (image.width > 0 && image.height > 0 && image.rgba.size() >= need) {
+            Upload2D(e.texture, image.width, image.height, image.rgba.data(), true, false);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        } else {
+            const std::uint8_t white[4] = {255, 255, 255, 255};
+            Upload2D(e.texture, 1, 1, white, false, false);
+        }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+    }
+    return e.texture;
+}
+
+void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) {
+    if (!ok_ || width <= 0 || height <= 0)
+        return;
+    const Programs& p = *programs_;
+    glUseProgram(p.overlay);
+    blendState_ = -1;
+    glUniform2f(p.o.screen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(p.o.texture, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawBatch2D& batch : batches) {
+        if (batch.hasClip) {
+            // Clip rectangles are top-left based; GL's scissor counts rows from the bottom.
+            glEnable(GL_SCISSOR_TEST);
+            const int x = static_cast<int>(batch.clip.x),
+                      w = std::max(0, static_cast<int>(batch.clip.z));
+            const int h = std::max(0, static_cast<int>(batch.clip.w));
+            glScissor(x, height - static_cast<int>(batch.clip.y) - h, w, h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (batch.image)
+            ImageTexture(*batch.image);
+        glUniform1i(p.o.hasTexture, batch.image ? 1 : 0);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex2D)),
+                     batch.vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size() / 3 * 3));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GLDevice::EndFrame() {
+    ++frameIndex_;
+    // Pictures the UI stopped drawing (or freed) go after a couple of seconds.
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (frameIndex_ - it->second.lastFrame > 120) {
+            glDeleteTextures(1, &it->second.texture);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool GLDevice::ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0)
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+class Texture;
+
+/// OpenGL 3.3 core backend. Needs a current context (the window makes one) for its whole life;
+/// meshes and textures keep their buffers and are uploaded again when they change.
+class GLDevice : public GraphicsDevice {
+public:
+    GLDevice();
+    ~GLDevice() override;
+    GLDevice(const GLDevice&) = delete;
+    GLDevice& operator=(const GLDevice&) = delete;
+
+    /// False when the shaders did not build (the reason is logged); nothing is drawn then.
+    bool ok() const { return ok_; }
+
+    void BeginPass(RenderTexture* target, int frameWidth, int frameHeight,
+                   const Vector4& viewport) override;
+    void Clear(const Color* color) override;
+    void SetFrameUniforms(const FrameUniforms& uniforms) override;
+    void Draw(const DrawCall& call) override;
+    void DrawSky(const Mesh& dome, const Material& material) override;
+    void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
+    void EndFrame() override;
+    bool ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) override;
+
+private:
+    struct Programs;
+    struct ImageEntry {
+        unsigned texture = 0;
+        std::uint64_t version = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    void BindMesh(const Mesh& mesh);
+    unsigned TextureId(const Texture& texture);
+    unsigned ImageTexture(const PixelImage& image);
+    void ApplyBlend(int blendMode, bool cullBack);
+
+    std::uint64_t id_;
+    std::shared_ptr<bool> alive_;
+    std::unique_ptr<Programs> programs_;
+    bool ok_ = false;
+    FrameUniforms frame_;
+    Vector4 viewport_{0};
+    int frameHeight_ = 0;
+    int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
+    bool targetIsWindow_ = true;
+    unsigned overlayVao_ = 0, overlayVbo_ = 0;
+    std::unordered_map<const PixelImage*, ImageEntry> images_;
+    std::int64_t frameIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+/// Something a graphics device keeps for a CPU object (vertex buffers, a texture).
+class GpuResource {
+public:
+    virtual ~GpuResource() = default;
+};
+
+/// Axis-aligned box.
+struct Bounds {
+    Vector3 min{0};
+    Vector3 max{0};
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 size() const { return max - min; }
+};
+
+/// Indexed triangles with per-vertex position, normal, colour and texture coordinate.
+class Mesh {
+public:
+    Mesh() = default;
+    /// Copies the arrays; the copy gets its own device buffers.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) noexcept = default;
+    Mesh& operator=(Mesh&&) noexcept = default;
+
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<std::uint32_t> indices;  ///< three per triangle
+
+    std::size_t vertexCount() const { return positions.size(); }
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    /// Fills missing normals, colours (white) and UVs (0) so every array matches positions.
+    void CompleteAttributes();
+    /// Box around every position (zero box when empty); kept until the next MarkChanged.
+    const Bounds& bounds() const;
+    /// Call after changing the arrays so the device uploads them again.
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+    void Clear();
+
+    /// The device's copy; owned here so it goes away with the mesh.
+    mutable std::unique_ptr<GpuResource> gpu;
+    mutable std::uint64_t gpuVersion = 0;
+
+private:
+    std::uint64_t version_ = 1;
+    mutable std::uint64_t boundsVersion_ = 0;
+    mutable Bounds bounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+class Mesh;
+class Material;
+
+/// Where a camera stands and looks, as renderers need it to build their draws.
+struct CameraView {
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Vector3 position{0};
+    Vector3 forward{0, 0, 1};
+    Vector3 right{1, 0, 0};
+    Vector3 up{0, 1, 0};
+    int cullingMask = ~0;
+};
+
+/// One mesh drawn with one material at one placement.
+struct DrawCall {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Matrix4 model{1.0f};
+    float distance = 0;  ///< along the view direction, for sorting
+};
+
+/// The draws of one camera: opaque ones first, then blended ones back to front.
+class RenderQueue {
+public:
+    /// Queues by the material's blend mode; empty meshes are skipped.
+    void Add(const CameraView& view, const Mesh& mesh, const Material& material,
+             const Matrix4& model);
+    /// Opaque grouped by material, blended farthest first.
+    void Sort();
+    void Clear();
+    const std::vector<DrawCall>& opaque() const { return opaque_; }
+    const std::vector<DrawCall>& blended() const { return blended_; }
+
+private:
+    std::vector<DrawCall> opaque_;
+    std::vector<DrawCall> blended_;
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool LayerVisible(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1);
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld(Scene&) : skyDome_(Meshes::Sphere(1, 12, 24, Color())) {}
+
+void RenderWorld::AddCamera(Camera* camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderWorld::RemoveCamera(Camera* camera) {
+    RemoveFrom(cameras_, camera);
+}
+void RenderWorld::AddLight(Light* light) {
+    AddOnce(lights_, light);
+}
+void RenderWorld::RemoveLight(Light* light) {
+    RemoveFrom(lights_, light);
+}
+
+void RenderWorld::AddRenderer(Renderer* renderer) {
+    auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+    if (meshRenderer && meshRenderer->isStatic())
+        batcher_.Add(meshRenderer);
+    else
+        AddOnce(renderers_, renderer);
+}
+
+void RenderWorld::RemoveRenderer(Renderer* renderer) {
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer))
+        batcher_.Remove(meshRenderer);
+    RemoveFrom(renderers_, renderer);
+}
+
+Camera* RenderWorld::mainCamera() const {
+    for (Camera* c : cameras_) {
+        if (c->gameObject().tag == "MainCamera")
+            return c;
+    }
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void RenderWorld::DrawOverlay(const DrawList2D& list) {
+    for (const DrawBatch2D& batch : list.batches) {
+        if (!batch.vertices.empty())
+            overlay_.push_back(batch);
+    }
+}
+
+void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
+    stats_ = {};
+    std::vector<Camera*> order = cameras_;
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt)
+            return at;
+        return a->depth < b->depth;
+    });
+    const bool windowHasCamera = std::any_of(
+        order.begin(), order.end(), [](const Camera* c) { return c->targetTexture == nullptr; });
+    if (!windowHasCamera) {
+        device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
+        const Color black(0, 0, 0, 1);
+        device.Clear(&black);
+    }
+    for (Camera* camera : order)
+        RenderCamera(device, *camera, width, height);
+    if (!overlay_.empty()) {
+        device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
+        device.DrawOverlay(overlay_, width, height);
+        for (const DrawBatch2D& batch : overlay_) {
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<std::int64_t>(batch.vertices.size() / 3);
+        }
+        overlay_.clear();
+    }
+    device.EndFrame();
+}
+
+void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height) {
+    RenderTexture* target = camera.targetTexture.get();
+    const int fw = target ? target->width() : width;
+    const int fh = target ? target->height() : height;
+    const Vector4 viewport(camera.rect.x * fw, camera.rect.y * fh, camera.rect.z * fw,
+                           camera.rect.w * fh);
+    if (viewport.z < 1 || viewport.w < 1)
+        return;
+    ++stats_.cameras;
+    device.BeginPass(target, width, height, viewport);
+
+    FrameUniforms u;
+    u.camera = camera.View(fw, fh);
+    if (const Light* l = light()) {
+        u.toLight = -glm::normalize(l->transform().forward());
+        u.lightColor = Color(l->color.r * l->intensity, l->color.g * l->intensity,
+                             l->color.b * l->intensity, 1);
+    }
+    u.ambient = RenderSettings::ambientLight();
+    u.fog = RenderSettings::fog();
+    u.fogColor = RenderSettings::fogColor();
+    u.fogStart = RenderSettings::fogStartDistance();
+    u.fogEnd = RenderSettings::fogEndDistance();
+    u.bend = RenderSettings::worldBend();
+    device.SetFrameUniforms(u);
+
+    const auto sky = RenderSettings::skybox();
+    switch (camera.clearFlags) {
+        case CameraClear::Skybox:
+            device.Clear(&camera.backgroundColor);
+            if (sky && sky->shader().program == Shader::Program::Sky) {
+                device.DrawSky(skyDome_, *sky);
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
+            }
+            break;
+        case CameraClear::SolidColor:
+            device.Clear(&camera.backgroundColor);
+            break;
+        case CameraClear::DepthOnly:
+            device.Clear(nullptr);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+
+    queue_.Clear();
+    batcher_.Collect(u.camera, queue_);
+    for (Renderer* r : renderers_) {
+        if (LayerVisible(u.camera.cullingMask, r->gameObject().layer()))
+            r->Collect(u.camera, queue_);
+    }
+    queue_.Sort();
+    for (const DrawCall& call : queue_.opaque())
+        Submit(device, call);
+    for (const DrawCall& call : queue_.blended())
+        Submit(device, call);
+}
+
+void RenderWorld::Submit(GraphicsDevice& device, const DrawCall& call) {
+    device.Draw(call);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<std::int64_t>(call.mesh->triangleCount());
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/StaticBatcher.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Renderer;
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+    int cameras = 0;
+};
+
+/// The scene's renderer: collects cameras, the light and renderers as they are enabled, and
+/// draws a frame through a graphics device after the scene's frame has run.
+class RenderWorld : public SceneService {
+public:
+    explicit RenderWorld(Scene& scene);
+
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    void AddLight(Light* light);
+    void RemoveLight(Light* light);
+    void AddRenderer(Renderer* renderer);
+    void RemoveRenderer(Renderer* renderer);
+
+    /// The enabled camera tagged "MainCamera", else the first enabled one, else null.
+    Camera* mainCamera() const;
+    /// The light used for shading (the first enabled), or null.
+    Light* light() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+    /// Queues 2D batches (the UI) to draw over this frame's 3D world, in submission order; the
+    /// batches are copied, their pictures must live until Render.
+    void DrawOverlay(const DrawList2D& list);
+    /// Draws every camera (render-texture targets first, then by depth) and then the overlay into
+    /// a window frame of width × height pixels.
+    void Render(GraphicsDevice& device, int width, int height);
+
+    /// Counts of the last Render.
+    const RenderStats& stats() const { return stats_; }
+    std::size_t staticBatchCount() const { return batcher_.batchCount(); }
+
+private:
+    void RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height);
+    void Submit(GraphicsDevice& device, const DrawCall& call);
+
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Renderer*> renderers_;
+    StaticBatcher batcher_;
+    RenderQueue queue_;
+    std::vector<DrawBatch2D> overlay_;
+    Mesh skyDome_;
+    RenderStats stats_;
+};
+
+}  // namespace engine

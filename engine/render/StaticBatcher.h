@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+
+class MeshRenderer;
+class Material;
+class Transform;
+
+/// Merges static mesh renderers of one material and layer under one parent into one mesh,
+/// drawn at the parent's placement; a batch is rebuilt when its members change.
+class StaticBatcher {
+public:
+    void Add(MeshRenderer* renderer);
+    void Remove(MeshRenderer* renderer);
+    /// Rebuilds changed batches and queues one draw per batch the camera's mask lets through.
+    void Collect(const CameraView& view, RenderQueue& queue);
+    std::size_t batchCount() const { return batches_.size(); }
+
+private:
+    using Key = std::tuple<const Transform*, const Material*, int>;
+    struct Batch {
+        std::vector<MeshRenderer*> members;
+        std::shared_ptr<Material> material;
+        Mesh mesh;
+        bool dirty = true;
+    };
+    static void Rebuild(const Key& key, Batch& batch);
+
+    std::map<Key, Batch> batches_;
+    std::vector<Key> order_;  // batches in the order they were made, for a repeatable draw order
+    std::unordered_map<MeshRenderer*, Key> keyOf_;
+};
+
+}  // namespace engine

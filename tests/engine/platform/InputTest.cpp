@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/platform/Input.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        Input::Reset();
+        Input::SetWindowSize(480, 800);
+        Input::BeginFrame();
+    }
+    void TearDown() override {
+        Input::Reset();
+        SDL_Quit();
+    }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, Uint16 mod = 0, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        return e;
+    }
+    static void NextFrame() {
+        Input::BeginFrame();
+        Input::Poll();
+    }
+};
+
+}  // namespace
+
+TEST_F(InputTest, PointerEventsArriveInOrderWithPositions) {
+    Push(Mouse(SDL_MOUSEMOTION, 5, 5));  // hover, not a pointer event
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 400));
+    Push(Mouse(SDL_MOUSEMOTION, 160, 390));
+    Push(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 220, 380));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 240, 200, SDL_TOUCH_MOUSEID));  // the touch again, as a mouse
+    NextFrame();
+    using Phase = PointerEvent::Phase;
+    const auto& ev = Input::pointerEvents();
+    ASSERT_EQ(ev.size(), 4u);
+    const struct {
+        Phase phase;
+        int id;
+        Vector2 at;
+    } expected[] = {{Phase::Down, 0, {100, 400}},
+                    {Phase::Move, 0, {160, 390}},
+                    {Phase::Down, 4, {240, 200}},
+                    {Phase::Up, 0, {220, 380}}};
+    for (std::size_t i = 0; i < ev.size(); ++i) {
+        EXPECT_EQ(ev[i].phase, expected[i].phase) << i;
+        EXPECT_EQ(ev[i].id, expected[i].id) << i;
+        EXPECT_EQ(ev[i].position, expected[i].at) << i;
+    }
+    EXPECT_TRUE(Input::pointerDown());
+    EXPECT_TRUE(Input::pointerUp());
+    EXPECT_TRUE(Input::pointerHeld()) << "the finger is still down";
+
+    Push(Finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
+    NextFrame();
+    ASSERT_EQ(Input::pointerEvents().size(), 1u);
+    EXPECT_FALSE(Input::pointerDown());
+    EXPECT_FALSE(Input::pointerHeld());
+    EXPECT_EQ(Input::pointerPosition(), Vector2(240, 400));
+    NextFrame();
+    EXPECT_TRUE(Input::pointerEvents().empty());
+    EXPECT_FALSE(Input::pointerUp());
+}
+
+TEST_F(InputTest, KeysByScancodeWithDownOncePerPress) {
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A));
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+    NextFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::A));
+    EXPECT_TRUE(Input::GetKey(Key::Left));
+    EXPECT_FALSE(Input::GetKey(Key::Right));
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, 0, 1));  // auto-repeat
+    NextFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::A));
+    EXPECT_TRUE(Input::GetKey(Key::A));
+    Push(KeyEvent(SDL_KEYUP, SDL_SCANCODE_A));
+    NextFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::A));
+    EXPECT_FALSE(Input::GetKey(Key::A));
+    EXPECT_TRUE(Input::GetKey(Key::Left));
+}
+
+TEST_F(InputTest, BackFullscreenFocusAndQuit) {
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+    NextFrame();
+    EXPECT_TRUE(Input::backPressed());
+    EXPECT_FALSE(Input::fullscreenToggleRequested());
+    NextFrame();
+    EXPECT_FALSE(Input::backPressed());
+
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT));
+    NextFrame();
+    EXPECT_TRUE(Input::fullscreenToggleRequested());
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    NextFrame();
+    EXPECT_FALSE(Input::fullscreenToggleRequested()) << "Enter alone is not a toggle";
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    NextFrame();
+    EXPECT_FALSE(Input::hasFocus());
+    EXPECT_TRUE(Input::focusChanged());
+    NextFrame();
+    EXPECT_FALSE(Input::focusChanged());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    NextFrame();
+    EXPECT_TRUE(Input::quitRequested());
+}
+
+TEST_F(InputTest, PadButtonsWithoutAnOpenedPadStillCount) {
+    SDL_Event b{};
+    b.type = SDL_CONTROLLERBUTTONDOWN;
+    b.cbutton.which = 7;
+    b.cbutton.button = SDL_CONTROLLER_BUTTON_BACK;
+    Input::HandleEvent(b);
+    EXPECT_TRUE(Input::GetButtonDown(GamepadButton::Back));
+    EXPECT_TRUE(Input::GetButton(GamepadButton::Back));
+    EXPECT_TRUE(Input::backPressed()) << "the pad's back button is the back key";
+    b.type = SDL_CONTROLLERBUTTONUP;
+    Input::BeginFrame();
+    Input::HandleEvent(b);
+    EXPECT_FALSE(Input::GetButton(GamepadButton::Back));
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    axis.caxis.value = -32768;
+    Input::HandleEvent(axis);
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1);
+}
+
+TEST(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        GTEST_SKIP() << SDL_GetError();
+    Input::Reset();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Input::BeginFrame();
+    Input::Poll();
+    EXPECT_EQ(Input::gamepadCount(), 1);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    Input::BeginFrame();
+    Input::Poll();
+    EXPECT_EQ(Input::gamepadCount(), 0);
+    Input::Reset();
+    SDL_Quit();
+}
