@@ -9,13 +9,15 @@ function(varnolt_module name)
 endfunction()
 
 # varnolt_test_suite(NAME LIBS... [ENV VAR=VALUE...]): one GoogleTest program of every .cpp in
-# this folder; ENV adds to the tests' environment.
+# this folder; ENV adds to the environment the program gives itself (existing values win).
 function(varnolt_test_suite name)
   cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VARNOLT_LOG=error;VARNOLT_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set(environment VARNOLT_LOG=error VARNOLT_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${ARG_ENV})
+  list(JOIN environment "|" environment)
+  target_compile_definitions(${name} PRIVATE VARNOLT_TEST_ENV="${environment}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
@@ -25,6 +26,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kMainScene = "MainGame";
+// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
+constexpr int kSoundPoolSize = 8;
 
 // Calls op on the component T of object, when it has one.
 template <class T, class Op>
@@ -84,7 +87,10 @@ void BuildMainGame(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
     auto* load = loader->AddComponent<LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
-    resources->AddComponent<ListResourcesGame>();
+    auto* list = resources->AddComponent<ListResourcesGame>();
+    list->LoadSounds(ListResourcesGame::SoundsFolder());
+    list->UsePlaceholderArt();
+    list->CreateSourcePool(kSoundPoolSize);
     resources->AddComponent<LoadListEnemy>();
     load->listResources = resources;
 }
@@ -110,7 +116,13 @@ void InstallModulesHooks() {
     hooks.showInterstitial = ShowInterstitial;
 }
 
+void RegisterLayers() {
+    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night"})
+        engine::LayerMask::AddLayer(name);
+}
+
 void RegisterScenes(engine::Scene& scene) {
+    RegisterLayers();
     SaveLoadData::khoaBiMat = SaveLoadData::BuiltInKey();
     Modules::LoadLinkSettings();
     InstallModulesHooks();

@@ -119,6 +119,10 @@ Scene::BuildScope::~BuildScope() {
     if (--scene_.buildDepth_ > 0) return;
     // Awake/OnEnable run may create more objects; they activate at once (depth is 0 again).
     std::vector<Ref<Component>> batch;
+    // Execution order first (the start-up loader wakes before the rest of its scene), then
+    // creation order.
+    std::stable_sort(scene_.deferredActivation_.begin(), scene_.deferredActivation_.end(),
+                     [](const Component* a, const Component* b) { return a->order_ < b->order_; });
     for (Component* c : scene_.deferredActivation_) batch.emplace_back(c);
     scene_.deferredActivation_.clear();
     for (const Ref<Component>& c : batch) {

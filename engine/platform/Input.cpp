@@ -29,6 +29,8 @@ struct State {
     bool focusChanged = false;
     bool quit = false;
     bool toggleFullscreen = false;
+    bool textInput = false;
+    std::string typed;  // UTF-8 typed this frame
     int width = 480;
     int height = 800;
 };
@@ -129,6 +131,7 @@ void Input::BeginFrame() {
     s.back = false;
     s.focusChanged = false;
     s.toggleFullscreen = false;
+    s.typed.clear();
 }
 
 void Input::Poll() {
@@ -148,6 +151,9 @@ void Input::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             s.quit = true;
+            break;
+        case SDL_TEXTINPUT:
+            s.typed += e.text.text;
             break;
         case SDL_KEYDOWN:
             OnKey(e.key, true);
@@ -291,6 +297,20 @@ bool Input::quitRequested() {
 }
 bool Input::fullscreenToggleRequested() {
     return state().toggleFullscreen;
+}
+
+const std::string& Input::typedText() { return state().typed; }
+
+void Input::SetTextInput(bool on) {
+    State& s = state();
+    if (s.textInput == on) return;
+    s.textInput = on;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void Input::Reset() {

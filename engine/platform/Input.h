@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
@@ -149,6 +150,11 @@ public:
     static bool quitRequested();
     /// Alt+Enter or F11 this frame.
     static bool fullscreenToggleRequested();
+
+    /// Text typed this frame (UTF-8), while text input is on.
+    static const std::string& typedText();
+    /// Turns the platform's text input (and on-screen keyboard) on while a text field has focus.
+    static void SetTextInput(bool on);
 
     /// Back to nothing pressed, focus on (tests); closes opened pads.
     static void Reset();

@@ -34,11 +34,11 @@ void Mesh::CompleteAttributes() {
     MarkChanged();
 }
 
-const Bounds& Mesh::bounds() const {
+const MeshBounds& Mesh::bounds() const {
     if (boundsVersion_ == version_)
         return bounds_;
     boundsVersion_ = version_;
-    bounds_ = positions.empty() ? Bounds{} : Bounds{positions[0], positions[0]};
+    bounds_ = positions.empty() ? MeshBounds{} : MeshBounds{positions[0], positions[0]};
     for (const Vector3& p : positions) {
         bounds_.min = glm::min(bounds_.min, p);
         bounds_.max = glm::max(bounds_.max, p);

@@ -14,8 +14,8 @@ public:
     virtual ~GpuResource() = default;
 };
 
-/// Axis-aligned box.
-struct Bounds {
+/// Axis-aligned box of a mesh in its own coordinates.
+struct MeshBounds {
     Vector3 min{0};
     Vector3 max{0};
     Vector3 center() const { return (min + max) * 0.5f; }
@@ -43,7 +43,7 @@ public:
     /// Fills missing normals, colours (white) and UVs (0) so every array matches positions.
     void CompleteAttributes();
     /// Box around every position (zero box when empty); kept until the next MarkChanged.
-    const Bounds& bounds() const;
+    const MeshBounds& bounds() const;
     /// Call after changing the arrays so the device uploads them again.
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
@@ -56,7 +56,7 @@ public:
 private:
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
-    mutable Bounds bounds_;
+    mutable MeshBounds bounds_;
 };
 
 }  // namespace engine

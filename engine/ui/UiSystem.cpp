@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/RenderWorld.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,6 +105,11 @@ void UiSystem::Append(const Item& item, const PixelImage* image, std::vector<Ver
     }
     auto& out = batches.back().vertices;
     out.insert(out.end(), vertices.begin(), vertices.end());
+}
+
+void UiSystem::EndOfFrame() {
+    Build();
+    if (auto* renderer = scene_.FindService<RenderWorld>()) renderer->DrawOverlay(drawList_);
 }
 
 void UiSystem::Build() {

@@ -40,7 +40,8 @@ public:
     void Layout();
     /// Lays out and rebuilds the draw list (the end of frame does this).
     void Build();
-    void EndOfFrame() override { Build(); }
+    /// Builds the draw list and hands it to the scene's renderer, if it has one.
+    void EndOfFrame() override;
 
     /// The front-most raycast target under a window point, or null.
     Graphic* Raycast(Vector2 point) const;

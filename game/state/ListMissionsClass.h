@@ -1,19 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
+#include "engine/ui/Sprite.h"
 
 namespace game {
 
 /// One kind of mission item: its picture and the model placed at mission item spots.
 struct ListMissionsClass {
-    std::shared_ptr<engine::Sprite> icon;
+    engine::Sprite icon;
     engine::Ref<engine::GameObject> model;
 };
 

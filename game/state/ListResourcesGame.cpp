@@ -1,6 +1,14 @@
 #include "game/state/ListResourcesGame.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "game/state/AudioSourceVoice.h"
 #include "game/state/Modules.h"
+#include "game/state/PlaceholderArt.h"
 #include "game/ui/languages/AllLanguages.h"
 
 namespace game {
@@ -37,8 +45,85 @@ const std::vector<ListResourcesGame::ClipSlot>& ListResourcesGame::ClipSlots() {
     return slots;
 }
 
+std::filesystem::path ListResourcesGame::SoundsFolder() {
+    return std::filesystem::path(engine::Settings::GetString("assetsDir", VARNOLT_ASSETS_DIR)) /
+           "sounds";
+}
+
+int ListResourcesGame::LoadSounds(const std::filesystem::path& folder) {
+    int loaded = 0;
+    for (const ClipSlot& slot : ClipSlots()) {
+        this->*slot.field = engine::AudioClip::Load(folder / (std::string(slot.name) + ".wav"));
+        if (this->*slot.field)
+            ++loaded;
+    }
+    return loaded;
+}
+
+void ListResourcesGame::UsePlaceholderArt() {
+    using engine::Color;
+    const Color white{1, 1, 1}, gold{1, 0.8f, 0.1f};
+    // Item icons in the order the power-up timers use: board, sneakers, magnet, jetpack,
+    // multiplier, hoverbike.
+    listIconItem.clear();
+    for (const Color& c :
+         {Color{0.2f, 0.6f, 1}, Color{0.3f, 0.85f, 0.3f}, Color{0.9f, 0.2f, 0.2f},
+          Color{1, 0.55f, 0.1f}, Color{0.7f, 0.3f, 0.9f}, Color{0.1f, 0.8f, 0.8f}}) {
+        listIconItem.push_back(PlaceholderArt::Badge(c, white));
+    }
+    // Reward kinds 0 to 4: coins, keys, hoverboards, head starts, score boosters.
+    listIconBonus.clear();
+    for (const Color& c : {gold, Color{0.95f, 0.7f, 0.2f}, Color{0.2f, 0.6f, 1},
+                           Color{1, 0.4f, 0.1f}, Color{0.6f, 0.2f, 0.9f}}) {
+        listIconBonus.push_back(PlaceholderArt::Badge(c, white));
+    }
+    iconHeadStart = PlaceholderArt::Badge({1, 0.4f, 0.1f}, gold);
+    iconScoreBooster = PlaceholderArt::Badge({0.6f, 0.2f, 0.9f}, gold);
+    iconAvatarNull = PlaceholderArt::Badge({0.6f, 0.6f, 0.65f}, white);
+
+    const Color red{0.85f, 0.1f, 0.15f}, blue{0, 0.25f, 0.6f}, green{0, 0.45f, 0.2f};
+    const Color yellow{1, 0.85f, 0}, black{0.05f, 0.05f, 0.05f};
+    const std::array<std::array<Color, 3>, 11> flags = {{
+        {blue, white, red},
+        {white, blue, red},
+        {blue, white, red},
+        {black, red, yellow},
+        {red, yellow, red},
+        {green, green, red},
+        {green, white, green},
+        {white, red, white},
+        {white, red, blue},
+        {red, red, yellow},
+        {red, yellow, red},
+    }};
+    listIconLang.clear();
+    for (const auto& bands : flags)
+        listIconLang.push_back(PlaceholderArt::Flag(bands));
+
+    // Japanese, Korean and Chinese need the CJK family; DejaVu covers the other scripts.
+    listFontLangA.clear();
+    listFontLangB.clear();
+    for (const std::string& code : AllLanguages::listLangShort) {
+        const bool cjk = code == "JP" || code == "KR" || code == "CN";
+        auto font = engine::Font::Find(cjk ? "WenQuanYi Micro Hei" : "DejaVu Sans");
+        listFontLangA.push_back(font);
+        listFontLangB.push_back(font);
+    }
+}
+
+void ListResourcesGame::CreateSourcePool(int count) {
+    engine::GameObject* pool = scene().CreateGameObject("SoundPool", &gameObject());
+    audioSource.clear();
+    for (int i = 0; i < count; ++i) {
+        audioSource.push_back(
+            std::make_shared<AudioSourceVoice>(pool->AddComponent<engine::AudioSource>()));
+    }
+}
+
 void ListResourcesGame::Start() {
     Publish();
+    engine::Screen::SetTargetFrameRate(kTargetFrameRate);
+    engine::Screen::SetVSync(false);
 }
 
 void ListResourcesGame::Publish() {
@@ -55,9 +140,12 @@ void ListResourcesGame::Publish() {
     Modules::audioSource = audioSource;
     for (const ClipSlot& slot : ClipSlots())
         *slot.modulesField = this->*slot.field;
-    if (Modules::hooks.setText) {
-        Modules::hooks.setText(textWaitAMoment, AllLanguages::Text(AllLanguages::menuWaitMoment,
-                                                                   Modules::indexLanguage));
+    if (textWaitAMoment) {
+        const int language = Modules::indexLanguage;
+        if (language >= 0 && language < static_cast<int>(listFontLangB.size())) {
+            textWaitAMoment->SetFont(listFontLangB[language]);
+        }
+        textWaitAMoment->SetText(AllLanguages::Text(AllLanguages::menuWaitMoment, language));
     }
 }
 

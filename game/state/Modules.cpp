@@ -3,8 +3,15 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
 
 namespace game {
@@ -91,22 +98,26 @@ void Modules::ResetGame() {
         for (engine::Transform* child : panelGameGuide->transform().children()) {
             child->gameObject().SetActive(true);
         }
-        if (GameObject* text = ChildNamed(*panelGameGuide, "TextGuide")) {
-            Call(hooks.setTextOf, *text, "Swipe left");
+        if (GameObject* guide = ChildNamed(*panelGameGuide, "TextGuide")) {
+            if (auto* text = guide->GetComponent<engine::Text>())
+                text->SetText("Swipe left");
         }
         if (GameObject* arrow = ChildNamed(*panelGameGuide, "ArrowGuide")) {
             arrow->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
         }
         if (GameObject* icon = ChildNamed(*panelGameGuide, "IconItemBuy")) {
-            Call(hooks.enablePictureOf, *icon, false);
+            if (auto* image = icon->GetComponent<engine::Image>())
+                image->SetEnabled(false);
         }
     }
 
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
-    std::string multiplier = "x";
-    multiplier += std::to_string(xPointPlayer);
-    Call(hooks.setText, textXPointPlay, multiplier);
+    if (textXPointPlay) {
+        std::string multiplier = "x";
+        multiplier += std::to_string(xPointPlayer);
+        textXPointPlay->SetText(std::move(multiplier));
+    }
     if (poolOthers)
         Call(hooks.resetAllItems, *poolOthers);
     startViewOnline = false;
@@ -139,7 +150,7 @@ bool Modules::HandleReborn() {
     if (mainCharacter)
         Call(hooks.heroReStart, *mainCharacter);
 
-    Call(hooks.playParticle, parReborn);
+    PlayRebornEffect();
     PlayAudioClipFree(audioParReborn, false);
     ClearAroundReborn();
     Call(hooks.restartChaser);
@@ -149,12 +160,14 @@ bool Modules::HandleReborn() {
 }
 
 void Modules::ClearAroundReborn() {
-    if (!mainCharacter || !hooks.overlapSphere)
+    if (!mainCharacter)
         return;
-    const std::vector<GameObject*> near =
-        hooks.overlapSphere(mainCharacter->transform().position(), rangeReborn * speedGame);
-    // Keep handles: clearing one obstacle may hide or reset others in the list.
-    std::vector<engine::Ref<GameObject>> colliders(near.begin(), near.end());
+    const std::vector<engine::Collider*> near = engine::Physics::OverlapSphere(
+        mainCharacter->transform().position(), rangeReborn * speedGame);
+    // Handles, not pointers: resetting one obstacle may move or remove others in the list.
+    std::vector<engine::Ref<GameObject>> colliders;
+    for (engine::Collider* c : near)
+        colliders.emplace_back(&c->gameObject());
     for (const auto& collider : colliders) {
         if (collider)
             Call(hooks.clearBarrierOnReborn, *collider);
@@ -182,7 +195,7 @@ void Modules::HandleGameOver() {
     }
 }
 
-void Modules::PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio, bool typeCoin) {
+void Modules::PlayAudioClipFree(const engine::AudioClipRef& audio, bool typeCoin) {
     if (!audio || volumeAction < 1)
         return;
     const float now = static_cast<float>(engine::Time::time());
@@ -215,18 +228,27 @@ void Modules::PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio,
         oldTimePlayCoin = now;
 }
 
-void Modules::PlayAudioClipLoop(const std::shared_ptr<engine::AudioClip>& audio,
-                                engine::Transform& tran) {
-    Call(hooks.playLoop, audio, tran, static_cast<float>(volumeBackground));
+void Modules::PlayAudioClipLoop(const engine::AudioClipRef& audio, engine::Transform& tran) {
+    GameObject& object = tran.gameObject();
+    auto* source = object.GetComponent<engine::AudioSource>();
+    if (!source)
+        source = object.AddComponent<engine::AudioSource>();
+    source->SetClip(audio);
+    source->SetVolume(static_cast<float>(volumeBackground));
+    source->SetLoop(true);
+    source->Play();
 }
 
 void Modules::SetLayer(engine::GameObject* parent, std::string_view layerName,
                        bool includeChildren) {
-    if (!parent || !hooks.nameToLayer)
+    if (!parent)
         return;
-    const int layer = hooks.nameToLayer(layerName);
-    if (layer < 0)
+    const int layer = engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::Warn("SetLayer: no layer is named \"", layerName,
+                          "\"; register it with LayerMask::AddLayer at start-up");
         return;
+    }
     parent->SetLayer(layer);
     if (!includeChildren)
         return;

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Sprite.h"
 #include "game/state/GameTypes.h"
 #include "game/state/ListChallengeClass.h"
 #include "game/state/ListMissionsClass.h"
@@ -16,10 +18,8 @@
 #include "game/state/SoundVoice.h"
 
 namespace engine {
-class AudioClip;
 class Font;
 class ParticleSystem;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -170,8 +170,8 @@ public:
     static inline std::string fbID = "Null";
     static inline std::string fbName = "Null";
     static inline std::string fbLinkAvatar = "Null";
-    static inline std::shared_ptr<engine::Sprite> fbMyAvatar;
-    static inline std::shared_ptr<engine::Sprite> fbEnemyAvatar;
+    static inline engine::Sprite fbMyAvatar;
+    static inline engine::Sprite fbEnemyAvatar;
     static inline std::vector<std::string> fbAvatarEnemy;
     static inline std::vector<std::string> fbNameEnemy;
     static inline std::vector<float> fbHighScore;
@@ -241,39 +241,39 @@ public:
     static inline engine::Ref<engine::GameObject> mainCharacter;
 
     // Published by the resource list when the main scene starts.
-    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconItem;
-    static inline std::vector<std::shared_ptr<engine::Sprite>> listIconBonus;
+    static inline std::vector<engine::Sprite> listIconItem;
+    static inline std::vector<engine::Sprite> listIconBonus;
     static inline std::vector<ListMissionsClass> listMissions;
     static inline std::vector<ListChallengeClass> listChallenge;
-    static inline std::shared_ptr<engine::Sprite> iconHeadStart;
-    static inline std::shared_ptr<engine::Sprite> iconScoreBooster;
-    static inline std::shared_ptr<engine::Sprite> iconAvatarNull;
+    static inline engine::Sprite iconHeadStart;
+    static inline engine::Sprite iconScoreBooster;
+    static inline engine::Sprite iconAvatarNull;
     /// The pool of sources PlayAudioClipFree plays on (owned by the scene's sound objects).
     static inline std::vector<std::shared_ptr<SoundVoice>> audioSource;
-    static inline std::shared_ptr<engine::AudioClip> audioBackgrond;
-    static inline std::shared_ptr<engine::AudioClip> audioRoadBonus;
-    static inline std::shared_ptr<engine::AudioClip> audioButton;
-    static inline std::shared_ptr<engine::AudioClip> audioTapPlay;
-    static inline std::shared_ptr<engine::AudioClip> audioOpenBox;
-    static inline std::shared_ptr<engine::AudioClip> audioSwipeMove;
-    static inline std::shared_ptr<engine::AudioClip> audioSwipeUp;
-    static inline std::shared_ptr<engine::AudioClip> audioSwipeDown;
-    static inline std::shared_ptr<engine::AudioClip> audioUpSkis;
-    static inline std::shared_ptr<engine::AudioClip> audioCollider;
-    static inline std::shared_ptr<engine::AudioClip> audioColliderDie;
-    static inline std::shared_ptr<engine::AudioClip> audioSurprise;
-    static inline std::shared_ptr<engine::AudioClip> audioShowMessage;
-    static inline std::shared_ptr<engine::AudioClip> audioRocket;
-    static inline std::shared_ptr<engine::AudioClip> audioCable;
-    static inline std::shared_ptr<engine::AudioClip> audioTrapoline;
-    static inline std::shared_ptr<engine::AudioClip> audioBrokenGlass;
-    static inline std::shared_ptr<engine::AudioClip> audioParReborn;
-    static inline std::shared_ptr<engine::AudioClip> audioParColSkis;
-    static inline std::shared_ptr<engine::AudioClip> audioBonusText;
-    static inline std::shared_ptr<engine::AudioClip> audioEatBonusBox;
-    static inline std::shared_ptr<engine::AudioClip> audioPoStart;
-    static inline std::shared_ptr<engine::AudioClip> audioPoNear;
-    static inline std::shared_ptr<engine::AudioClip> audioPoFar;
+    static inline engine::AudioClipRef audioBackgrond;
+    static inline engine::AudioClipRef audioRoadBonus;
+    static inline engine::AudioClipRef audioButton;
+    static inline engine::AudioClipRef audioTapPlay;
+    static inline engine::AudioClipRef audioOpenBox;
+    static inline engine::AudioClipRef audioSwipeMove;
+    static inline engine::AudioClipRef audioSwipeUp;
+    static inline engine::AudioClipRef audioSwipeDown;
+    static inline engine::AudioClipRef audioUpSkis;
+    static inline engine::AudioClipRef audioCollider;
+    static inline engine::AudioClipRef audioColliderDie;
+    static inline engine::AudioClipRef audioSurprise;
+    static inline engine::AudioClipRef audioShowMessage;
+    static inline engine::AudioClipRef audioRocket;
+    static inline engine::AudioClipRef audioCable;
+    static inline engine::AudioClipRef audioTrapoline;
+    static inline engine::AudioClipRef audioBrokenGlass;
+    static inline engine::AudioClipRef audioParReborn;
+    static inline engine::AudioClipRef audioParColSkis;
+    static inline engine::AudioClipRef audioBonusText;
+    static inline engine::AudioClipRef audioEatBonusBox;
+    static inline engine::AudioClipRef audioPoStart;
+    static inline engine::AudioClipRef audioPoNear;
+    static inline engine::AudioClipRef audioPoFar;
 
     // Set by the loading screen, the start-up loader, the character list and the debug component.
     static inline engine::Ref<engine::GameObject> poolTerrains;
@@ -295,10 +295,9 @@ public:
     /// Ends the run: banks the coins, saves a new best and opens the result page.
     static void HandleGameOver();
     /// A one-shot sound on the shared pool; coin sounds rise in pitch and are throttled.
-    static void PlayAudioClipFree(const std::shared_ptr<engine::AudioClip>& audio, bool typeCoin);
+    static void PlayAudioClipFree(const engine::AudioClipRef& audio, bool typeCoin);
     /// Music: a looping sound on a source of the given object.
-    static void PlayAudioClipLoop(const std::shared_ptr<engine::AudioClip>& audio,
-                                  engine::Transform& tran);
+    static void PlayAudioClipLoop(const engine::AudioClipRef& audio, engine::Transform& tran);
     /// Sets the layer of an object, and of all its descendants when includeChildren.
     static void SetLayer(engine::GameObject* parent, std::string_view layerName,
                          bool includeChildren);
@@ -370,6 +369,7 @@ private:
     static void LoadNewDay();
     static void LoadOnlineNames();
     static void ClearAroundReborn();
+    static void PlayRebornEffect();
 };
 
 }  // namespace game

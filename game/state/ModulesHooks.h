@@ -1,28 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/MathTypes.h"
 
 namespace engine {
-class AudioClip;
 class GameObject;
-class ParticleSystem;
-class Text;
-class Transform;
-template <class T>
-class Ref;
 }  // namespace engine
 
 namespace game {
 
 /// The calls Modules makes into the subsystems built on top of the game state (hero, track,
-/// pages, rivals, ads) and into engine modules it cannot see yet. Game state sits below all of
-/// them, so it cannot name their components; the game's wiring (game/Game.cpp) installs each
-/// entry with the real component call. An entry left empty does nothing.
+/// pages, rivals, ads). Game state sits below those subsystems, so it cannot name their
+/// components; the game's wiring (game/Game.cpp) installs each entry with the real component
+/// call. An entry left empty does nothing.
 struct ModulesHooks {
     /// `LoadListEnemy.CallStart` on the object that holds the rival loader.
     std::function<void(engine::GameObject& listResources)> loadListEnemy;
@@ -36,9 +25,6 @@ struct ModulesHooks {
     /// Sets the hero's `statusHero` to `run`.
     std::function<void(engine::GameObject& hero)> heroSetRunning;
 
-    /// The objects of every collider within radius of center (physics).
-    std::function<std::vector<engine::GameObject*>(const engine::Vector3& center, float radius)>
-        overlapSphere;
     /// For a revive: resets and hides the barrier a collider belongs to, when it may be removed.
     std::function<void(engine::GameObject& collider)> clearBarrierOnReborn;
     /// For a revive: resets and hides the item spot on a collider, unless it is a gate or tunnel.
@@ -55,21 +41,6 @@ struct ModulesHooks {
     std::function<void()> showInterstitial;
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
-
-    /// Index of a named layer ("TKW-Hero"), or -1 (physics layers).
-    std::function<int(std::string_view layerName)> nameToLayer;
-    /// Plays a looping clip on a source of the object, adding one if it has none (audio).
-    std::function<void(const std::shared_ptr<engine::AudioClip>& clip, engine::Transform& tran,
-                       float volume)>
-        playLoop;
-    /// Starts a particle effect (particles).
-    std::function<void(const engine::Ref<engine::ParticleSystem>& effect)> playParticle;
-    /// Sets the string of a text widget (UI).
-    std::function<void(const engine::Ref<engine::Text>& text, std::string_view value)> setText;
-    /// Sets the string of the text widget on an object (UI).
-    std::function<void(engine::GameObject& object, std::string_view value)> setTextOf;
-    /// Enables or disables the picture widget on an object (UI).
-    std::function<void(engine::GameObject& object, bool enabled)> enablePictureOf;
 };
 
 }  // namespace game

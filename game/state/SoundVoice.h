@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-
-namespace engine {
-class AudioClip;
-}  // namespace engine
+#include "engine/audio/AudioClip.h"
 
 namespace game {
 
@@ -16,7 +12,7 @@ public:
     /// Whether the source is still playing its last sound.
     virtual bool isPlaying() const = 0;
     /// Replaces the source's clip, sets its pitch and starts it.
-    virtual void Play(const std::shared_ptr<engine::AudioClip>& clip, float pitch) = 0;
+    virtual void Play(const engine::AudioClipRef& clip, float pitch) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/state/TextLoading.h"
 
+#include "engine/ui/Text.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -23,8 +24,8 @@ std::string TextLoading::CurrentText() const {
 
 void TextLoading::UpdateText() {
     numDots = numDots + 1 >= kDotCycle ? 0 : numDots + 1;
-    if (Modules::hooks.setText)
-        Modules::hooks.setText(textLoading, CurrentText());
+    if (textLoading)
+        textLoading->SetText(CurrentText());
     Invoke("UpdateText", 1.0f, [this] { UpdateText(); });
 }
 

@@ -11,7 +11,7 @@ const std::vector<std::string> AllLanguages::listLanguage = {
     "عربى",    "日本語",  "한국어",   "中文",     "Tiếng Việt"};
 std::vector<bool> AllLanguages::listSupport(listLangShort.size(), true);
 
-std::vector<std::shared_ptr<engine::Sprite>> AllLanguages::listIconLang;
+std::vector<engine::Sprite> AllLanguages::listIconLang;
 std::vector<std::shared_ptr<engine::Font>> AllLanguages::listFontLangA;
 std::vector<std::shared_ptr<engine::Font>> AllLanguages::listFontLangB;
 

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
+
 namespace engine {
-class Sprite;
 class Font;
 }  // namespace engine
 
@@ -23,7 +24,7 @@ public:
     static std::vector<bool> listSupport;
 
     /// Flag picture and the two fonts of each language; the main scene's resource list fills them.
-    static std::vector<std::shared_ptr<engine::Sprite>> listIconLang;
+    static std::vector<engine::Sprite> listIconLang;
     static std::vector<std::shared_ptr<engine::Font>> listFontLangA;
     static std::vector<std::shared_ptr<engine::Font>> listFontLangB;
 

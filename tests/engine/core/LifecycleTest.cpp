@@ -64,6 +64,20 @@ TEST(Lifecycle, ExecutionOrderDecidesWhoRunsFirstInEveryPhase) {
                                            "loader:LateUpdate", "late:LateUpdate"}));
 }
 
+TEST(Lifecycle, ObjectsBuiltTogetherWakeInExecutionOrder) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still writes to it
+    Scene scene;
+    {
+        Scene::BuildScope scope(scene);
+        scene.CreateGameObject("page")->AddComponent<Recorder>(j, "page");
+        scene.CreateGameObject("loader")->AddComponent<Recorder>(j, "loader", -100);
+        scene.CreateGameObject("hud")->AddComponent<Recorder>(j, "hud");
+        EXPECT_TRUE(j.empty());
+    }
+    EXPECT_EQ(j, (std::vector<std::string>{"loader:Awake", "loader:OnEnable", "page:Awake",
+                                           "page:OnEnable", "hud:Awake", "hud:OnEnable"}));
+}
+
 TEST(Lifecycle, SetActiveOfParentCascadesEnableAndDisable) {
     std::vector<std::string> j;  // outlives the scene, whose teardown still writes to it
     Scene scene;

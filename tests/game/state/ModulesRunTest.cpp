@@ -6,6 +6,11 @@
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/state/CoinPitch.h"
 #include "game/state/Modules.h"
 
@@ -72,19 +77,21 @@ TEST_F(ModulesRunTest, ReviveClearsWhatLiesAroundTheHeroInOrder) {
     hero->transform().SetPosition({5, 0, 0});
     Modules::mainCharacter = hero;
     Modules::totalKey = 1;
-    Modules::speedGame = 1.25f;
-    GameObject* a = scene.CreateGameObject("A");
-    GameObject* b = scene.CreateGameObject("B");
+    Modules::speedGame = 0.5f;  // radius 100 x 0.5 = 50 around the hero
+    auto place = [&](const char* name, engine::Vector3 at) {
+        GameObject* o = scene.CreateGameObject(name);
+        o->transform().SetPosition(at);
+        o->AddComponent<engine::BoxCollider>();
+        return o;
+    };
+    place("Near", {5, 0, 30});
+    place("Far", {5, 0, 80});
+    place("Behind", {-5, 0, -40});
     std::vector<std::string> calls;
     Modules::hooks.heroResetItemUse = [&](GameObject&) { calls.push_back("resetItems"); };
     Modules::hooks.heroReStart = [&](GameObject&) {
         calls.push_back(Modules::statusGame == StatusGame::play ? "restart after reborn"
                                                                 : "restart too early");
-    };
-    Modules::hooks.overlapSphere = [&](const engine::Vector3& center, float radius) {
-        calls.push_back("overlap " + std::to_string(static_cast<int>(center.x)) + " " +
-                        std::to_string(static_cast<int>(radius)));
-        return std::vector<GameObject*>{a, b};
     };
     Modules::hooks.clearBarrierOnReborn = [&](GameObject& o) {
         calls.push_back("barrier " + o.name);
@@ -94,9 +101,9 @@ TEST_F(ModulesRunTest, ReviveClearsWhatLiesAroundTheHeroInOrder) {
     Modules::hooks.heroSetRunning = [&](GameObject&) { calls.push_back("run"); };
 
     ASSERT_TRUE(Modules::HandleReborn());
-    EXPECT_EQ(calls, (std::vector<std::string>{"resetItems", "restart after reborn",
-                                               "overlap 5 125", "barrier A", "item A", "barrier B",
-                                               "item B", "chaser", "run"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"resetItems", "restart after reborn", "barrier Near",
+                                               "item Near", "barrier Behind", "item Behind",
+                                               "chaser", "run"}));
 }
 
 class GameOverTest : public ModulesRunTest {
@@ -181,18 +188,17 @@ TEST_F(ModulesRunTest, ResetHidesTheRunPanelsAndClearsTheBuyButtons) {
     step->SetActive(false);
     GameObject* arrow = scene.CreateGameObject("ArrowGuide", guide);
     arrow->transform().SetEulerAngles({0, 0, 90});
-    scene.CreateGameObject("TextGuide", guide);
+    auto* guideText = scene.CreateGameObject("TextGuide", guide)->AddComponent<engine::Text>();
+    auto* buyIcon = scene.CreateGameObject("IconItemBuy", guide)->AddComponent<engine::Image>();
+    GameObject* hud = scene.CreateGameObject("XPoint");
+    Modules::textXPointPlay = hud->AddComponent<engine::Text>();
+    Modules::xPointPlayer = 3;
     Modules::panelCrackGlass = crack;
     Modules::panelBonus = bonus;
     Modules::containButtonBuy = buttons;
     Modules::panelGameGuide = guide;
     Modules::gameGuide = "YES";
     Modules::stepGuide = 3;
-    std::string guideText;
-    Modules::hooks.setTextOf = [&](GameObject& o, std::string_view text) {
-        if (o.name == "TextGuide")
-            guideText = text;
-    };
     Modules::statusGame = StatusGame::over;
     Modules::speedGame = 1.4f;
     Modules::useMagnet = true;
@@ -210,7 +216,9 @@ TEST_F(ModulesRunTest, ResetHidesTheRunPanelsAndClearsTheBuyButtons) {
     EXPECT_EQ(Modules::stepGuide, 0);
     EXPECT_TRUE(step->activeSelf());
     EXPECT_NEAR(arrow->transform().eulerAngles().z, 0, 1e-3);
-    EXPECT_EQ(guideText, "Swipe left");
+    EXPECT_EQ(guideText->text(), "Swipe left");
+    EXPECT_FALSE(buyIcon->enabled());
+    EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
 }
 
 TEST(CoinPitch, RisesForQuickCoinsAndRestartsAfterAPause) {
@@ -252,15 +260,13 @@ struct FakeVoice : game::SoundVoice {
     bool playing = false;
     std::vector<float> pitches;
     bool isPlaying() const override { return playing; }
-    void Play(const std::shared_ptr<engine::AudioClip>&, float pitch) override {
-        pitches.push_back(pitch);
-    }
+    void Play(const engine::AudioClipRef&, float pitch) override { pitches.push_back(pitch); }
 };
 
-// A clip handle for tests: the pool never looks inside a clip.
-std::shared_ptr<engine::AudioClip> SomeClip() {
-    static int storage = 0;
-    return {std::make_shared<int>(0), reinterpret_cast<engine::AudioClip*>(&storage)};
+engine::AudioClipRef SomeClip() {
+    static const engine::AudioClipRef clip =
+        engine::AudioClip::FromSamples("beep", std::vector<std::int16_t>(800), 1, 8000);
+    return clip;
 }
 
 }  // namespace
@@ -337,15 +343,16 @@ TEST(ModulesUtilities, ChildSearchIsDepthFirstInChildOrder) {
 
 TEST(ModulesUtilities, SetLayerReachesDescendantsOnlyWhenAsked) {
     engine::Scene scene;
+    game::RegisterLayers();
+    const int heroLayer = engine::LayerMask::NameToLayer("TKW-Hero");
+    ASSERT_GT(heroLayer, 0);
     GameObject* root = scene.CreateGameObject("Root");
     GameObject* leaf = scene.CreateGameObject("Leaf", scene.CreateGameObject("Mid", root));
-    Modules::hooks.nameToLayer = [](std::string_view name) { return name == "TKW-Hero" ? 8 : -1; };
     Modules::SetLayer(root, "TKW-Hero", false);
-    EXPECT_EQ(root->layer(), 8);
+    EXPECT_EQ(root->layer(), heroLayer);
     EXPECT_EQ(leaf->layer(), 0);
     Modules::SetLayer(root, "TKW-Hero", true);
-    EXPECT_EQ(leaf->layer(), 8);
+    EXPECT_EQ(leaf->layer(), heroLayer);
     Modules::SetLayer(root, "NoSuchLayer", true);
-    EXPECT_EQ(leaf->layer(), 8);
-    Modules::hooks = {};
+    EXPECT_EQ(leaf->layer(), heroLayer);
 }
