@@ -116,7 +116,9 @@ void App::Render() {
 
 bool App::SaveScreenshot() {
     // The back buffer is gone after the swap, so the last frame is drawn once more to read it.
-    Render();
+    const int w = window_ ? window_->width() : Screen::width();
+    const int h = window_ ? window_->height() : Screen::height();
+    scene_->Service<RenderWorld>().Redraw(*device_, w, h);
     return Screenshot::Capture(*device_, window_->width(), window_->height(), *options_.screenshot);
 }
 

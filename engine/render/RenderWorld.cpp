@@ -99,9 +99,17 @@ void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
             ++stats_.drawCalls;
             stats_.triangles += static_cast<std::int64_t>(batch.vertices.size() / 3);
         }
+        lastOverlay_ = std::move(overlay_);
         overlay_.clear();
+    } else {
+        lastOverlay_.clear();
     }
     device.EndFrame();
+}
+
+void RenderWorld::Redraw(GraphicsDevice& device, int width, int height) {
+    overlay_ = lastOverlay_;
+    Render(device, width, height);
 }
 
 void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height) {

@@ -47,6 +47,8 @@ public:
     /// Draws every camera (render-texture targets first, then by depth) and then the overlay into
     /// a window frame of width × height pixels.
     void Render(GraphicsDevice& device, int width, int height);
+    /// Draws the last frame once more, its overlay included (a screenshot after the swap).
+    void Redraw(GraphicsDevice& device, int width, int height);
 
     /// Counts of the last Render.
     const RenderStats& stats() const { return stats_; }
@@ -62,6 +64,7 @@ private:
     StaticBatcher batcher_;
     RenderQueue queue_;
     std::vector<DrawBatch2D> overlay_;
+    std::vector<DrawBatch2D> lastOverlay_;
     Mesh skyDome_;
     RenderStats stats_;
 };

@@ -202,6 +202,22 @@ TEST_F(RenderWorldTest, OverlayIsCopiedDrawnOnceAndCounted) {
     EXPECT_TRUE(next.overlays.empty());
 }
 
+TEST_F(RenderWorldTest, RedrawOfTheLastFrameKeepsItsOverlay) {
+    DrawList2D list;
+    DrawBatch2D batch;
+    batch.vertices.resize(3);
+    list.batches.push_back(batch);
+    world().DrawOverlay(list);
+    RecordingDevice frame;
+    world().Render(frame, 10, 10);
+    RecordingDevice screenshot;
+    world().Redraw(screenshot, 10, 10);
+    EXPECT_EQ(screenshot.overlays.size(), 1u) << "a screenshot of the last frame shows its UI";
+    RecordingDevice next;
+    world().Render(next, 10, 10);
+    EXPECT_TRUE(next.overlays.empty()) << "the redraw queued nothing for the coming frame";
+}
+
 TEST_F(RenderWorldTest, OwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
     MeshRenderer* a = AddBox(nullptr, grey, Vector3(0), true);
     MeshRenderer* b = AddBox(nullptr, grey, Vector3(1), true);
