@@ -14,7 +14,8 @@ namespace {
 void BM_ScrambleAndCheck(benchmark::State& state) {
     // A long mission string: the longest values the game stores are a few hundred characters.
     std::string value;
-    while (value.size() < static_cast<std::size_t>(state.range(0))) value += "1;2;30;0;500;";
+    while (value.size() < static_cast<std::size_t>(state.range(0)))
+        value += "1;2;30;0;500;";
     value.resize(state.range(0));
     for (auto _ : state) {
         const std::string scrambled = game::SaveLoadData::MaHoaVigenere(value, "a1b2c");
@@ -36,7 +37,8 @@ void BM_LoadDataSave(benchmark::State& state) {
                             game::Modules::SaveSettingValue, game::Modules::SaveBonusWinFirst}) {
             writer();
         }
-        for (auto _ : state) game::Modules::LoadDataSave();
+        for (auto _ : state)
+            game::Modules::LoadDataSave();
         engine::Prefs::SetMain(nullptr);
     }
     std::filesystem::remove_all(dir);

@@ -18,7 +18,8 @@ struct Spinner : Component {
 // One frame (with one fixed step) of 2,000 active objects, each with one light component.
 static void BM_SceneFrame2000(benchmark::State& state) {
     Scene scene;
-    for (int i = 0; i < 2000; ++i) scene.CreateGameObject("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 2000; ++i)
+        scene.CreateGameObject("o")->AddComponent<Spinner>();
     scene.Step(0.02);
     for (auto _ : state) {
         scene.Step(0.02);

@@ -10,17 +10,23 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->activeInHierarchy()) return;
+    if (!owner_ || !owner_->activeInHierarchy())
+        return;
     if (enabled) {
         scene().Activate(this);
     } else {
@@ -48,12 +54,18 @@ void Component::InvokeRepeating(std::string name, float delay, float interval) {
     InvokeRepeating(std::move(name), delay, interval, [this, op] { CallOperation(op); });
 }
 
-void Component::CancelInvoke(std::string_view name) { scene().scheduler().Cancel(handle(), name); }
-void Component::CancelInvoke() { scene().scheduler().CancelAll(handle()); }
+void Component::CancelInvoke(std::string_view name) {
+    scene().scheduler().Cancel(handle(), name);
+}
+void Component::CancelInvoke() {
+    scene().scheduler().CancelAll(handle());
+}
 bool Component::IsInvoking(std::string_view name) const {
     return scene().scheduler().IsPending(handle(), name);
 }
-bool Component::IsInvoking() const { return scene().scheduler().HasAny(handle()); }
+bool Component::IsInvoking() const {
+    return scene().scheduler().HasAny(handle());
+}
 
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
@@ -64,8 +76,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return scene().routines().Start(handle(), std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { scene().routines().Stop(id); }
-void Component::StopAllCoroutines() { scene().routines().StopAllOf(handle()); }
+void Component::StopCoroutine(RoutineId id) {
+    scene().routines().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    scene().routines().StopAllOf(handle());
+}
 
 void Component::RegisterOperation(std::string name, std::function<void()> fn) {
     for (auto& [n, f] : operations_) {

@@ -10,7 +10,8 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     scene_->ApplyActivation(this);
 }
@@ -22,7 +23,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     scene_->Register(raw);
 }
 
-void GameObject::OnParentChanged(bool) { scene_->ApplyActivation(this); }
+void GameObject::OnParentChanged(bool) {
+    scene_->ApplyActivation(this);
+}
 
 bool GameObject::SendMessage(std::string_view operation) {
     bool any = false;

@@ -13,13 +13,21 @@ public:
     enum class Level { debug, info, warning, error, silent };
 
     template <class... Args>
-    static void Debug(const Args&... args) { Write(Level::debug, Join(args...)); }
+    static void Debug(const Args&... args) {
+        Write(Level::debug, Join(args...));
+    }
     template <class... Args>
-    static void Info(const Args&... args) { Write(Level::info, Join(args...)); }
+    static void Info(const Args&... args) {
+        Write(Level::info, Join(args...));
+    }
     template <class... Args>
-    static void Warn(const Args&... args) { Write(Level::warning, Join(args...)); }
+    static void Warn(const Args&... args) {
+        Write(Level::warning, Join(args...));
+    }
     template <class... Args>
-    static void Error(const Args&... args) { Write(Level::error, Join(args...)); }
+    static void Error(const Args&... args) {
+        Write(Level::error, Join(args...));
+    }
 
     /// Lines below this level are dropped (the VARNOLT_LOG variable sets the start value).
     static void SetLevel(Level level);

@@ -5,19 +5,31 @@
 
 namespace engine::Mathf {
 
-float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+int Clamp(int v, int lo, int hi) {
+    return std::min(std::max(v, lo), hi);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float InverseLerp(float a, float b, float v) {
-    if (a == b) return 0;
+    if (a == b)
+        return 0;
     return Clamp01((v - a) / (b - a));
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
+    if (std::abs(target - current) <= maxDelta)
+        return target;
     return current + Sign(target - current) * maxDelta;
 }
 
@@ -26,7 +38,8 @@ bool Approximately(float a, float b) {
 }
 
 float Repeat(float t, float length) {
-    if (length <= 0) return 0;
+    if (length <= 0)
+        return 0;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
@@ -35,11 +48,14 @@ float PingPong(float t, float length) {
     return length - std::abs(t - length);
 }
 
-float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0 ? 1.0f : -1.0f;
+}
 
 float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
+    if (d > 180.0f)
+        d -= 360.0f;
     return d;
 }
 
@@ -89,11 +105,14 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& veloc
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 d = target - current;
     const float len = glm::length(d);
-    if (len <= maxDistance || len == 0) return target;
+    if (len <= maxDistance || len == 0)
+        return target;
     return current + d / len * maxDistance;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return glm::mix(a, b, Clamp01(t)); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return glm::mix(a, b, Clamp01(t));
+}
 
 }  // namespace engine::Mathf
 

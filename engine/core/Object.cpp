@@ -36,7 +36,8 @@ Object::Object() {
     }
     Slot& slot = r.slots[index];
     slot.generation += 1;
-    if (slot.generation == 0) slot.generation = 1;
+    if (slot.generation == 0)
+        slot.generation = 1;
     slot.object = this;
     handle_ = ObjectHandle{index, slot.generation};
     r.live += 1;
@@ -51,13 +52,17 @@ Object::~Object() {
 }
 
 Object* Object::Resolve(ObjectHandle handle) {
-    if (handle.generation == 0) return nullptr;
+    if (handle.generation == 0)
+        return nullptr;
     Registry& r = TheRegistry();
-    if (handle.index >= r.slots.size()) return nullptr;
+    if (handle.index >= r.slots.size())
+        return nullptr;
     const Slot& slot = r.slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return TheRegistry().live; }
+std::size_t Object::LiveCount() {
+    return TheRegistry().live;
+}
 
 }  // namespace engine

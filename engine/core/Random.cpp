@@ -32,12 +32,17 @@ Pcg32& Generator() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Generator().Seed(seed);
+}
 
-std::uint32_t Random::NextBits() { return Generator().Next(); }
+std::uint32_t Random::NextBits() {
+    return Generator().Next();
+}
 
 int Random::Range(int a, int b) {
-    if (b <= a) return a;
+    if (b <= a)
+        return a;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // Multiply-shift maps 32 bits onto the span without the bias of a modulo.
     const std::uint64_t r = (static_cast<std::uint64_t>(NextBits()) * span) >> 32u;
@@ -48,6 +53,8 @@ float Random::value() {
     return static_cast<float>(NextBits() >> 8u) / static_cast<float>((1u << 24u) - 1u);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 }  // namespace engine

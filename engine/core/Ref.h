@@ -14,11 +14,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
-        if (object) handle_ = object->handle();
+        if (object)
+            handle_ = object->handle();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : handle_(other.handle()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : handle_(other.handle()) {}
 
     /// The target, or null when it is gone.
     T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }

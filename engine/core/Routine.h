@@ -16,9 +16,9 @@ class RoutineRunner;
 struct RoutineWait {
     enum class Kind { none, scaledTime, realTime, nextFrame, until };
     Kind kind = Kind::none;
-    double until = 0;               // seconds on the clock the kind names
-    std::int64_t frame = 0;         // frame the wait began in
-    std::function<bool()> ready;    // for `until`
+    double until = 0;             // seconds on the clock the kind names
+    std::int64_t frame = 0;       // frame the wait began in
+    std::function<bool()> ready;  // for `until`
 };
 
 /// A waiting sequence: a coroutine member function started with Component::StartCoroutine.
@@ -62,7 +62,8 @@ public:
 
 private:
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;

@@ -6,11 +6,14 @@
 
 namespace engine {
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 RoutineId RoutineRunner::Start(ObjectHandle owner, Routine routine) {
     Routine::Handle handle = routine.Release();
-    if (!handle) return 0;
+    if (!handle)
+        return 0;
     handle.promise().runner = this;
     handle.promise().owner = owner;
     auto entry = std::make_unique<Entry>(Entry{nextId_++, owner, handle});
@@ -22,7 +25,8 @@ RoutineId RoutineRunner::Start(ObjectHandle owner, Routine routine) {
 
 RoutineRunner::Entry* RoutineRunner::FindEntry(RoutineId id) const {
     for (const auto& e : entries_) {
-        if (e->id == id && e->handle) return e.get();
+        if (e->id == id && e->handle)
+            return e.get();
     }
     return nullptr;
 }
@@ -32,27 +36,34 @@ void RoutineRunner::Finish(Entry& entry) {
         entry.stopped = true;  // Step destroys it once the routine suspends
         return;
     }
-    if (entry.handle) entry.handle.destroy();
+    if (entry.handle)
+        entry.handle.destroy();
     entry.handle = {};
 }
 
 void RoutineRunner::Stop(RoutineId id) {
-    if (Entry* e = FindEntry(id)) Finish(*e);
-    if (passDepth_ == 0) RemoveFinished();
+    if (Entry* e = FindEntry(id))
+        Finish(*e);
+    if (passDepth_ == 0)
+        RemoveFinished();
 }
 
 void RoutineRunner::StopAllOf(ObjectHandle owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner && e->handle) Finish(*e);
+        if (e->owner == owner && e->handle)
+            Finish(*e);
     }
-    if (passDepth_ == 0) RemoveFinished();
+    if (passDepth_ == 0)
+        RemoveFinished();
 }
 
 void RoutineRunner::StopAll() {
     for (auto& e : entries_) {
-        if (e->handle) Finish(*e);
+        if (e->handle)
+            Finish(*e);
     }
-    if (passDepth_ == 0) RemoveFinished();
+    if (passDepth_ == 0)
+        RemoveFinished();
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
@@ -94,15 +105,18 @@ void RoutineRunner::Resume() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
-        if (!e.handle || e.stopped) continue;
+        if (!e.handle || e.stopped)
+            continue;
         if (!Object::Resolve(e.owner)) {
             Finish(e);
             continue;
         }
-        if (IsReady(e.handle.promise().wait)) Step(e);
+        if (IsReady(e.handle.promise().wait))
+            Step(e);
     }
     --passDepth_;
-    if (passDepth_ == 0) RemoveFinished();
+    if (passDepth_ == 0)
+        RemoveFinished();
 }
 
 void RoutineRunner::RemoveFinished() {

@@ -20,21 +20,28 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-    for (GameObject* root : roots()) DestroyNow(root);
+    for (GameObject* root : roots())
+        DestroyNow(root);
     objects_.clear();
     routines_.StopAll();
     serviceOrder_.clear();
     services_.clear();
-    if (currentScene == this) currentScene = nullptr;
+    if (currentScene == this)
+        currentScene = nullptr;
 }
 
-Scene* Scene::Current() { return currentScene; }
-void Scene::MakeCurrent() { currentScene = this; }
+Scene* Scene::Current() {
+    return currentScene;
+}
+void Scene::MakeCurrent() {
+    currentScene = this;
+}
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = objects_.back().get();
-    if (parent) object->transform().SetParent(&parent->transform(), false);
+    if (parent)
+        object->transform().SetParent(&parent->transform(), false);
     return object;
 }
 
@@ -44,7 +51,8 @@ GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent,
     GameObject* root = CreateGameObject(prefab.name, parent);
     root->transform().SetLocalPosition(localPosition);
     root->transform().SetLocalRotation(localRotation);
-    if (prefab.build) prefab.build(*root);
+    if (prefab.build)
+        prefab.build(*root);
     return root;
 }
 
@@ -54,7 +62,8 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, const Vector3&
 }
 
 void Scene::Destroy(GameObject* object, float delay) {
-    if (!object) return;
+    if (!object)
+        return;
     if (delay > 0) {
         Ref<GameObject> target(object);
         scheduler_.Add(object->handle(), "Destroy", delay, -1,
@@ -63,27 +72,34 @@ void Scene::Destroy(GameObject* object, float delay) {
     }
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->pendingDestroy_ = true;
+    for (GameObject* o : subtree)
+        o->pendingDestroy_ = true;
     destroyQueue_.emplace_back(object);
 }
 
 void Scene::Destroy(Component* component) {
-    if (component) componentDestroyQueue_.emplace_back(component);
+    if (component)
+        componentDestroyQueue_.emplace_back(component);
 }
 
 GameObject* Scene::FindIn(GameObject* object, std::string_view name) const {
-    if (!object->activeInHierarchy()) return nullptr;
-    if (object->name == name) return object;
+    if (!object->activeInHierarchy())
+        return nullptr;
+    if (object->name == name)
+        return object;
     for (Transform* child : object->transform().children()) {
-        if (GameObject* found = FindIn(&child->gameObject(), name)) return found;
+        if (GameObject* found = FindIn(&child->gameObject(), name))
+            return found;
     }
     return nullptr;
 }
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->transform().parent()) continue;
-        if (GameObject* found = FindIn(o.get(), name)) return found;
+        if (o->transform().parent())
+            continue;
+        if (GameObject* found = FindIn(o.get(), name))
+            return found;
     }
     return nullptr;
 }
@@ -91,13 +107,15 @@ GameObject* Scene::Find(std::string_view name) const {
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->transform().parent()) out.push_back(o.get());
+        if (!o->transform().parent())
+            out.push_back(o.get());
     }
     return out;
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
-    if (object) object->transform().root().gameObject().dontDestroyOnLoad_ = true;
+    if (object)
+        object->transform().root().gameObject().dontDestroyOnLoad_ = true;
 }
 
 void Scene::RegisterScene(std::string name, std::function<void(Scene&)> builder) {
@@ -113,20 +131,25 @@ bool Scene::LoadSceneAsync(std::string_view name) {
     return true;
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+    ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() {
-    if (--scene_.buildDepth_ > 0) return;
+    if (--scene_.buildDepth_ > 0)
+        return;
     // Awake/OnEnable run may create more objects; they activate at once (depth is 0 again).
     std::vector<Ref<Component>> batch;
     // Execution order first (the start-up loader wakes before the rest of its scene), then
     // creation order.
     std::stable_sort(scene_.deferredActivation_.begin(), scene_.deferredActivation_.end(),
                      [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-    for (Component* c : scene_.deferredActivation_) batch.emplace_back(c);
+    for (Component* c : scene_.deferredActivation_)
+        batch.emplace_back(c);
     scene_.deferredActivation_.clear();
     for (const Ref<Component>& c : batch) {
-        if (c) scene_.Activate(c.get());
+        if (c)
+            scene_.Activate(c.get());
     }
 }
 
@@ -135,7 +158,8 @@ void Scene::Register(Component* c) {
     c->sequence_ = nextSequence_++;
     added_.push_back(c);
     pendingStart_.push_back(c);
-    if (c->owner_->activeInHierarchy()) Activate(c);
+    if (c->owner_->activeInHierarchy())
+        Activate(c);
 }
 
 void Scene::Activate(Component* c) {
@@ -144,7 +168,8 @@ void Scene::Activate(Component* c) {
         return;
     }
     GameObject* owner = c->owner_;
-    if (!owner->activeInHierarchy() || c->dead_) return;
+    if (!owner->activeInHierarchy() || c->dead_)
+        return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -160,23 +185,27 @@ void Scene::Deactivate(Component* c, bool stopRoutines) {
         c->enableCalled_ = false;
         c->OnDisable();
     }
-    if (stopRoutines) routines_.StopAllOf(c->handle());
+    if (stopRoutines)
+        routines_.StopAllOf(c->handle());
 }
 
 void Scene::ApplyActivation(GameObject* object) {
     std::vector<std::pair<Ref<GameObject>, bool>> changes;
     auto walk = [&changes](auto&& self, GameObject* o, bool parentActive) -> void {
         const bool now = o->activeSelf_ && parentActive;
-        if (now == o->activeInHierarchy_) return;  // its subtree is unchanged as well
+        if (now == o->activeInHierarchy_)
+            return;  // its subtree is unchanged as well
         o->activeInHierarchy_ = now;
         changes.emplace_back(o, now);
-        for (Transform* child : o->transform().children()) self(self, &child->gameObject(), now);
+        for (Transform* child : o->transform().children())
+            self(self, &child->gameObject(), now);
     };
     Transform* parent = object->transform().parent();
     walk(walk, object, parent ? parent->gameObject().activeInHierarchy() : true);
     for (auto& [ref, active] : changes) {
         GameObject* o = ref.get();
-        if (!o || o->activeInHierarchy_ != active) continue;  // a callback changed it again
+        if (!o || o->activeInHierarchy_ != active)
+            continue;  // a callback changed it again
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (active) {
@@ -196,7 +225,8 @@ void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 }
 
 void Scene::MergeAdded() {
-    if (added_.empty()) return;
+    if (added_.empty())
+        return;
     auto before = [](const Component* a, const Component* b) {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
     };
@@ -204,7 +234,8 @@ void Scene::MergeAdded() {
     const auto middle = static_cast<std::ptrdiff_t>(components_.size());
     components_.insert(components_.end(), added_.begin(), added_.end());
     added_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(), before);
+    std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
+                       before);
 }
 
 template <class Fn>
@@ -213,7 +244,8 @@ void Scene::ForEachRunnable(Fn&& fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_) fn(c);
+        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
+            fn(c);
     }
 }
 
@@ -226,10 +258,13 @@ void Scene::RunPendingStarts() {
                 ready.push_back(c);
             }
         }
-        if (ready.empty()) break;
-        for (Component* c : ready) c->started_ = true;
+        if (ready.empty())
+            break;
+        for (Component* c : ready)
+            c->started_ = true;
         std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
-        for (Component* c : ready) c->Start();
+        for (Component* c : ready)
+            c->Start();
     }
 }
 
@@ -269,7 +304,8 @@ void Scene::RunFrame() {
         t.fixedTime += step;
         t.inFixedStep = true;
         ForEachRunnable([](Component* c) { c->FixedUpdate(); });
-        for (SceneService* s : serviceOrder_) s->FixedStep(static_cast<float>(step));
+        for (SceneService* s : serviceOrder_)
+            s->FixedStep(static_cast<float>(step));
         t.inFixedStep = false;
         ++fixedStepsLastFrame_;
     }
@@ -278,9 +314,11 @@ void Scene::RunFrame() {
     ForEachRunnable([](Component* c) { c->Update(); });
     scheduler_.Run(t.time);
     routines_.Resume();
-    for (SceneService* s : serviceOrder_) s->Animate();
+    for (SceneService* s : serviceOrder_)
+        s->Animate();
     ForEachRunnable([](Component* c) { c->LateUpdate(); });
-    for (SceneService* s : serviceOrder_) s->EndOfFrame();
+    for (SceneService* s : serviceOrder_)
+        s->EndOfFrame();
 
     ProcessDestroys();
     SwitchScene();
@@ -320,9 +358,8 @@ void Scene::DestroyNow(GameObject* object) {
     std::erase_if(pendingStart_, isDead);
     std::erase_if(deferredActivation_, isDead);
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
-        return doomed.count(o.get()) > 0;
-    });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
 }
 
 void Scene::ProcessDestroys() {
@@ -331,9 +368,11 @@ void Scene::ProcessDestroys() {
         componentDestroyQueue_.clear();
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
-            if (!c || c->dead_) continue;
+            if (!c || c->dead_)
+                continue;
             Deactivate(c, true);
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_)
+                c->OnDestroy();
             c->dead_ = true;
             scheduler_.CancelAll(c->handle());
             routines_.StopAllOf(c->handle());
@@ -347,16 +386,19 @@ void Scene::ProcessDestroys() {
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (const Ref<GameObject>& ref : objects) {
-            if (GameObject* o = ref.get()) DestroyNow(o);
+            if (GameObject* o = ref.get())
+                DestroyNow(o);
         }
     }
 }
 
 void Scene::SwitchScene() {
-    if (pendingScene_.empty()) return;
+    if (pendingScene_.empty())
+        return;
     const std::string name = std::exchange(pendingScene_, {});
     for (GameObject* root : roots()) {
-        if (!root->dontDestroyOnLoad_) DestroyNow(root);
+        if (!root->dontDestroyOnLoad_)
+            DestroyNow(root);
     }
     activeScene_ = name;
     BuildScope scope(*this);

@@ -14,8 +14,10 @@ std::uint64_t changes = 0;  // writes to any transform, for caches that follow t
 
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f - 1e-4f) r = 0;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f - 1e-4f)
+        r = 0;
     return r;
 }
 
@@ -45,7 +47,9 @@ Vector3 ToEulerDegrees(const Quaternion& q) {
     return Vector3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
 }
 
-std::uint64_t Transform::changeCount() { return changes; }
+std::uint64_t Transform::changeCount() {
+    return changes;
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
@@ -59,7 +63,9 @@ void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     ++changes;
 }
-Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return ToEulerDegrees(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(EulerDegrees(degrees));
 }
@@ -70,7 +76,9 @@ Matrix4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -88,8 +96,12 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vector3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+Vector3 Transform::eulerAngles() const {
+    return ToEulerDegrees(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(EulerDegrees(degrees));
+}
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -101,7 +113,8 @@ void Transform::Rotate(const Vector3& degrees) {
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     const Vector3 dir = worldPoint - position();
-    if (glm::dot(dir, dir) < 1e-12f) return;
+    if (glm::dot(dir, dir) < 1e-12f)
+        return;
     // glm's quatLookAt faces -z; our forward is +z.
     SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
 }
@@ -115,7 +128,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::DetachFromParent() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -123,15 +137,18 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
-    if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;  // would loop
+    if (newParent == parent_)
+        return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this)))
+        return;  // would loop
     const bool wasActive = owner_->activeInHierarchy();
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     ++changes;
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -139,7 +156,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1);
         Vector3 scale = worldScale;
         for (int i = 0; i < 3; ++i) {
-            if (std::abs(parentScale[i]) > 1e-6f) scale[i] /= parentScale[i];
+            if (std::abs(parentScale[i]) > 1e-6f)
+                scale[i] /= parentScale[i];
         }
         SetLocalScale(scale);
     }
@@ -148,12 +166,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
@@ -161,32 +181,40 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->gameObject().name != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+        if (child->gameObject().name != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (Transform* found = child->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_)
+        return 0;
     const auto& s = parent_->children_;
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? parent_->childCount() : 0);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     }
     return false;
 }

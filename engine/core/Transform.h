@@ -11,7 +11,8 @@ namespace engine {
 
 class GameObject;
 
-/// Position, rotation and scale of a scene object, relative to its parent; world values are derived.
+/// Position, rotation and scale of a scene object, relative to its parent; world values are
+/// derived.
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}

@@ -14,8 +14,8 @@ std::filesystem::path FromEnvironment(const char* variable, const char* homeFall
         return std::filesystem::path(v) / kAppFolder;
     }
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home)
-                                               : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
     return base / homeFallback / kAppFolder;
 }
 

@@ -299,13 +299,17 @@ bool Input::fullscreenToggleRequested() {
     return state().toggleFullscreen;
 }
 
-const std::string& Input::typedText() { return state().typed; }
+const std::string& Input::typedText() {
+    return state().typed;
+}
 
 void Input::SetTextInput(bool on) {
     State& s = state();
-    if (s.textInput == on) return;
+    if (s.textInput == on)
+        return;
     s.textInput = on;
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     if (on) {
         SDL_StartTextInput();
     } else {

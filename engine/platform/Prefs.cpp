@@ -24,11 +24,16 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 
 }  // namespace
 
-Prefs* Prefs::Main() { return mainPrefs; }
-void Prefs::SetMain(Prefs* prefs) { mainPrefs = prefs; }
+Prefs* Prefs::Main() {
+    return mainPrefs;
+}
+void Prefs::SetMain(Prefs* prefs) {
+    mainPrefs = prefs;
+}
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
-    if (Open()) return;
+    if (Open())
+        return;
     MoveAside("it could not be read");
     if (!Open()) {
         Log::Error("preferences: cannot open ", file_.string(),
@@ -37,8 +42,10 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Prefs::~Prefs() {
-    if (db_) sqlite3_close(db_);
-    if (mainPrefs == this) mainPrefs = nullptr;
+    if (db_)
+        sqlite3_close(db_);
+    if (mainPrefs == this)
+        mainPrefs = nullptr;
 }
 
 bool Prefs::Exec(const char* sql) {
@@ -91,7 +98,8 @@ void Prefs::MoveAside(const char* why) {
 
 bool Prefs::Load() {
     Statement select(db_, "SELECT key, value FROM prefs");
-    if (!select) return false;
+    if (!select)
+        return false;
     committed_.clear();
     int rc;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
@@ -113,7 +121,8 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     if (auto p = pending_.find(key); p != pending_.end()) {
         return p->second && !p->second->isInt ? p->second->text : std::string(fallback);
     }
-    if (pendingDeleteAll_) return std::string(fallback);
+    if (pendingDeleteAll_)
+        return std::string(fallback);
     auto c = committed_.find(key);
     return c != committed_.end() && !c->second.isInt ? c->second.text : std::string(fallback);
 }
@@ -122,13 +131,15 @@ int Prefs::GetInt(std::string_view key, int fallback) const {
     if (auto p = pending_.find(key); p != pending_.end()) {
         return p->second && p->second->isInt ? p->second->intValue : fallback;
     }
-    if (pendingDeleteAll_) return fallback;
+    if (pendingDeleteAll_)
+        return fallback;
     auto c = committed_.find(key);
     return c != committed_.end() && c->second.isInt ? c->second.intValue : fallback;
 }
 
 bool Prefs::HasKey(std::string_view key) const {
-    if (auto p = pending_.find(key); p != pending_.end()) return p->second.has_value();
+    if (auto p = pending_.find(key); p != pending_.end())
+        return p->second.has_value();
     return !pendingDeleteAll_ && committed_.count(key) > 0;
 }
 
@@ -140,7 +151,9 @@ void Prefs::SetInt(std::string_view key, int value) {
     pending_[std::string(key)] = Value{true, value, {}};
 }
 
-void Prefs::DeleteKey(std::string_view key) { pending_[std::string(key)] = std::nullopt; }
+void Prefs::DeleteKey(std::string_view key) {
+    pending_[std::string(key)] = std::nullopt;
+}
 
 void Prefs::DeleteAll() {
     pending_.clear();
@@ -148,10 +161,12 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Commit() {
-    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (!Exec("BEGIN IMMEDIATE"))
+        return false;
     bool ok = !pendingDeleteAll_ || Exec("DELETE FROM prefs");
-    Statement upsert(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
     ok = ok && upsert && erase;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -159,17 +174,21 @@ bool Prefs::Commit() {
         sqlite3_stmt* s = value ? upsert.stmt : erase.stmt;
         sqlite3_reset(s);
         BindText(s, 1, key);
-        if (value && value->isInt) sqlite3_bind_int(s, 2, value->intValue);
-        if (value && !value->isInt) BindText(s, 2, value->text);
+        if (value && value->isInt)
+            sqlite3_bind_int(s, 2, value->intValue);
+        if (value && !value->isInt)
+            BindText(s, 2, value->text);
         ok = sqlite3_step(s) == SQLITE_DONE;
     }
-    if (ok && Exec("COMMIT")) return true;
+    if (ok && Exec("COMMIT"))
+        return true;
     Exec("ROLLBACK");
     return false;
 }
 
 bool Prefs::Flush() {
-    if (pending_.empty() && !pendingDeleteAll_) return true;
+    if (pending_.empty() && !pendingDeleteAll_)
+        return true;
     if (!db_ || !Commit()) {
         // Pending values stay in memory and go out with the next flush that succeeds.
         if (!writeFailureLogged_) {
@@ -180,7 +199,8 @@ bool Prefs::Flush() {
         }
         return false;
     }
-    if (pendingDeleteAll_) committed_.clear();
+    if (pendingDeleteAll_)
+        committed_.clear();
     for (auto& [key, value] : pending_) {
         if (value) {
             committed_[key] = std::move(*value);

@@ -51,7 +51,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    std::map<std::string, Value, std::less<>> committed_;  // what the file holds
+    std::map<std::string, Value, std::less<>> committed_;               // what the file holds
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete
     bool pendingDeleteAll_ = false;
     bool writeFailureLogged_ = false;

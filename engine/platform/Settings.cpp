@@ -11,18 +11,22 @@ nlohmann::json& Settings::Values() {
     return values;
 }
 
-void Settings::Clear() { Values() = nlohmann::json::object(); }
+void Settings::Clear() {
+    Values() = nlohmann::json::object();
+}
 
 void Settings::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) return;
+    if (!in)
+        return;
     nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warn("settings: ", file.string(),
                   " is not a JSON object; using the default settings (fix or delete the file)");
         return;
     }
-    for (auto& [key, value] : parsed.items()) Values()[key] = value;
+    for (auto& [key, value] : parsed.items())
+        Values()[key] = value;
 }
 
 void Settings::Set(std::string_view key, nlohmann::json value) {

@@ -28,7 +28,7 @@ struct Vertex2D {
 struct DrawBatch2D {
     const PixelImage* image = nullptr;
     bool hasClip = false;
-    Vector4 clip{0, 0, 0, 0};  ///< x, y, width, height in window pixels
+    Vector4 clip{0, 0, 0, 0};        ///< x, y, width, height in window pixels
     std::vector<Vertex2D> vertices;  ///< three per triangle
 };
 

@@ -10,9 +10,12 @@ namespace {
 
 PointerInput::Phase ToUi(PointerEvent::Phase phase) {
     switch (phase) {
-        case PointerEvent::Phase::Down: return PointerInput::Phase::down;
-        case PointerEvent::Phase::Up: return PointerInput::Phase::up;
-        case PointerEvent::Phase::Move: return PointerInput::Phase::move;
+        case PointerEvent::Phase::Down:
+            return PointerInput::Phase::down;
+        case PointerEvent::Phase::Up:
+            return PointerInput::Phase::up;
+        case PointerEvent::Phase::Move:
+            return PointerInput::Phase::move;
     }
     return PointerInput::Phase::move;
 }
@@ -25,9 +28,12 @@ void UiInputModule::Update() {
     for (const PointerEvent& e : Input::pointerEvents()) {
         ui.InjectPointer(PointerInput{e.id, e.position, ToUi(e.phase)});
     }
-    if (!Input::typedText().empty()) ui.InjectText(Input::typedText());
-    if (Input::GetKeyDown(Key::Backspace)) ui.InjectKey(UiKey::backspace);
-    if (Input::GetKeyDown(Key::Return)) ui.InjectKey(UiKey::enter);
+    if (!Input::typedText().empty())
+        ui.InjectText(Input::typedText());
+    if (Input::GetKeyDown(Key::Backspace))
+        ui.InjectKey(UiKey::backspace);
+    if (Input::GetKeyDown(Key::Return))
+        ui.InjectKey(UiKey::enter);
     Input::SetTextInput(ui.wantsTextInput());
 }
 

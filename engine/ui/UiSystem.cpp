@@ -109,7 +109,8 @@ void UiSystem::Append(const Item& item, const PixelImage* image, std::vector<Ver
 
 void UiSystem::EndOfFrame() {
     Build();
-    if (auto* renderer = scene_.FindService<RenderWorld>()) renderer->DrawOverlay(drawList_);
+    if (auto* renderer = scene_.FindService<RenderWorld>())
+        renderer->DrawOverlay(drawList_);
 }
 
 void UiSystem::Build() {

@@ -12,13 +12,16 @@ namespace {
 
 struct Caller : Component {
     std::vector<std::string> calls;
-    void Awake() override { RegisterOperation("ByName", [this] { calls.push_back("ByName"); }); }
+    void Awake() override {
+        RegisterOperation("ByName", [this] { calls.push_back("ByName"); });
+    }
 };
 
 class InvokeFixture : public ::testing::Test {
 protected:
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) scene.Step(0.02);
+        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i)
+            scene.Step(0.02);
     }
     Scene scene;
     Caller* c = scene.CreateGameObject("o")->AddComponent<Caller>();

@@ -34,7 +34,8 @@ private:
 std::vector<std::string> Without(const std::vector<std::string>& all, const std::string& part) {
     std::vector<std::string> out;
     for (const auto& s : all) {
-        if (s.find(part) == std::string::npos) out.push_back(s);
+        if (s.find(part) == std::string::npos)
+            out.push_back(s);
     }
     return out;
 }
@@ -95,7 +96,8 @@ TEST(Lifecycle, SetActiveOfParentCascadesEnableAndDisable) {
     EXPECT_TRUE(child->activeSelf());
     EXPECT_EQ(j, (std::vector<std::string>{"child:OnDisable"}));
     scene.Step(0.02);
-    EXPECT_EQ(j, (std::vector<std::string>{"child:OnDisable"})) << "inactive objects get no updates";
+    EXPECT_EQ(j, (std::vector<std::string>{"child:OnDisable"}))
+        << "inactive objects get no updates";
 
     j.clear();
     parent->SetActive(true);
@@ -112,8 +114,8 @@ TEST(Lifecycle, StartWaitsUntilComponentIsEnabled) {
     auto* r = scene.CreateGameObject("o")->AddComponent<Recorder>(j, "r");
     r->SetEnabled(false);
     scene.Step(0.02);
-    EXPECT_EQ(Without(j, "Update"), (std::vector<std::string>{"r:Awake", "r:OnEnable",
-                                                              "r:OnDisable"}));
+    EXPECT_EQ(Without(j, "Update"),
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable"}));
     r->SetEnabled(true);
     scene.Step(0.02);
     EXPECT_EQ(j.at(3), "r:OnEnable");
@@ -146,9 +148,11 @@ TEST(Lifecycle, DestroyWithDelayWaitsScaledSeconds) {
     Scene scene;
     Ref<GameObject> o(scene.CreateGameObject("o"));
     scene.Destroy(o.get(), 0.5f);
-    for (int i = 0; i < 20; ++i) scene.Step(0.02);
+    for (int i = 0; i < 20; ++i)
+        scene.Step(0.02);
     EXPECT_TRUE(o);
-    for (int i = 0; i < 6; ++i) scene.Step(0.02);
+    for (int i = 0; i < 6; ++i)
+        scene.Step(0.02);
     EXPECT_FALSE(o);
 }
 

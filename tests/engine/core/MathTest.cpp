@@ -15,12 +15,14 @@ TEST(Random, IntRangeExcludesUpperBoundAndSeedRepeats) {
     for (int i = 0; i < 2000; ++i) {
         const int v = Random::Range(-1, 2);
         seen.insert(v);
-        if (i < 20) first.push_back(v);
+        if (i < 20)
+            first.push_back(v);
     }
     EXPECT_EQ(seen, (std::set<int>{-1, 0, 1}));
     EXPECT_EQ(Random::Range(5, 5), 5);
     Random::InitState(7);
-    for (int v : first) EXPECT_EQ(Random::Range(-1, 2), v);
+    for (int v : first)
+        EXPECT_EQ(Random::Range(-1, 2), v);
 }
 
 TEST(Random, FloatRangeStaysWithinBothEnds) {
@@ -33,9 +35,11 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
 }
 
 TEST(Mathf, RoundHalfEven) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
-                                            {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
-    for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundHalfEven(in), out) << in;
+    const std::pair<double, int> cases[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},
+                                            {3.5, 4},    {-0.5, 0},   {-1.5, -2},
+                                            {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(Mathf::RoundHalfEven(in), out) << in;
 }
 
 TEST(Mathf, SmoothDampReachesTargetWithoutOvershoot) {
@@ -53,7 +57,8 @@ TEST(Transform, EulerDegreesRoundTripAndApplyYawAfterPitch) {
     const Vector3 cases[] = {{0, 90, 0}, {30, 45, 10}, {350, 10, 0}, {0, 0, 270}};
     for (const Vector3& e : cases) {
         const Vector3 back = ToEulerDegrees(EulerDegrees(e));
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], e[i], 1e-2) << e.x << "," << e.y;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(back[i], e[i], 1e-2) << e.x << "," << e.y;
     }
     const Vector3 f = EulerDegrees(Vector3(0, 90, 0)) * Vector3(0, 0, 1);
     EXPECT_NEAR(f.x, 1, 1e-5);  // yaw +90 turns forward to +x

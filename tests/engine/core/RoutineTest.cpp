@@ -58,7 +58,8 @@ struct Runner : Component {
 class RoutineFixture : public ::testing::Test {
 protected:
     void Frames(int n, double dt = 0.02) {
-        for (int i = 0; i < n; ++i) scene.Step(dt);
+        for (int i = 0; i < n; ++i)
+            scene.Step(dt);
     }
     Scene scene;
     Runner* r = scene.CreateGameObject("o")->AddComponent<Runner>();

@@ -23,9 +23,11 @@ TEST(Device, IdentifierIsMadeOnceAndKept) {
 }
 
 TEST(Device, LanguageFromTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ru_RU.UTF-8", "Russian"}, {"pt_BR", "Portuguese"}, {"C", "Unknown"},
-        {"zh_CN.UTF-8", "Chinese"}, {"xx_YY", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"ru_RU.UTF-8", "Russian"},
+                                                         {"pt_BR", "Portuguese"},
+                                                         {"C", "Unknown"},
+                                                         {"zh_CN.UTF-8", "Chinese"},
+                                                         {"xx_YY", "Unknown"}};
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     for (auto [locale, language] : cases) {

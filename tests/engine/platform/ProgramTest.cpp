@@ -17,7 +17,8 @@ Result RunProgram(const std::string& args) {
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buf[512];
-    while (pipe && fgets(buf, sizeof buf, pipe)) out += buf;
+    while (pipe && fgets(buf, sizeof buf, pipe))
+        out += buf;
     const int status = pipe ? pclose(pipe) : -1;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }

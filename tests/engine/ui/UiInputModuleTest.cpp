@@ -41,7 +41,8 @@ protected:
     ~UiInputModuleTest() override { Input::Reset(); }
     void Frame(std::vector<SDL_Event> events) {
         Input::BeginFrame();
-        for (const SDL_Event& e : events) Input::HandleEvent(e);
+        for (const SDL_Event& e : events)
+            Input::HandleEvent(e);
         scene.Step(0.02);
     }
     int clicks = 0;
