@@ -525,7 +525,7 @@ void TerrainController::LoadImage(const std::string& url) {
     if (oldTimeLoad >= 0 && now - oldTimeLoad < 0.2f)
         return;
     oldTimeLoad = now;
-    // The web client lands with the online issue; until then the panel keeps iconAvatarNull.
+    // No web client yet: the panel keeps iconAvatarNull until avatars can be downloaded.
     (void)url;
 }
 
