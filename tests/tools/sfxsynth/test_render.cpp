@@ -133,10 +133,12 @@ TEST(Recipes, EveryRecipeRendersCleanAudio) {
         EXPECT_LT(std::abs(mean / static_cast<double>(x.size())), 2e-3) << "DC offset";
         if (r.kind == Recipe::Kind::Song && r.song.loop) {
             expectSeamless(x, r.name);
-            if (r.name == "audioBackgrond")
+            if (r.name == "audioBackgrond") {
                 EXPECT_GE(seconds, 30.0);
-            if (r.name == "audioRoadBonus")
+            }
+            if (r.name == "audioRoadBonus") {
                 EXPECT_GE(seconds, 8.0);
+            }
         } else {
             EXPECT_EQ(x.front(), 0.0f) << "no fade in";
             EXPECT_EQ(x.back(), 0.0f) << "no fade out";
