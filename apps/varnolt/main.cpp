@@ -1,7 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 #include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
@@ -29,12 +30,19 @@ constexpr const char* kVersion = "0.1.0";
 
 // "WxH" with both sides 1..16384; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    static const std::regex form(R"(^([0-9]{1,5})x([0-9]{1,5})$)");
-    std::smatch m;
-    if (!std::regex_match(text, m, form))
+    const auto x = text.find('x');
+    if (x == std::string::npos)
         return false;
-    width = std::stoi(m[1]);
-    height = std::stoi(m[2]);
+    const auto side = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5)
+            return false;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size();
+    };
+    const std::string_view view(text);
+    if (!side(view.substr(0, x), width) || !side(view.substr(x + 1), height))
+        return false;
     return width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
 }
 
