@@ -324,6 +324,24 @@ void Scene::RunFrame() {
     SwitchScene();
 }
 
+void Scene::TearDown(Component* c) {
+    if (c->dead_)
+        return;
+    c->dead_ = true;  // before OnDestroy, so nothing it does can tear this down again
+    if (c->awoken_)
+        c->OnDestroy();
+    scheduler_.CancelAll(c->handle());
+    routines_.StopAllOf(c->handle());
+}
+
+void Scene::DropDeadComponents() {
+    auto isDead = [](Component* c) { return c->dead_; };
+    std::erase_if(components_, isDead);
+    std::erase_if(added_, isDead);
+    std::erase_if(pendingStart_, isDead);
+    std::erase_if(deferredActivation_, isDead);
+}
+
 void Scene::DestroyNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
@@ -334,16 +352,8 @@ void Scene::DestroyNow(GameObject* object) {
         }
     }
     for (GameObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->awoken_ && !c->dead_) {
-                c->dead_ = true;
-                c->OnDestroy();
-            }
-            c->dead_ = true;
-            scheduler_.CancelAll(c->handle());
-            routines_.StopAllOf(c->handle());
-        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            TearDown(o->components_[i].get());
         scheduler_.CancelAll(o->handle());
     }
     // Detach the root, then drop every object of the subtree at once.
@@ -352,11 +362,7 @@ void Scene::DestroyNow(GameObject* object) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object->transform()));
         object->transform().parent_ = nullptr;
     }
-    auto isDead = [](Component* c) { return c->dead_; };
-    std::erase_if(components_, isDead);
-    std::erase_if(added_, isDead);
-    std::erase_if(pendingStart_, isDead);
-    std::erase_if(deferredActivation_, isDead);
+    DropDeadComponents();
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(objects_,
                   [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
@@ -366,20 +372,17 @@ void Scene::ProcessDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
+        std::vector<Component*> doomed;
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             if (!c || c->dead_)
                 continue;
             Deactivate(c, true);
-            if (c->awoken_)
-                c->OnDestroy();
-            c->dead_ = true;
-            scheduler_.CancelAll(c->handle());
-            routines_.StopAllOf(c->handle());
-            auto isDead = [](Component* x) { return x->dead_; };
-            std::erase_if(components_, isDead);
-            std::erase_if(added_, isDead);
-            std::erase_if(pendingStart_, isDead);
+            TearDown(c);
+            doomed.push_back(c);
+        }
+        DropDeadComponents();  // before the components are deleted: the lists read their flags
+        for (Component* c : doomed) {
             std::erase_if(c->owner_->components_,
                           [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
         }

@@ -128,6 +128,10 @@ private:
     void MergeAdded();
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
+    /// OnDestroy (if it woke) and the end of its timed calls and routines; marks it dead.
+    void TearDown(Component* c);
+    /// Removes dead components from the frame lists (before they are deleted).
+    void DropDeadComponents();
     void SwitchScene();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     GameObject* FindIn(GameObject* object, std::string_view name) const;

@@ -41,33 +41,38 @@ void Scheduler::Run(double now) {
     if (running_)
         return;
     running_ = true;
-    const std::uint64_t passLimit = nextSequence_;
-    // Due calls in order of due time, then of scheduling.
-    std::vector<std::pair<double, std::uint64_t>> order;
-    for (const Entry& e : entries_) {
-        if (!e.cancelled && e.sequence < passLimit && e.due <= now) {
-            order.emplace_back(e.due, e.sequence);
+    // Due calls in order of due time, then of scheduling. Entries are only appended while the
+    // pass runs (removal waits for its end), so the indices stay valid; calls added meanwhile are
+    // not in the list and wait for the next pass.
+    struct Due {
+        double when;
+        std::uint64_t sequence;
+        std::size_t index;
+        bool operator<(const Due& o) const {
+            return when != o.when ? when < o.when : sequence < o.sequence;
         }
+    };
+    std::vector<Due> due;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e.cancelled && e.due <= now)
+            due.push_back({e.due, e.sequence, i});
     }
-    std::sort(order.begin(), order.end());
-    std::vector<std::uint64_t> due;
-    for (const auto& [when, sequence] : order)
-        due.push_back(sequence);
-    for (std::uint64_t sequence : due) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [sequence](const Entry& e) { return e.sequence == sequence; });
-        if (it == entries_.end() || it->cancelled)
+    std::sort(due.begin(), due.end());
+    for (const Due& d : due) {
+        Entry* it = &entries_[d.index];
+        if (it->cancelled)
             continue;
         if (!Object::Resolve(it->owner)) {
             it->cancelled = true;
             continue;
         }
-        std::function<void()> fn = it->fn;  // the entry may move while fn schedules more
+        std::function<void()> fn = it->fn;  // fn may append entries, which can move this one
         if (it->interval < 0) {
             it->cancelled = true;
         } else {
             it->due += std::max(it->interval, 1e-6f);
-            it->sequence = nextSequence_++;  // a repeat waits for the next pass
+            it->sequence = nextSequence_++;  // a repeat ranks behind calls scheduled before it
         }
         if (fn)
             fn();
