@@ -208,15 +208,16 @@ void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
     const Matrix4 toWorld = local ? transform().localToWorldMatrix() : Matrix4(1.0f);
     const std::size_t n = particles_.size();
     order_.resize(n);
-    std::vector<float> depth(n);
+    centers_.resize(n);
+    depth_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         order_[i] = static_cast<std::uint32_t>(i);
-        depth[i] = glm::dot(Vector3(toWorld * Vector4(particles_[i].position, 1)) - view.position,
-                            view.forward);
+        centers_[i] = Vector3(toWorld * Vector4(particles_[i].position, 1));
+        depth_[i] = glm::dot(centers_[i] - view.position, view.forward);
     }
     // Blended quads are drawn far to near so nearer ones cover farther ones.
     std::sort(order_.begin(), order_.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
+              [&](std::uint32_t a, std::uint32_t b) { return depth_[a] > depth_[b]; });
     mesh_.positions.resize(n * 4);
     mesh_.normals.assign(n * 4, -view.forward);
     mesh_.colors.resize(n * 4);
@@ -226,7 +227,7 @@ void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
     const Vector3 r = view.right * half, u = view.up * half;
     for (std::size_t k = 0; k < n; ++k) {
         const Particle& p = particles_[order_[k]];
-        const Vector3 c = Vector3(toWorld * Vector4(p.position, 1));
+        const Vector3 c = centers_[order_[k]];
         const Color color = ColorAt(p.age / p.lifetime);
         const std::size_t v = k * 4;
         mesh_.positions[v] = c - r - u;

@@ -95,6 +95,8 @@ private:
     std::uint32_t rng_ = 0;
     Mesh mesh_;
     std::vector<std::uint32_t> order_;
+    std::vector<Vector3> centers_;  // world positions of this draw, kept to spare allocations
+    std::vector<float> depth_;
 };
 
 }  // namespace engine

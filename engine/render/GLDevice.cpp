@@ -237,6 +237,19 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
+// The bound framebuffer's pixels with the top row first (GL reads bottom-up).
+std::vector<std::uint8_t> ReadTopDown(int width, int height, GLenum format, int channels) {
+    const std::size_t row = static_cast<std::size_t>(width) * channels;
+    std::vector<std::uint8_t> bottomUp(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, format, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> out(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&out[y * row], &bottomUp[(height - 1 - y) * row], row);
+    }
+    return out;
+}
+
 class GlTarget : public RenderTargetGpu {
 public:
     GlTarget(std::uint64_t device, std::shared_ptr<bool> alive, int width, int height)
@@ -270,20 +283,13 @@ public:
         glDeleteRenderbuffers(1, &depth);
     }
     std::vector<std::uint8_t> ReadRGB() override {
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 3, 0);
         if (!*alive_)
-            return out;
+            return std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 0);
         GLint previous = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        std::vector<std::uint8_t> bottomUp(out.size());
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+        std::vector<std::uint8_t> out = ReadTopDown(width, height, GL_RGB, 3);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        const std::size_t row = static_cast<std::size_t>(width) * 3;
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(&out[y * row], &bottomUp[(height - 1 - y) * row], row);
-        }
         return out;
     }
     std::uint64_t device;
@@ -301,18 +307,19 @@ struct WorldVertex {
     float uv[2];
 };
 
+// Linear textures get mipmaps unless `mipmaps` is false (2D overlay pictures are drawn 1:1).
 void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear,
-              bool repeat) {
+              bool repeat, bool mipmaps = true) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+                    linear ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (linear)
+    if (linear && mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -385,8 +392,7 @@ GLDevice::~GLDevice() {
     *alive_ = false;
 }
 
-void GLDevice::BeginPass(RenderTexture* target, int, int frameHeight, const Vector4& viewport) {
-    targetIsWindow_ = target == nullptr;
+void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewport) {
     blendState_ = -1;
     glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
     if (target) {
@@ -397,10 +403,8 @@ void GLDevice::BeginPass(RenderTexture* target, int, int frameHeight, const Vect
             t = static_cast<GlTarget*>(target->gpu.get());
         }
         glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
-        frameHeight_ = target->height();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        frameHeight_ = frameHeight;
     }
     viewport_ = viewport;
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
@@ -618,8 +622,7 @@ unsigned GLDevice::ImageTexture(const PixelImage& image) {
         const std::size_t need =
             static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4;
         if (image.width > 0 && image.height > 0 && image.rgba.size() >= need) {
-            Upload2D(e.texture, image.width, image.height, image.rgba.data(), true, false);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            Upload2D(e.texture, image.width, image.height, image.rgba.data(), true, false, false);
         } else {
             const std::uint8_t white[4] = {255, 255, 255, 255};
             Upload2D(e.texture, 1, 1, white, false, false);
@@ -687,14 +690,7 @@ bool GLDevice::ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba)
     if (width <= 0 || height <= 0)
         return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    rgba.resize(bottomUp.size());
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
-    }
+    rgba = ReadTopDown(width, height, GL_RGBA, 4);
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         rgba[i] = 255;
     return true;

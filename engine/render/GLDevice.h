@@ -51,9 +51,7 @@ private:
     bool ok_ = false;
     FrameUniforms frame_;
     Vector4 viewport_{0};
-    int frameHeight_ = 0;
     int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
-    bool targetIsWindow_ = true;
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;

@@ -18,6 +18,8 @@ struct CameraView {
     Vector3 right{1, 0, 0};
     Vector3 up{0, 1, 0};
     int cullingMask = ~0;
+    /// True when the culling mask shows objects of this layer (0..31; others are never shown).
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
 };
 
 /// One mesh drawn with one material at one placement.

@@ -24,10 +24,6 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-bool LayerVisible(int mask, int layer) {
-    return layer >= 0 && layer < 32 && ((mask >> layer) & 1);
-}
-
 }  // namespace
 
 RenderWorld::RenderWorld(Scene&) : skyDome_(Meshes::Sphere(1, 12, 24, Color())) {}
@@ -161,7 +157,7 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     queue_.Clear();
     batcher_.Collect(u.camera, queue_);
     for (Renderer* r : renderers_) {
-        if (LayerVisible(u.camera.cullingMask, r->gameObject().layer()))
+        if (u.camera.Sees(r->gameObject().layer()))
             r->Collect(u.camera, queue_);
     }
     queue_.Sort();

@@ -59,7 +59,7 @@ void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue) {
     for (const Key& key : order_) {
         Batch& batch = batches_.at(key);
         const int layer = std::get<2>(key);
-        if (!batch.material || !((view.cullingMask >> layer) & 1))
+        if (!batch.material || !view.Sees(layer))
             continue;
         if (batch.dirty)
             Rebuild(key, batch);
