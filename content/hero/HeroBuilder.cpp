@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Game.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/state/Modules.h"
@@ -17,13 +18,8 @@ namespace content {
 using engine::GameObject;
 using engine::Vector3;
 
-void RegisterGameLayers() {
-    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night"})
-        engine::LayerMask::AddLayer(name);
-}
-
 GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {
-    RegisterGameLayers();
+    game::RegisterLayers();
     engine::Scene::BuildScope scope(scene);
     GameObject* hero = scene.CreateGameObject("001", parent);
     BuildHeroFigure(scene, hero);

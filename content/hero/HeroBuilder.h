@@ -14,7 +14,4 @@ namespace content {
 /// halves the collider to 1.3. Also makes it `Modules::mainCharacter`.
 engine::GameObject* BuildHero(engine::Scene& scene, engine::GameObject* parent);
 
-/// Registers the game's physics layer names (idempotent).
-void RegisterGameLayers();
-
 }  // namespace content

@@ -93,7 +93,7 @@ void Modules::ResetGame() {
         Hide(*panel);
     }
 
-    if (gameGuide == "YES" && panelGameGuide) {
+    if (GuideActive() && panelGameGuide) {
         stepGuide = 0;
         for (engine::Transform* child : panelGameGuide->transform().children()) {
             child->gameObject().SetActive(true);

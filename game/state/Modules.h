@@ -50,6 +50,8 @@ public:
     static inline std::vector<std::string> listHeroUnlock = {"001"};
     static inline std::vector<std::string> listSkisUnlock = {"001"};
     static inline std::string gameGuide = "YES";
+    /// The first-run guide is still to be played.
+    static bool GuideActive() { return gameGuide == "YES"; }
     static inline std::string bonusFacebook = "No";
     static inline int coinMaxInvite = 5000;
     static inline int bonusFirst = 0;

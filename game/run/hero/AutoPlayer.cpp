@@ -36,12 +36,6 @@ constexpr float kJumpable = 2.2f;
 // Seconds a lane change takes at hero 001's pace, rounded up.
 constexpr float kLaneChangeTime = 0.3f;
 
-std::uint32_t WorldMask() {
-    const int hero = engine::LayerMask::NameToLayer("TKW-Hero");
-    return hero < 0 ? engine::LayerMask::kEverything
-                    : engine::LayerMask::kEverything & ~engine::LayerMask::Bit(hero);
-}
-
 bool IsObstacle(const engine::RaycastHit& hit) {
     engine::GameObject* object = hit.gameObject();
     if (!object)
@@ -61,7 +55,8 @@ struct RayRead {
 RayRead Cast(const Vector3& from, float length) {
     RayRead read;
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(from, Vector3(0, 0, 1), length, WorldMask(), &hit)) {
+    if (engine::Physics::Raycast(from, Vector3(0, 0, 1), length, HeroController::WorldMask(),
+                                 &hit)) {
         if (IsObstacle(hit))
             read.obstacle = hit.distance;
         else
@@ -109,7 +104,7 @@ AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y, float from) const {
     engine::RaycastHit top;
     const bool jumpable =
         engine::Physics::Raycast(probe, Vector3(0, -1, 0), kJumpable + 0.3f - kLow + 0.05f,
-                                 WorldMask(), &top) &&
+                                 HeroController::WorldMask(), &top) &&
         top.distance > 0.05f;
     view.kind = jumpable ? LaneView::Kind::low : LaneView::Kind::block;
     view.distance = front;
@@ -166,7 +161,7 @@ void AutoPlayer::Update() {
             if (hero) {
                 hero->SetupShowMenu(0);
                 hero->ReStart();
-                if (Modules::gameGuide == "YES") {
+                if (Modules::GuideActive()) {
                     hero->SetAllowHoverbike(false);
                     Modules::distanceEnemy = 2;
                 }
@@ -212,8 +207,8 @@ float AutoPlayer::RampTop(float x, float y, float foot) {
     for (int i = 1; i <= 20; ++i) {
         const float z = foot + 1.5f * static_cast<float>(i);
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(Vector3(x, y + 10, z), Vector3(0, -1, 0), 12, WorldMask(),
-                                      &hit))
+        if (!engine::Physics::Raycast(Vector3(x, y + 10, z), Vector3(0, -1, 0), 12,
+                                      HeroController::WorldMask(), &hit))
             return kNone;
         if (hit.point.y <= lastHeight + 0.05f && i > 1)
             return z - 1.5f;
@@ -228,16 +223,16 @@ bool AutoPlayer::CanJump(const HeroController& hero) const {
     // Standing on something counts even while the hero still reads as falling.
     const Vector3 p = hero.transform().position();
     engine::RaycastHit ground;
-    return engine::Physics::Raycast(p + Vector3(0, 0.3f, 0), Vector3(0, -1, 0), 0.6f, WorldMask(),
-                                    &ground);
+    return engine::Physics::Raycast(p + Vector3(0, 0.3f, 0), Vector3(0, -1, 0), 0.6f,
+                                    HeroController::WorldMask(), &ground);
 }
 
 bool AutoPlayer::OnRamp(int lane, float y) const {
     const HeroController* hero = Hero();
     const float x = static_cast<float>(lane) * (hero ? hero->moveLeftRight : 5.0f);
     engine::RaycastHit ground;
-    if (!engine::Physics::Raycast(Vector3(x, y + 0.5f, 0.6f), Vector3(0, -1, 0), 1.5f, WorldMask(),
-                                  &ground) ||
+    if (!engine::Physics::Raycast(Vector3(x, y + 0.5f, 0.6f), Vector3(0, -1, 0), 1.5f,
+                                  HeroController::WorldMask(), &ground) ||
         IsObstacle(ground))
         return false;
     return ground.normal.y < 0.97f && ground.normal.y > 0.3f;
@@ -255,7 +250,7 @@ bool AutoPlayer::LaneOccupied(int lane, float y) const {
     for (float h : heights) {
         for (float z : {-1.5f, 0.0f, 1.5f}) {
             for (engine::Collider* collider :
-                 engine::Physics::OverlapSphere(Vector3(x, h, z), 1.2f, WorldMask(),
+                 engine::Physics::OverlapSphere(Vector3(x, h, z), 1.2f, HeroController::WorldMask(),
                                                 engine::QueryTriggerInteraction::Ignore)) {
                 engine::RaycastHit probe;
                 probe.collider = collider;
@@ -309,7 +304,7 @@ void AutoPlayer::Steer(HeroController& hero) {
     }
     if (here.kind != LaneView::Kind::clear)
         return;
-    if (Modules::gameGuide == "YES") {
+    if (Modules::GuideActive()) {
         FollowGuide(hero);
         return;
     }

@@ -17,10 +17,9 @@ void CallAniRandom::ScheduleNext() {
 }
 
 void CallAniRandom::PlayAnimation() {
-    const engine::Transform* parent = transform().parent();
-    const bool shown = gameObject().activeInHierarchy() &&
-                       (!parent || parent->gameObject().activeInHierarchy()) &&
-                       Modules::containMainGame && Modules::containMainGame->activeInHierarchy();
+    // Active in the hierarchy means its parent is active too.
+    const bool shown = gameObject().activeInHierarchy() && Modules::containMainGame &&
+                       Modules::containMainGame->activeInHierarchy();
     if (shown && myAnimator)
         myAnimator->SetTrigger(nameTrigger);
     ScheduleNext();

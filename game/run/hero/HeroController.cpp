@@ -29,26 +29,13 @@ bool Between(TypeAniRun value, TypeAniRun first, TypeAniRun last) {
            static_cast<int>(value) <= static_cast<int>(last);
 }
 
-bool GuideActive() {
-    return Modules::gameGuide == "YES";
-}
+}  // namespace
 
-// The resource list's pictures, held shared or by value.
-[[maybe_unused]] const engine::Sprite* Picture(const engine::Sprite& sprite) {
-    return &sprite;
-}
-[[maybe_unused]] const engine::Sprite* Picture(const std::shared_ptr<engine::Sprite>& sprite) {
-    return sprite.get();
-}
-
-// Every layer but the hero's own: the hero's rays start inside its body.
-std::uint32_t WorldMask() {
+std::uint32_t HeroController::WorldMask() {
     const int hero = engine::LayerMask::NameToLayer("TKW-Hero");
     return hero < 0 ? engine::LayerMask::kEverything
                     : engine::LayerMask::kEverything & ~engine::LayerMask::Bit(hero);
 }
-
-}  // namespace
 
 void HeroController::Awake() {
     if (!aniHero)
@@ -152,7 +139,7 @@ bool HeroController::MoveSide(bool left, bool checkMoreMove) {
     // Past the outer lane the hero steers into the side of the track and bounces back, except
     // where that would spoil the guide or a flight.
     const bool atEdge = left ? numberLaneOld < 0 : numberLaneOld > 0;
-    if (atEdge && (GuideActive() || Modules::useBonus || Flying()))
+    if (atEdge && (Modules::GuideActive() || Modules::useBonus || Flying()))
         return false;
     if (left)
         GuideStep(0, "Swipe right", 180.0f);
@@ -593,7 +580,7 @@ void HeroController::UseSkis() {
     if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() ||
         Modules::totalSkis < 1)
         return;
-    if (GuideActive() && Modules::stepGuide == 4) {
+    if (Modules::GuideActive() && Modules::stepGuide == 4) {
         Modules::stepGuide = 5;
         if (Modules::totalHeadStart < 1) {
             GuideStep(5, "Now run!", std::nullopt);
@@ -610,12 +597,11 @@ void HeroController::UseSkis() {
             }
         }
     }
-    if (GuideActive() && Modules::stepGuide != 5)
+    if (Modules::GuideActive() && Modules::stepGuide != 5)
         return;
     Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
-    SetPanelShowItem(TypeItems::hoverboard, Modules::listIconItem.empty()
-                                                ? nullptr
-                                                : Picture(Modules::listIconItem.front()));
+    SetPanelShowItem(TypeItems::hoverboard,
+                     Modules::listIconItem.empty() ? nullptr : &Modules::listIconItem.front());
     Modules::useSkis = true;
     Modules::totalSkis -= 1;
     Modules::SaveSkis();

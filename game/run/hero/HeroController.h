@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ public:
     using ClipList = std::vector<engine::ClipRef>;
 
     static inline HeroHooks hooks;
+    /// Every physics layer but the hero's own: rays cast from the hero start inside its body.
+    static std::uint32_t WorldMask();
 
     // Tuning.
     float moveLeftRight = 5;

@@ -8,16 +8,8 @@ namespace game {
 
 using engine::Vector3;
 
-namespace {
-
-bool GuideActive() {
-    return Modules::gameGuide == "YES";
-}
-
-}  // namespace
-
 void HeroController::GuideStep(int fromStep, const char* text, std::optional<float> arrowAngle) {
-    if (!GuideActive())
+    if (!Modules::GuideActive())
         return;
     // The board's step has been advanced by UseSkis itself; every other step advances here.
     if (fromStep < 5) {

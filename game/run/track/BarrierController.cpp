@@ -9,14 +9,6 @@
 
 namespace game {
 
-namespace {
-
-bool InTutorial() {
-    return Modules::gameGuide == "YES";
-}
-
-}  // namespace
-
 void StartContent(engine::GameObject& content) {
     if (auto* barrier = content.GetComponent<BarrierController>())
         barrier->CallStart();
@@ -34,7 +26,7 @@ void BarrierController::Hide() {
 }
 
 void BarrierController::CallStart() {
-    if (InTutorial()) {
+    if (Modules::GuideActive()) {
         Hide();
         return;
     }

@@ -71,15 +71,6 @@ void SetShown(const engine::Ref<GameObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
-// The picture a published sprite field holds, whether it is kept by value or shared.
-[[maybe_unused]] const engine::Sprite* SpriteOf(const engine::Sprite& sprite) {
-    return &sprite;
-}
-
-[[maybe_unused]] const engine::Sprite* SpriteOf(const std::shared_ptr<engine::Sprite>& sprite) {
-    return sprite.get();
-}
-
 void SetText(GameObject* object, const std::string& value) {
     if (auto* text = object ? object->GetComponent<engine::Text>() : nullptr)
         text->SetText(value);
@@ -104,10 +95,6 @@ void TerrainController::OnEnable() {
 void TerrainController::FindPool() {
     if (!poolTerrains && Modules::poolTerrains)
         poolTerrains = Modules::poolTerrains->GetComponent<CreatePoolTerrains>();
-}
-
-bool TerrainController::InTutorial() const {
-    return Modules::gameGuide == "YES";
 }
 
 const std::vector<std::string>* TerrainController::SceneCodes(int scene) const {
@@ -191,7 +178,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
         EndReverse(handleSafe);
         return;
     }
-    if (InTutorial() && runCodeTerrain >= maxShowTerrainFront)
+    if (Modules::GuideActive() && runCodeTerrain >= maxShowTerrainFront)
         runCodeTerrain = 0;
 
     int k = runCodeTerrain;
@@ -345,7 +332,7 @@ engine::Vector4 TerrainController::GetPointRunTerrain() {
     int y = runCodeTerrain - f;
     if (y < 0) {
         const auto* instances = SceneInstances(x);
-        y += InTutorial() ? f : (instances ? static_cast<int>(instances->size()) : 0);
+        y += Modules::GuideActive() ? f : (instances ? static_cast<int>(instances->size()) : 0);
     }
     const auto& l = listShowTerrain;
     if (l.size() >= 2) {
@@ -449,7 +436,7 @@ void TerrainController::RetirePassed() {
 }
 
 void TerrainController::UpdateScore(float v) {
-    if (InTutorial() || runFront < 0)
+    if (Modules::GuideActive() || runFront < 0)
         return;
     Modules::scorePlayer += v * pointBySpeed * static_cast<float>(Modules::xPointPlayer);
     if (Modules::textScorePlay)
@@ -486,8 +473,8 @@ void TerrainController::UpdateRivalPanel() {
         panel->SetActive(false);
     } else {
         const std::size_t next = scores.size() - 2;
-        if (const engine::Sprite* empty = SpriteOf(Modules::iconAvatarNull); avatar && empty)
-            avatar->SetSprite(*empty);
+        if (avatar)
+            avatar->SetSprite(Modules::iconAvatarNull);
         LoadImage(avatars[next]);
         std::string upper = names[next];
         for (char& c : upper)

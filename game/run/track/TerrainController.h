@@ -115,7 +115,6 @@ private:
     void RetirePassed();
     void UpdateScore(float v);
     void UpdateRivalPanel();
-    bool InTutorial() const;
 
     bool firstEnable_ = true;
 };

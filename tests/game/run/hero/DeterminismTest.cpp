@@ -21,6 +21,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CurvedWorld.h"
+#include "game/Game.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/BarrierInformation.h"
@@ -107,7 +108,7 @@ RunResult PlayRun(int steps) {
     {
         Scene scene;
         scene.MakeCurrent();
-        content::RegisterGameLayers();
+        game::RegisterLayers();
         GameObject* poolObject = scene.CreateGameObject("PoolTerrains");
         auto* pool = poolObject->AddComponent<game::CreatePoolTerrains>();
         content::EquipPool(*pool);
