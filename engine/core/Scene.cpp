@@ -357,11 +357,7 @@ void Scene::DestroyNow(GameObject* object) {
         scheduler_.CancelAll(o->handle());
     }
     // Detach the root, then drop every object of the subtree at once.
-    if (Transform* p = object->transform().parent()) {
-        auto& siblings = p->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &object->transform()));
-        object->transform().parent_ = nullptr;
-    }
+    object->transform().DetachFromParent();
     DropDeadComponents();
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(objects_,

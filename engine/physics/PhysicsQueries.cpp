@@ -7,12 +7,9 @@
 namespace engine {
 
 using detail::ColliderEntry;
+using detail::Finite;
 
 namespace {
-
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // Slab test of a ray against a box, with a little slack for points on its surface.
 bool RayMeetsBox(const Bounds& b, const Vector3& origin, const Vector3& dir, float length) {

@@ -237,15 +237,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
     // setMassProps marks a massless body static; ours never are.
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
-    const auto freeze = [&r](RigidbodyConstraints axis) {
-        return HasConstraint(r.constraints(), axis) ? 0.0f : 1.0f;
-    };
-    body.setLinearFactor(btVector3(freeze(RigidbodyConstraints::FreezePositionX),
-                                   freeze(RigidbodyConstraints::FreezePositionY),
-                                   freeze(RigidbodyConstraints::FreezePositionZ)));
-    body.setAngularFactor(btVector3(freeze(RigidbodyConstraints::FreezeRotationX),
-                                    freeze(RigidbodyConstraints::FreezeRotationY),
-                                    freeze(RigidbodyConstraints::FreezeRotationZ)));
+    body.setLinearFactor(ToBt(detail::LinearFactor(r.constraints())));
+    body.setAngularFactor(ToBt(detail::AngularFactor(r.constraints())));
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (!body.isInWorld() || wasKinematic != kinematic) {
         // Bullet sorts bodies into static and moving lists when they are added.
@@ -327,13 +320,11 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     if (!c.placed || c.body != body || c.trigger != trigger) {
         Unplace(c);
         c.trigger = trigger;
-        c.world.shape = shape;
         c.shape = MakeShape(shape);
         Place(c, body);
         return;
     }
     if (shapeChanged) {
-        c.world.shape = shape;
         std::unique_ptr<btCollisionShape> old = std::move(c.shape);
         c.shape = MakeShape(shape);
         if (c.object) {
@@ -499,7 +490,7 @@ Vector3 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
-    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z))
+    if (!detail::Finite(g))
         return;
     impl_->gravity = g;
     impl_->world.setGravity(ToBt(g));

@@ -12,22 +12,16 @@ namespace engine {
 using detail::FromBt;
 using detail::ToBt;
 
+using detail::Finite;
+
 namespace {
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Vector3 Unfrozen(RigidbodyConstraints c, const Vector3& v) {
-    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0 : v.x,
-                   HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0 : v.y,
-                   HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0 : v.z);
+    return v * detail::LinearFactor(c);
 }
 
 Vector3 UnfrozenSpin(RigidbodyConstraints c, const Vector3& w) {
-    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0 : w.x,
-                   HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0 : w.y,
-                   HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : w.z);
+    return w * detail::AngularFactor(c);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +35,23 @@ inline Quaternion FromBt(const btQuaternion& q) {
 }
 inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
+}
+
+/// No component is NaN or infinite.
+inline bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+/// 1 on each axis the constraints leave free, 0 on each frozen one.
+inline Vector3 LinearFactor(RigidbodyConstraints c) {
+    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                   HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                   HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f);
+}
+inline Vector3 AngularFactor(RigidbodyConstraints c) {
+    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                   HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                   HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
 }
 
 struct BodyEntry;
