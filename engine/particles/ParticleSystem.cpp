@@ -51,7 +51,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 float ParticleSystem::Uniform() {

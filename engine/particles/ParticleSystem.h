@@ -50,6 +50,8 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
     std::uint32_t randomSeed = 0;  ///< 0 = a different sequence per system
+    /// Runs on real frame time, so an effect shown over a paused game (time scale 0) still plays.
+    bool useUnscaledTime = false;
 
     /// Starts (or resumes) emitting from the start of a cycle if stopped.
     void Play();

@@ -7,16 +7,38 @@
 #include "engine/render/Meshes.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t Pack(ObjectHandle h) {
+    return (static_cast<std::uint64_t>(h.index) << 32) | h.generation;
+}
+
+ObjectHandle Unpack(std::uint64_t packed) {
+    return {static_cast<std::uint32_t>(packed >> 32), static_cast<std::uint32_t>(packed)};
+}
+
+}  // namespace
+
+StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer* renderer) {
+    const Transform* parent = renderer->transform().parent();
+    return {parent ? Pack(parent->handle()) : 0, renderer->sharedMaterial.get(),
+            renderer->gameObject().layer()};
+}
+
+bool StaticBatcher::ParentGone(const Key& key, const Batch& batch) {
+    const std::uint64_t parent = std::get<0>(key);
+    return parent != 0 && Object::Resolve(Unpack(parent)) != batch.parent;
+}
 
 void StaticBatcher::Add(MeshRenderer* renderer) {
     if (keyOf_.contains(renderer))
         return;
-    const Key key{renderer->transform().parent(), renderer->sharedMaterial.get(),
-                  renderer->gameObject().layer()};
+    const Key key = KeyOf(renderer);
     auto [it, fresh] = batches_.try_emplace(key);
     if (fresh)
         order_.push_back(key);
     Batch& batch = it->second;
+    batch.parent = renderer->transform().parent();
     batch.members.push_back(renderer);
     batch.material = renderer->sharedMaterial;
     batch.dirty = true;
@@ -41,9 +63,28 @@ void StaticBatcher::Remove(MeshRenderer* renderer) {
     batches_.erase(it);
 }
 
-void StaticBatcher::Rebuild(const Key& key, Batch& batch) {
-    const Transform* parent = std::get<0>(key);
-    const Matrix4 toParent = parent ? parent->worldToLocalMatrix() : Matrix4(1.0f);
+void StaticBatcher::DropOrphans() {
+    std::vector<MeshRenderer*> homeless;
+    for (auto it = order_.begin(); it != order_.end();) {
+        auto batch = batches_.find(*it);
+        if (!ParentGone(*it, batch->second)) {
+            ++it;
+            continue;
+        }
+        for (MeshRenderer* r : batch->second.members) {
+            keyOf_.erase(r);
+            homeless.push_back(r);
+        }
+        batches_.erase(batch);
+        it = order_.erase(it);
+    }
+    // Members still registered outlived their old parent (re-parented before it went).
+    for (MeshRenderer* r : homeless)
+        Add(r);
+}
+
+void StaticBatcher::Rebuild(Batch& batch) {
+    const Matrix4 toParent = batch.parent ? batch.parent->worldToLocalMatrix() : Matrix4(1.0f);
     std::vector<MeshPart> parts;
     parts.reserve(batch.members.size());
     for (MeshRenderer* r : batch.members) {
@@ -56,16 +97,16 @@ void StaticBatcher::Rebuild(const Key& key, Batch& batch) {
 }
 
 void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue) {
+    DropOrphans();
     for (const Key& key : order_) {
         Batch& batch = batches_.at(key);
         const int layer = std::get<2>(key);
         if (!batch.material || !view.Sees(layer))
             continue;
         if (batch.dirty)
-            Rebuild(key, batch);
-        const Transform* parent = std::get<0>(key);
+            Rebuild(batch);
         queue.Add(view, batch.mesh, *batch.material,
-                  parent ? parent->localToWorldMatrix() : Matrix4(1.0f));
+                  batch.parent ? batch.parent->localToWorldMatrix() : Matrix4(1.0f));
     }
 }
 

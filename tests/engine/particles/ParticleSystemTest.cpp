@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 
 using namespace engine;
@@ -210,4 +211,32 @@ TEST_F(ParticleTest, ShapesEmitWhereAndWhichWayTheySay) {
         }
         EXPECT_GT(spread.x, 10) << "particles are scattered, not all alike";
     }
+}
+
+TEST_F(ParticleTest, UnscaledSystemsPlayOverAPauseWhileScaledOnesStandStill) {
+    auto make = [&](bool unscaled) {
+        return Make([unscaled](ParticleSystem& p) {
+            p.looping = false;
+            p.startLifetime = 0.5f;
+            p.startSpeed = 2;
+            p.bursts = {{0, 4}};
+            p.useUnscaledTime = unscaled;
+        });
+    };
+    ParticleSystem* scaled = make(false);
+    ParticleSystem* unscaled = make(true);
+    scene.Step(1.0 / 60);
+    const float scaledAge = scaled->particles().at(0).age;
+    const float unscaledAge = unscaled->particles().at(0).age;
+
+    struct Resume {
+        ~Resume() { Time::SetTimeScale(1); }
+    } resume;
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 30; ++i)  // half a second of pause
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(scaled->particleCount(), 4);
+    EXPECT_EQ(scaled->particles()[0].age, scaledAge);
+    EXPECT_EQ(unscaled->particleCount(), 0) << "lived out their half second during the pause";
+    EXPECT_GT(unscaled->time(), unscaledAge + 0.45f);
 }

@@ -271,3 +271,28 @@ TEST(Material, PropertiesByNameWithTypedFallbacks) {
     EXPECT_FALSE(m.SetAnimatedProperty("_Missing", Vector4(1)));
     EXPECT_EQ(Shader::Find("Particles/Additive")->blend, BlendMode::Additive);
 }
+
+TEST_F(RenderWorldTest, StaticRendererMovedOffADestroyedParentIsStillDrawnSafely) {
+    AddCamera();
+    GameObject* oldParent = scene.CreateGameObject("segment");
+    GameObject* newParent = scene.CreateGameObject("rescue");
+    newParent->transform().SetPosition(Vector3(0, 0, 20));
+    MeshRenderer* moved = AddBox(oldParent, grey, Vector3(0, 0, 1), true);
+    AddBox(oldParent, grey, Vector3(0, 0, 2), true);
+    RecordingDevice first;
+    world().Render(first, 100, 100);
+    ASSERT_EQ(world().staticBatchCount(), 1u);
+
+    moved->transform().SetParent(&newParent->transform(), true);
+    scene.Destroy(oldParent);
+    scene.Step(0.02);
+    RecordingDevice d;
+    world().Render(d, 100, 100);
+
+    // The old parent's batch is gone; the rescued box is drawn at its place, filed anew.
+    ASSERT_EQ(d.draws.size(), 1u);
+    EXPECT_EQ(d.draws[0].mesh->triangleCount(), 12u);
+    EXPECT_EQ(world().staticBatchCount(), 1u);
+    const Vector3 at = Vector3(d.draws[0].model * Vector4(d.draws[0].mesh->bounds().center(), 1));
+    EXPECT_NEAR(at.z, 1.0f, 1e-4f);
+}
