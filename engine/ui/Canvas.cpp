@@ -13,10 +13,18 @@ float Canvas::ScaleFor(Vector2 screen) const {
         screen.y <= 0) {
         return 1;
     }
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::exp2(std::min(byWidth, byHeight));
+    const float match = std::isfinite(matchWidthOrHeight)
+                            ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f)
+                            : 0.0f;
     return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+Vector2 Canvas::LayoutSizeFor(Vector2 screen) const {
+    return screen / ScaleFor(screen);
 }
 
 void Canvas::OnEnable() {

@@ -5,17 +5,29 @@
 
 namespace engine {
 
+/// How a canvas scales its reference layout to the window.
+enum class ScreenMatchMode {
+    /// The whole reference layout fits: the smaller of the two scales, so a window of another
+    /// shape widens (or heightens) the layout and anchored edges follow the window's edges.
+    Expand,
+    /// Blends the width's and the height's scale by `matchWidthOrHeight`; may overflow.
+    MatchWidthOrHeight,
+};
+
 /// The root of a UI: lays out a reference layout (480 × 800 by default) scaled to the window,
 /// drawn after the 3D world in hierarchy order; higher `sortingOrder` canvases draw on top.
 class Canvas : public Component {
 public:
     Vector2 referenceResolution{480, 800};
-    /// 0 keeps the reference width across the window, 1 the height; between blends the two.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    /// With MatchWidthOrHeight: 0 keeps the reference width across the window, 1 the height.
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
 
     /// Window pixels per reference unit for a window of this size.
     float ScaleFor(Vector2 screen) const;
+    /// Size of the canvas in reference units for a window of this size (the root rectangle).
+    Vector2 LayoutSizeFor(Vector2 screen) const;
     /// The scale of the last layout pass.
     float scaleFactor() const { return scaleFactor_; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
@@ -20,8 +21,18 @@ UiSystem::UiSystem(Scene& scene) : scene_(scene) {
     };
 }
 
+namespace {
+
+Vector2 ValidScreen(Vector2 size) {
+    auto valid = [](float v) { return std::isfinite(v) ? std::max(1.0f, v) : 1.0f; };
+    return {valid(size.x), valid(size.y)};
+}
+
+}  // namespace
+
 void UiSystem::SetScreenSize(Vector2 size) {
-    screen_ = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+    screen_ = ValidScreen(size);
+    screenSetByHand_ = true;
 }
 
 void UiSystem::Register(Canvas* canvas) {
@@ -35,6 +46,8 @@ void UiSystem::Unregister(Canvas* canvas) {
 }
 
 void UiSystem::Layout() {
+    if (!screenSetByHand_)
+        screen_ = ValidScreen(Vector2(Screen::width(), Screen::height()));
     items_.clear();
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     std::stable_sort(canvases_.begin(), canvases_.end(),
@@ -49,7 +62,7 @@ void UiSystem::Layout() {
         canvas->scaleFactor_ = scale;
         RectTransform::Frame root;
         root.pivotOnScreen = screen_ * 0.5f;
-        root.size = screen_ / scale;
+        root.size = canvas->LayoutSizeFor(screen_);
         root.pivot = {0.5f, 0.5f};
         root.scale = {1, 1};
         root.canvasScale = scale;

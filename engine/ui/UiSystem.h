@@ -24,7 +24,7 @@ class UiSystem : public SceneService {
 public:
     explicit UiSystem(Scene& scene);
 
-    /// Window size in pixels (480 × 800 until told otherwise).
+    /// Fixes the window size in pixels; until called the UI follows the platform's window size.
     void SetScreenSize(Vector2 size);
     Vector2 screenSize() const { return screen_; }
 
@@ -68,6 +68,7 @@ private:
 
     Scene& scene_;
     Vector2 screen_{480, 800};
+    bool screenSetByHand_ = false;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Item> items_;
     DrawList2D drawList_;

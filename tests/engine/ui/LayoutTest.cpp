@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Prefab.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -18,6 +19,7 @@ void ExpectRect(const UiRect& r, float x, float y, float w, float h) {
 }
 
 TEST_F(LayoutTest, AnchorsHoldAtTwoWindowSizes) {
+    canvas->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // Top-right corner, 10 units in; a bar stretched along the bottom.
     auto* corner = Rect(nullptr, {1, 1}, {-10, -10}, {40, 20})->GetComponent<RectTransform>();
     corner->SetPivot({1, 1});
@@ -45,6 +47,68 @@ TEST_F(LayoutTest, AnchorsHoldAtTwoWindowSizes) {
     ui.Layout();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.25f);
     ExpectRect(corner->worldRect(), 960 - 12.5f - 50, 12.5f, 50, 25);
+}
+
+// Window size -> expected scale, canvas size in reference units, and where the 480 × 800
+// reference area (a centred panel) lands on screen.
+struct FitCase {
+    Vector2 window;
+    float scale;
+    Vector2 layout;
+    UiRect panel;
+};
+
+class CanvasFitTest : public UiFixture, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CanvasFitTest, TheWholeReferenceLayoutFitsTheWindow) {
+    const FitCase& c = GetParam();
+    auto* panel = Rect(nullptr, {0.5f, 0.5f}, {0, 0}, {480, 800})->GetComponent<RectTransform>();
+    auto* topLeft = Rect(nullptr, {0, 1}, {0, 0}, {10, 10})->GetComponent<RectTransform>();
+    topLeft->SetPivot({0, 1});
+    ui.SetScreenSize(c.window);
+    ui.Layout();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    EXPECT_NEAR(canvas->LayoutSizeFor(c.window).x, c.layout.x, 0.01f);
+    EXPECT_NEAR(canvas->LayoutSizeFor(c.window).y, c.layout.y, 0.01f);
+    ExpectRect(panel->worldRect(), c.panel.x, c.panel.y, c.panel.width, c.panel.height);
+    // Corner anchors follow the window's corners.
+    EXPECT_NEAR(topLeft->worldRect().x, 0, 0.01f);
+    EXPECT_NEAR(topLeft->worldRect().y, 0, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CanvasFitTest,
+    ::testing::Values(FitCase{{480, 800}, 1, {480, 800}, {0, 0, 480, 800}},
+                      // Landscape: the height rules; the layout widens, the panel is centred.
+                      FitCase{{1920, 1080}, 1.35f, {1422.22f, 800}, {636, 0, 648, 1080}},
+                      // Tall portrait: the width rules; the layout grows taller.
+                      FitCase{{1080, 1920}, 2.25f, {480, 853.33f}, {0, 60, 1080, 1800}},
+                      FitCase{{720, 1280}, 1.5f, {480, 853.33f}, {0, 40, 720, 1200}},
+                      // Square and a tiny window.
+                      FitCase{{1000, 1000}, 1.25f, {800, 800}, {200, 0, 600, 1000}},
+                      FitCase{{1, 1}, 1.0f / 800, {800, 800}, {0.2f, 0, 0.6f, 1}}));
+
+TEST_F(LayoutTest, WithoutAFixedSizeTheCanvasFollowsTheWindow) {
+    struct RestoreScreen {
+        ~RestoreScreen() { Screen::SetSize(480, 800); }
+    } restore;
+    Screen::SetSize(1920, 1080);
+    ui.Layout();
+    EXPECT_EQ(ui.screenSize(), Vector2(1920, 1080));
+    EXPECT_NEAR(canvas->scaleFactor(), 1.35f, 1e-4f);
+    ui.SetScreenSize({480, 800});  // a picture of a fixed size keeps it
+    Screen::SetSize(1080, 1920);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+}
+
+TEST_F(LayoutTest, BadReferenceSizeOrMatchValueFallsBackSafely) {
+    canvas->referenceResolution = {0, 800};
+    EXPECT_EQ(canvas->ScaleFor({1920, 1080}), 1);
+    canvas->referenceResolution = {480, 800};
+    canvas->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    canvas->matchWidthOrHeight = NAN;
+    EXPECT_FLOAT_EQ(canvas->ScaleFor({960, 1000}), 2);  // treated as matching the width
 }
 
 TEST_F(LayoutTest, AChildPlacedAtALocalPositionLandsThere) {
