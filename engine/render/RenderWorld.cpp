@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StableSort.h"
 
 namespace engine {
 namespace {
@@ -65,15 +66,24 @@ Camera* RenderWorld::mainCamera() const {
 
 void RenderWorld::DrawOverlay(const DrawList2D& list) {
     for (const DrawBatch2D& batch : list.batches) {
-        if (!batch.vertices.empty())
-            overlay_.push_back(batch);
+        if (batch.vertices.empty())
+            continue;
+        // Batches left from two frames ago keep their storage; copying into them allocates nothing.
+        if (overlayUsed_ == overlay_.size())
+            overlay_.emplace_back();
+        DrawBatch2D& copy = overlay_[overlayUsed_++];
+        copy.image = batch.image;
+        copy.hasClip = batch.hasClip;
+        copy.clip = batch.clip;
+        copy.vertices.assign(batch.vertices.begin(), batch.vertices.end());
     }
 }
 
 void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
     stats_ = {};
-    std::vector<Camera*> order = cameras_;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+    std::vector<Camera*>& order = cameraOrder_;
+    order.assign(cameras_.begin(), cameras_.end());
+    StableSortInPlace(order, [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
         if (at != bt)
             return at;
@@ -88,6 +98,7 @@ void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
     }
     for (Camera* camera : order)
         RenderCamera(device, *camera, width, height);
+    overlay_.resize(overlayUsed_);
     if (!overlay_.empty()) {
         device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
         device.DrawOverlay(overlay_, width, height);
@@ -95,16 +106,15 @@ void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
             ++stats_.drawCalls;
             stats_.triangles += static_cast<std::int64_t>(batch.vertices.size() / 3);
         }
-        lastOverlay_ = std::move(overlay_);
-        overlay_.clear();
-    } else {
-        lastOverlay_.clear();
     }
+    std::swap(overlay_, lastOverlay_);
+    overlayUsed_ = 0;
     device.EndFrame();
 }
 
 void RenderWorld::Redraw(GraphicsDevice& device, int width, int height) {
     overlay_ = lastOverlay_;
+    overlayUsed_ = overlay_.size();
     Render(device, width, height);
 }
 

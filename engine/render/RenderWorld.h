@@ -63,8 +63,10 @@ private:
     std::vector<Renderer*> renderers_;
     StaticBatcher batcher_;
     RenderQueue queue_;
-    std::vector<DrawBatch2D> overlay_;
+    std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
+    std::size_t overlayUsed_ = 0;
     std::vector<DrawBatch2D> lastOverlay_;
+    std::vector<Camera*> cameraOrder_;
     Mesh skyDome_;
     RenderStats stats_;
 };

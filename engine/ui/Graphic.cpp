@@ -7,7 +7,7 @@ namespace engine {
 bool Graphic::SetAnimatedProperty(std::string_view name, const Vector4& v) {
     if (name != "color")
         return false;
-    color_ = Color(v.x, v.y, v.z, v.w);
+    SetColor(Color(v.x, v.y, v.z, v.w));
     return true;
 }
 

@@ -21,10 +21,16 @@ struct GraphicMesh {
 class Graphic : public Component {
 public:
     Color color() const { return color_; }
-    void SetColor(const Color& c) { color_ = c; }
+    void SetColor(const Color& c) {
+        if (c != color_)
+            color_ = c, meshDirty_ = true;
+    }
     /// Multiplies the colour; selectables set it for their normal/pressed/disabled looks.
     Color tint() const { return tint_; }
-    void SetTint(const Color& c) { tint_ = c; }
+    void SetTint(const Color& c) {
+        if (c != tint_)
+            tint_ = c, meshDirty_ = true;
+    }
     /// Whether pointer presses stop at this graphic.
     bool raycastTarget = true;
 
@@ -40,15 +46,23 @@ public:
     /// The texture it draws from other than the atlas, kept alive while the frame is drawn.
     virtual std::shared_ptr<const PixelImage> texture() const { return nullptr; }
 
+    /// Has its triangles built again at the next frame (its look changed).
+    void SetMeshDirty() { meshDirty_ = true; }
+
 protected:
+    /// True when something the mesh depends on changed without a setter (public fields, time).
+    virtual bool MeshOutdated() { return false; }
     Color drawColor() const;
     /// Two triangles of a rectangle in window pixels.
     static void AddQuad(std::vector<Vertex2D>& out, Vector2 min, Vector2 max, Vector2 uvMin,
                         Vector2 uvMax, const Color& c);
 
 private:
+    friend class UiSystem;
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
+    bool meshDirty_ = true;
+    GraphicMesh built_;  // the last triangles, after scale and effects, kept between frames
 };
 
 }  // namespace engine

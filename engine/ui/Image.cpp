@@ -35,7 +35,13 @@ float Wrap360(float radians) {
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+    const float clamped = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+    if (clamped != fillAmount_)
+        fillAmount_ = clamped, SetMeshDirty();
+}
+
+bool Image::MeshOutdated() {
+    return look() != built_;
 }
 
 Image::Area Image::DrawArea(GlyphAtlas& atlas, GraphicMesh& mesh) {
@@ -67,6 +73,7 @@ Image::Area Image::DrawArea(GlyphAtlas& atlas, GraphicMesh& mesh) {
 }
 
 void Image::PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) {
+    built_ = look();
     const Area a = DrawArea(atlas, mesh);
     const Color c = drawColor();
     if (type == Type::Simple || fillAmount_ >= 1) {

@@ -16,7 +16,10 @@ public:
     enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
     const Sprite& sprite() const { return sprite_; }
-    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(Sprite sprite) {
+        sprite_ = std::move(sprite);
+        SetMeshDirty();
+    }
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -32,7 +35,19 @@ public:
     void PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) override;
     std::shared_ptr<const PixelImage> texture() const override { return sprite_.texture; }
 
+protected:
+    bool MeshOutdated() override;
+
 private:
+    struct Look {
+        Type type;
+        FillMethod fillMethod;
+        int fillOrigin;
+        bool fillClockwise, preserveAspect;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const { return {type, fillMethod, fillOrigin, fillClockwise, preserveAspect}; }
+
     struct Area {
         Vector2 min, max;      // window pixels
         Vector2 uvMin, uvMax;  // in the texture's units
@@ -43,6 +58,7 @@ private:
 
     Sprite sprite_;
     float fillAmount_ = 1;
+    Look built_{};  // the public settings the last mesh was made with
 };
 
 }  // namespace engine

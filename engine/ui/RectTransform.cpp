@@ -15,18 +15,24 @@ UiRect UiRect::Intersect(const UiRect& o) const {
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     anchoredPosition_ = p;
     anchoredSet_ = true;
+    dirty_ = true;
+}
+
+bool RectTransform::NeedsLayout() const {
+    const Transform& t = transform();
+    return dirty_ || t.localPosition() != writtenLocal_ || t.localScale() != laidScale_;
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 anchoredPosition, Vector2 size) {
     SetAnchors(anchor, anchor);
     SetAnchoredPosition(anchoredPosition);
-    sizeDelta_ = size;
+    SetSizeDelta(size);
 }
 
 void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
     SetAnchors({0, 0}, {1, 1});
-    pivot_ = {0.5f, 0.5f};
-    sizeDelta_ = -(insetMin + insetMax);
+    SetPivot({0.5f, 0.5f});
+    SetSizeDelta(-(insetMin + insetMax));
     SetAnchoredPosition((insetMin - insetMax) * 0.5f);
 }
 
@@ -75,7 +81,9 @@ RectTransform::Frame RectTransform::Layout(const Frame& parent) {
     f.pivotOnScreen = ToScreen(parent, Vector2(writtenLocal_), true);
     f.size = size;
     f.pivot = pivot_;
-    f.scale = parent.scale * Vector2(t.localScale());
+    laidScale_ = t.localScale();
+    dirty_ = false;
+    f.scale = parent.scale * Vector2(laidScale_);
     f.canvasScale = parent.canvasScale;
     SetFrame(f);
     return f;

@@ -23,15 +23,15 @@ class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
+    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max, dirty_ = true; }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p) { pivot_ = p, dirty_ = true; }
     /// Pivot position relative to the anchors' reference point.
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 p);
     /// Size beyond the anchors' span (the size itself when both anchors coincide).
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vector2 s) { sizeDelta_ = s, dirty_ = true; }
     /// Point anchors at `anchor` with this size and position (a common one-line setup).
     void Place(Vector2 anchor, Vector2 anchoredPosition, Vector2 size);
     /// Anchors at the parent's corners with offsets (left-bottom and right-top insets).
@@ -62,6 +62,9 @@ public:
     Frame Layout(const Frame& parent);
     /// Records the frame of an object laid out by someone else (the canvas root).
     void SetFrame(const Frame& frame);
+    /// True when its settings or its transform's local position or scale changed since the
+    /// last layout, so it (and what lies below it) must be laid out again.
+    bool NeedsLayout() const;
 
 private:
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -71,6 +74,8 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector3 writtenLocal_{0, 0, 0};  // the local position layout wrote last
     bool anchoredSet_ = false;
+    bool dirty_ = true;
+    Vector3 laidScale_{1, 1, 1};  // the transform's local scale at the last layout
 
     UiRect worldRect_, unscaledRect_;
     Vector2 size_{0, 0};

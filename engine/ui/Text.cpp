@@ -102,6 +102,14 @@ float Text::preferredHeight() {
     return layout().preferredHeight / (scale > 0 ? scale : 1);
 }
 
+bool Text::CaretBlinkOn() {
+    return std::fmod(Time::realtimeSinceStartup(), 1.0) < 0.5;
+}
+
+bool Text::MeshOutdated() {
+    return caret_ && CaretBlinkOn() != caretDrawn_;
+}
+
 void Text::PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) {
     const TextLayoutResult& l = Refresh(atlas);
     mesh.image = &atlas.image();
@@ -118,8 +126,8 @@ void Text::PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) {
         AddQuad(mesh.vertices, origin + g.min, origin + g.max, uv0,
                 uv0 + Vector2(g.atlas.width, g.atlas.height), c);
     }
-    const bool blinkOn = std::fmod(Time::realtimeSinceStartup(), 1.0) < 0.5;
-    if (caret_ && blinkOn) {
+    caretDrawn_ = caret_ && CaretBlinkOn();
+    if (caretDrawn_) {
         const float w = std::max(1.0f, std::round(rectTransform().canvasScale() * 1.5f));
         const Vector2 top = origin + l.caret;
         AddQuad(mesh.vertices, top, top + Vector2(w, l.lineHeight), atlas.whiteTexel(),

@@ -44,11 +44,18 @@ public:
     const TextLayoutResult& layout();
 
     /// Input fields turn on a blinking caret after the last character.
-    void SetCaretVisible(bool visible) { caret_ = visible; }
+    void SetCaretVisible(bool visible) {
+        if (visible != caret_)
+            caret_ = visible, SetMeshDirty();
+    }
 
     void PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) override;
 
+protected:
+    bool MeshOutdated() override;
+
 private:
+    static bool CaretBlinkOn();
     struct Key {
         int pixelSize = 0;
         Vector2 box{-1, -1};
@@ -57,7 +64,10 @@ private:
     };
     const TextLayoutResult& Refresh(GlyphAtlas& atlas);
     GlyphAtlas& Atlas();
-    void Invalidate() { dirty_ = true; }
+    void Invalidate() {
+        dirty_ = true;
+        SetMeshDirty();
+    }
 
     std::string text_;
     std::shared_ptr<Font> font_;
@@ -68,6 +78,7 @@ private:
     bool wrap_ = true;
     std::string language_;
     bool caret_ = false;
+    bool caretDrawn_ = false;  // blink phase of the last mesh
 
     TextLayoutResult layout_;
     Key key_;

@@ -16,10 +16,13 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct GraphicMesh;
 class InputField;
 
 /// The scene's UI: lays out every canvas and builds the frame's draw list at the end of the
 /// frame, hit-tests pointers front to back and routes typed text to the focused input field.
+/// It keeps the tree it saw, its rectangles and each graphic's triangles between frames: only
+/// what changed is laid out and built again, and a frame where nothing changed allocates nothing.
 class UiSystem : public SceneService {
 public:
     explicit UiSystem(Scene& scene);
@@ -34,12 +37,14 @@ public:
     void InjectText(std::string_view utf8);
     void InjectKey(UiKey key);
 
-    /// What the renderer draws after the 3D world; rebuilt at the end of every frame.
+    /// What the renderer draws after the 3D world; brought up to date at the end of every frame.
     const DrawList2D& drawList() const { return drawList_; }
-    /// Lays out every canvas (rectangles only).
+    /// Brings every canvas's rectangles up to date (only what changed is laid out again).
     void Layout();
-    /// Lays out and rebuilds the draw list (the end of frame does this).
+    /// Lays out and brings the draw list up to date (the end of frame does this).
     void Build();
+    /// Graphics whose triangles were built in the last Build (for tests and benchmarks).
+    int meshesBuiltLastFrame() const { return meshesBuilt_; }
     /// Builds the draw list and hands it to the scene's renderer, if it has one.
     void EndOfFrame() override;
 
@@ -58,19 +63,71 @@ public:
     void Unregister(Canvas* canvas);
 
 private:
+    // One object of a canvas tree as last seen, in drawing order.
+    struct Node {
+        Transform* transform;
+        ObjectHandle handle;  // the transform's, to notice a destroyed object before touching it
+        RectTransform* rect;  // null: the object takes its parent's frame
+        int parent;           // -1 for a canvas's own object
+        int end;              // one past the last node of its subtree
+        std::size_t componentCount;
+        std::uint32_t firstChild, childCount;  // into children_
+        std::uint32_t firstPart, partCount;    // into parts_
+        RectTransform::Frame frame;            // what its children are laid out in
+        bool hasClip, childHasClip;            // clip of its own graphics / of its children
+        UiRect clip, childClip;
+    };
+    struct Child {
+        Transform* transform;
+        bool active;
+    };
+    enum class PartKind { graphic, mask, effect };
+    struct Part {
+        Component* component;
+        ObjectHandle handle;
+        PartKind kind;
+        bool enabled;
+    };
     struct Item {
         Graphic* graphic;
-        bool hasClip;
-        UiRect clip;
+        int node;
     };
-    void Walk(GameObject& object, const RectTransform::Frame& frame, bool hasClip, UiRect clip);
-    void Append(const Item& item, const PixelImage* image, std::vector<Vertex2D>& vertices);
+    struct LaidCanvas {
+        Canvas* canvas;
+        ObjectHandle handle;
+        int sortingOrder;
+        bool shown;
+        float scale;
+        Vector2 size;
+        int firstNode, endNode;
+    };
+
+    void SortCanvases();
+    bool TreeChanged() const;
+    bool NodeChanged(const Node& node) const;
+    void RebuildTree();
+    void AddNode(Transform& transform, int parent);
+    void LayOutNode(int index, const LaidCanvas& canvas);
+    void LayOutCanvas(LaidCanvas& canvas);
+    void BuildMesh(const Item& item);
+    void ComposeDrawList();
+    void Append(const Item& item, const GraphicMesh& mesh);
 
     Scene& scene_;
     Vector2 screen_{480, 800};
     bool screenSetByHand_ = false;
     std::vector<Ref<Canvas>> canvases_;
+    bool canvasesChanged_ = true;
+    std::vector<LaidCanvas> laid_;
+    std::vector<Node> nodes_;
+    std::vector<Child> children_;
+    std::vector<Part> parts_;
     std::vector<Item> items_;
+    bool listStale_ = true;  // rectangles or the tree changed since the draw list was made
+    std::uint64_t builtAtlasGeneration_ = 0;
+    int builtAtlasWidth_ = 0, builtAtlasHeight_ = 0;
+    int meshesBuilt_ = 0;
+    std::size_t batchesUsed_ = 0;
     DrawList2D drawList_;
     std::vector<std::shared_ptr<const PixelImage>> keepAlive_;  // textures the list points at
     GlyphAtlas atlas_;
