@@ -109,7 +109,7 @@ void UiSystem::AddNode(Transform& transform, int parent) {
         if (auto* g = dynamic_cast<Graphic*>(c)) {
             kind = PartKind::graphic;
             if (g->isActiveAndEnabled())
-                items_.push_back({g, index});
+                items_.push_back({g, g->handle(), index});
         } else if (dynamic_cast<RectMask2D*>(c)) {
             kind = PartKind::mask;
         } else if (dynamic_cast<MeshEffect*>(c)) {
@@ -229,7 +229,7 @@ void UiSystem::Layout() {
 
 Graphic* UiSystem::Raycast(Vector2 point) const {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->graphic->raycastTarget)
+        if (Object::Resolve(it->handle) != it->graphic || !it->graphic->raycastTarget)
             continue;
         const Node& n = nodes_[it->node];
         if (n.hasClip && !n.clip.Contains(point))

@@ -90,6 +90,7 @@ private:
     };
     struct Item {
         Graphic* graphic;
+        ObjectHandle handle;  // a hit test between a destroy and the next layout skips it
         int node;
     };
     struct LaidCanvas {
