@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,8 +45,19 @@ public:
     bool SetAnimatedProperty(std::string_view name, const Vector4& value);
 
 private:
+    friend class RenderQueue;
+    // Where the queue being filled ranked this material; copies start unranked.
+    struct QueueMark {
+        std::uint64_t stamp = 0;
+        std::uint32_t rank = 0;
+        QueueMark() = default;
+        QueueMark(const QueueMark&) {}
+        QueueMark& operator=(const QueueMark&) { return *this; }
+    };
+
     const Shader* shader_;
     std::map<std::string, Property, std::less<>> properties_;
+    mutable QueueMark queueMark_;
 };
 
 }  // namespace engine

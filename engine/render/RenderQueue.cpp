@@ -1,7 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,29 +13,55 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     if (mesh.indices.empty())
         return;
     const Vector3 center = Vector3(model * Vector4(mesh.bounds().center(), 1));
-    DrawCall call{&mesh, &material, model, glm::dot(center - view.position, view.forward)};
-    if (material.shader().blend == BlendMode::Opaque)
-        opaque_.push_back(call);
-    else
+    float distance = glm::dot(center - view.position, view.forward);
+    if (std::isnan(distance))
+        distance = 0;  // a broken placement must not break the ordering the sort relies on
+    DrawCall call{&mesh, &material, model, distance, 0, sequence_++};
+    if (material.shader().blend != BlendMode::Opaque) {
         blended_.push_back(call);
+        return;
+    }
+    // Materials rank by first appearance, not address, so every run draws in the same order
+    // (equal depths then resolve the same way and pictures repeat exactly).
+    Material::QueueMark& mark = material.queueMark_;
+    if (mark.stamp != stamp_) {
+        mark.stamp = stamp_;
+        mark.rank = ranks_++;
+    }
+    call.materialRank = mark.rank;
+    opaque_.push_back(call);
 }
 
 void RenderQueue::Sort() {
-    // Materials rank by first appearance, not address, so every run draws in the same order
-    // (equal depths then resolve the same way and pictures repeat exactly).
-    std::unordered_map<const Material*, std::size_t> rank;
+    // Ranks are 0..ranks_-1: a counting sort groups them in one pass, keeping queue order
+    // inside a group, into storage kept from the last frame.
+    rankStart_.assign(ranks_ + 1, 0);
     for (const DrawCall& c : opaque_)
-        rank.try_emplace(c.material, rank.size());
-    std::stable_sort(opaque_.begin(), opaque_.end(), [&](const DrawCall& a, const DrawCall& b) {
-        return rank[a.material] < rank[b.material];
+        ++rankStart_[c.materialRank + 1];
+    for (std::uint32_t r = 1; r <= ranks_; ++r)
+        rankStart_[r] += rankStart_[r - 1];
+    sorted_.resize(opaque_.size());
+    for (const DrawCall& c : opaque_)
+        sorted_[rankStart_[c.materialRank]++] = c;
+    opaque_.swap(sorted_);
+    // The queue order breaks ties, so this gives what a stable sort would, without the scratch
+    // buffer a stable sort allocates.
+    std::sort(blended_.begin(), blended_.end(), [](const DrawCall& a, const DrawCall& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
     });
-    std::stable_sort(blended_.begin(), blended_.end(),
-                     [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
 }
 
 void RenderQueue::Clear() {
     opaque_.clear();
     blended_.clear();
+    stamp_ = NextStamp();
+    ranks_ = 0;
+    sequence_ = 0;
+}
+
+std::uint64_t RenderQueue::NextStamp() {
+    static std::uint64_t next = 0;  // the main thread renders; every filling gets its own
+    return ++next;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
@@ -28,9 +29,12 @@ struct DrawCall {
     const Material* material = nullptr;
     Matrix4 model{1.0f};
     float distance = 0;  ///< along the view direction, for sorting
+    std::uint32_t materialRank = 0;  ///< order in which its material first came this frame
+    std::uint32_t sequence = 0;      ///< order in which it was queued
 };
 
-/// The draws of one camera: opaque ones first, then blended ones back to front.
+/// The draws of one camera: opaque ones first, then blended ones back to front. Its storage is
+/// kept from frame to frame; fill one queue at a time (Clear, Add…, Sort, draw).
 class RenderQueue {
 public:
     /// Queues by the material's blend mode; empty meshes are skipped.
@@ -38,6 +42,7 @@ public:
              const Matrix4& model);
     /// Opaque grouped by material, blended farthest first.
     void Sort();
+    /// Empties the queue for the next camera, keeping its storage.
     void Clear();
     const std::vector<DrawCall>& opaque() const { return opaque_; }
     const std::vector<DrawCall>& blended() const { return blended_; }
@@ -45,6 +50,12 @@ public:
 private:
     std::vector<DrawCall> opaque_;
     std::vector<DrawCall> blended_;
+    std::vector<DrawCall> sorted_;           // scratch of the opaque sort
+    std::vector<std::uint32_t> rankStart_;   // scratch of the opaque sort
+    std::uint64_t stamp_ = NextStamp();  // marks the materials ranked by this filling
+    std::uint32_t ranks_ = 0;
+    std::uint32_t sequence_ = 0;
+    static std::uint64_t NextStamp();
 };
 
 }  // namespace engine
