@@ -237,6 +237,12 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
+// The window has no alpha worth keeping: read-backs show it opaque.
+void MakeOpaque(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+}
+
 // The bound framebuffer's pixels with the top row first (GL reads bottom-up).
 std::vector<std::uint8_t> ReadTopDown(int width, int height, GLenum format, int channels) {
     const std::size_t row = static_cast<std::size_t>(width) * channels;
@@ -382,6 +388,12 @@ GLDevice::GLDevice()
 }
 
 GLDevice::~GLDevice() {
+    for (FrameRead& r : reads_) {
+        if (r.fence)
+            glDeleteSync(static_cast<GLsync>(r.fence));
+        if (r.buffer)
+            glDeleteBuffers(1, &r.buffer);
+    }
     for (auto& [image, entry] : images_)
         glDeleteTextures(1, &entry.texture);
     glDeleteBuffers(1, &overlayVbo_);
@@ -691,9 +703,88 @@ bool GLDevice::ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba)
         return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     rgba = ReadTopDown(width, height, GL_RGBA, 4);
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        rgba[i] = 255;
+    MakeOpaque(rgba);
     return true;
+}
+
+bool GLDevice::BeginFrameRead(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    FrameRead* slot = nullptr;
+    for (FrameRead& r : reads_) {
+        if (r.order == 0)
+            slot = &r;
+    }
+    if (!slot)
+        return false;
+    if (!slot->buffer)
+        glGenBuffers(1, &slot->buffer);
+    const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, slot->buffer);
+    if (slot->capacity != size) {
+        glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_READ);
+        slot->capacity = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);  // into the buffer
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    slot->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    slot->width = width;
+    slot->height = height;
+    slot->order = ++readOrder_;
+    return true;
+}
+
+bool GLDevice::TakeFrameRead(bool wait, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    FrameRead* oldest = nullptr;
+    for (FrameRead& r : reads_) {
+        if (r.order != 0 && (!oldest || r.order < oldest->order))
+            oldest = &r;
+    }
+    if (!oldest)
+        return false;
+    auto fence = static_cast<GLsync>(oldest->fence);
+    // The flush makes sure the fence is on its way, or a later wait could never end.
+    GLenum status = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+    if (status == GL_TIMEOUT_EXPIRED && wait) {
+        do {
+            status = glClientWaitSync(fence, 0, 100'000'000);  // 0.1 s at a time
+        } while (status == GL_TIMEOUT_EXPIRED);
+    }
+    if (status == GL_TIMEOUT_EXPIRED)
+        return false;
+    glDeleteSync(fence);
+    oldest->fence = nullptr;
+    oldest->order = 0;
+    if (status == GL_WAIT_FAILED)
+        return false;
+    width = oldest->width;
+    height = oldest->height;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    rgba.resize(row * height);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, oldest->buffer);
+    const auto* bottomUp = static_cast<const std::uint8_t*>(
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(row * height),
+                         GL_MAP_READ_BIT));
+    const bool mapped = bottomUp != nullptr;
+    if (mapped) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
+        glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!mapped)
+        return false;
+    MakeOpaque(rgba);
+    return true;
+}
+
+int GLDevice::frameReadsInFlight() const {
+    int n = 0;
+    for (const FrameRead& r : reads_)
+        n += r.order != 0;
+    return n;
 }
 
 }  // namespace engine

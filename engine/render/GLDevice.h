@@ -31,8 +31,19 @@ public:
     void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
     void EndFrame() override;
     bool ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) override;
+    /// Reads into one of two pixel buffer objects, fenced, so the copy runs behind the GPU.
+    bool BeginFrameRead(int width, int height) override;
+    bool TakeFrameRead(bool wait, int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+    int frameReadsInFlight() const override;
 
 private:
+    struct FrameRead {
+        unsigned buffer = 0;
+        void* fence = nullptr;  // GLsync
+        int width = 0, height = 0;
+        std::size_t capacity = 0;
+        std::uint64_t order = 0;  // 0: free
+    };
     struct Programs;
     struct ImageEntry {
         unsigned texture = 0;
@@ -55,6 +66,8 @@ private:
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;
+    FrameRead reads_[2];
+    std::uint64_t readOrder_ = 0;
 };
 
 }  // namespace engine

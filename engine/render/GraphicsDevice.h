@@ -45,6 +45,18 @@ public:
     virtual void EndFrame() {}
     /// The window frame as RGBA rows top to bottom; false when the device keeps no pixels.
     virtual bool ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) = 0;
+
+    /// Starts copying the window frame being drawn (before the swap) without waiting for it;
+    /// false when no copy can start (every read-back buffer is in flight, or no pixels).
+    virtual bool BeginFrameRead(int /*width*/, int /*height*/) { return false; }
+    /// Hands over the oldest copy begun, as RGBA rows top to bottom, once it is done; with
+    /// `wait` it waits for it. False when none is in flight (or, without `wait`, none is done).
+    virtual bool TakeFrameRead(bool /*wait*/, int& /*width*/, int& /*height*/,
+                               std::vector<std::uint8_t>& /*rgba*/) {
+        return false;
+    }
+    /// Copies begun and not yet taken.
+    virtual int frameReadsInFlight() const { return 0; }
 };
 
 }  // namespace engine

@@ -79,7 +79,20 @@ void RenderWorld::DrawOverlay(const DrawList2D& list) {
     }
 }
 
+int RenderWorld::AddPostRenderHook(PostRenderHook hook) {
+    hooks_.emplace_back(++nextHook_, std::move(hook));
+    return nextHook_;
+}
+
+void RenderWorld::RemovePostRenderHook(int id) {
+    std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
+}
+
 void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
+    Draw(device, width, height, true);
+}
+
+void RenderWorld::Draw(GraphicsDevice& device, int width, int height, bool runHooks) {
     stats_ = {};
     std::vector<Camera*>& order = cameraOrder_;
     order.assign(cameras_.begin(), cameras_.end());
@@ -109,13 +122,20 @@ void RenderWorld::Render(GraphicsDevice& device, int width, int height) {
     }
     std::swap(overlay_, lastOverlay_);
     overlayUsed_ = 0;
+    if (runHooks) {
+        // By index: a hook may add or remove hooks.
+        for (std::size_t i = 0; i < hooks_.size(); ++i) {
+            PostRenderHook hook = hooks_[i].second;
+            hook(device, width, height);
+        }
+    }
     device.EndFrame();
 }
 
 void RenderWorld::Redraw(GraphicsDevice& device, int width, int height) {
     overlay_ = lastOverlay_;
     overlayUsed_ = overlay_.size();
-    Render(device, width, height);
+    Draw(device, width, height, false);
 }
 
 void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height) {

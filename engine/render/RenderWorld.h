@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -47,8 +49,16 @@ public:
     /// Draws every camera (render-texture targets first, then by depth) and then the overlay into
     /// a window frame of width × height pixels.
     void Render(GraphicsDevice& device, int width, int height);
-    /// Draws the last frame once more, its overlay included (a screenshot after the swap).
+    /// Draws the last frame once more, its overlay included (a screenshot after the swap);
+    /// post-render hooks do not run for it.
     void Redraw(GraphicsDevice& device, int width, int height);
+
+    /// Called once per rendered frame after the world and the overlay are drawn, before the
+    /// window shows it, with the device and the window frame's size (frame capture).
+    using PostRenderHook = std::function<void(GraphicsDevice& device, int width, int height)>;
+    /// Adds a hook; the number returned removes it.
+    int AddPostRenderHook(PostRenderHook hook);
+    void RemovePostRenderHook(int id);
 
     /// Counts of the last Render.
     const RenderStats& stats() const { return stats_; }
@@ -57,6 +67,7 @@ public:
 private:
     void RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height);
     void Submit(GraphicsDevice& device, const DrawCall& call);
+    void Draw(GraphicsDevice& device, int width, int height, bool runHooks);
 
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
@@ -67,6 +78,8 @@ private:
     std::size_t overlayUsed_ = 0;
     std::vector<DrawBatch2D> lastOverlay_;
     std::vector<Camera*> cameraOrder_;
+    std::vector<std::pair<int, PostRenderHook>> hooks_;
+    int nextHook_ = 0;
     Mesh skyDome_;
     RenderStats stats_;
 };

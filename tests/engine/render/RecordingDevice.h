@@ -26,6 +26,7 @@ struct RecordingDevice : engine::GraphicsDevice {
         overlays.insert(overlays.end(), batches.begin(), batches.end());
     }
     bool ReadFrame(int, int, std::vector<std::uint8_t>&) override { return false; }
+    void EndFrame() override { ++endFrames; }
 
     std::vector<Pass> passes;
     std::vector<engine::Color> clears;
@@ -33,4 +34,5 @@ struct RecordingDevice : engine::GraphicsDevice {
     std::vector<engine::DrawCall> draws;
     std::vector<engine::DrawBatch2D> overlays;
     int skies = 0;
+    int endFrames = 0;
 };
