@@ -21,7 +21,7 @@ struct CapturedFrame {
 /// recorder): a post-render hook starts an asynchronous copy, and finished copies are handed
 /// to the sink a frame or two later, in order. With two copies in flight the next frame waits
 /// for the oldest instead of dropping it. A device that keeps no pixels (the null device)
-/// delivers nothing and counts the frames as missed.
+/// delivers nothing and counts the frames as missed. It must go before its world and device.
 class FrameCapture {
 public:
     using Sink = std::function<void(const CapturedFrame& frame)>;

@@ -41,7 +41,8 @@ public:
     RectTransform& rectTransform();
     /// True if the window point hits this graphic (the rectangle by default).
     virtual bool Raycast(Vector2 point) const;
-    /// Adds its triangles; uvs are in atlas pixels when it draws from the atlas.
+    /// Adds its triangles; uvs are in atlas pixels when it draws from the atlas. Called again
+    /// only when its rectangle moved, SetMeshDirty was called or MeshOutdated says so.
     virtual void PopulateMesh(GraphicMesh& mesh, GlyphAtlas& atlas) = 0;
     /// The texture it draws from other than the atlas, kept alive while the frame is drawn.
     virtual std::shared_ptr<const PixelImage> texture() const { return nullptr; }

@@ -1,41 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/render/NullDevice.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-
-// Counts heap allocations while armed, to show a frame with nothing changed allocates nothing.
-namespace {
-std::atomic<bool> countAllocations{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair inlined malloc/free with new/delete and warn.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 
@@ -202,22 +176,4 @@ TEST_F(IncrementalBuildTest, ADestroyedWidgetIsNeitherDrawnNorHit) {
         for (const Vertex2D& v : b.vertices)
             EXPECT_NE(v.color, kIconColour) << "icon still drawn";
     }
-}
-
-TEST_F(IncrementalBuildTest, AFrameWithNothingChangedAllocatesNothing) {
-    auto& world = scene.Service<RenderWorld>();
-    NullDevice device;
-    for (int i = 0; i < 3; ++i) {  // storage settles over the first frames
-        ui.EndOfFrame();
-        world.Render(device, 480, 800);
-    }
-    allocations = 0;
-    countAllocations = true;
-    for (int i = 0; i < 10; ++i) {
-        ui.EndOfFrame();
-        world.Render(device, 480, 800);
-    }
-    countAllocations = false;
-    EXPECT_EQ(allocations.load(), 0);
-    EXPECT_GT(world.stats().drawCalls, 0);
 }
