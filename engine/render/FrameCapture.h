@@ -26,7 +26,9 @@ class FrameCapture {
 public:
     using Sink = std::function<void(const CapturedFrame& frame)>;
 
+    /// Hooks into the world's frames drawn on this device; frames go to the sink.
     FrameCapture(RenderWorld& world, GraphicsDevice& device, Sink sink);
+    /// Unhooks and collects the copies still in flight.
     ~FrameCapture();
     FrameCapture(const FrameCapture&) = delete;
     FrameCapture& operator=(const FrameCapture&) = delete;
@@ -35,6 +37,7 @@ public:
     void Start();
     /// Stops reading new frames; those in flight still arrive (at Flush or the next frames).
     void Stop();
+    /// Between Start and Stop.
     bool capturing() const { return capturing_; }
     /// Waits for every copy in flight and hands them to the sink.
     void Flush();

@@ -58,6 +58,7 @@ public:
     using PostRenderHook = std::function<void(GraphicsDevice& device, int width, int height)>;
     /// Adds a hook; the number returned removes it.
     int AddPostRenderHook(PostRenderHook hook);
+    /// Removes the hook of that number (unknown numbers are ignored).
     void RemovePostRenderHook(int id);
 
     /// Counts of the last Render.
