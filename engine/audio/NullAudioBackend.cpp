@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -32,17 +36,71 @@ VoiceId NullAudioBackend::CreateVoice() {
 
 void NullAudioBackend::DestroyVoice(VoiceId voice) {
     if (Voice* v = Get(voice)) {
+        Rewind(voice, *v);
         *v = Voice{};
         free_.push_back(voice);
     }
 }
 
+void NullAudioBackend::Rewind(VoiceId voice, Voice& v) {
+    if (v.state != Voice::State::stopped)
+        std::erase(active_, voice);
+    v.state = Voice::State::stopped;
+    v.offset = 0;
+}
+
 void NullAudioBackend::SetClip(VoiceId voice, AudioClipRef clip) {
     if (Voice* v = Get(voice)) {
         v->clip = std::move(clip);
-        v->state = Voice::State::stopped;
-        v->offset = 0;
+        Rewind(voice, *v);
     }
+}
+
+void NullAudioBackend::SetPriority(VoiceId voice, int priority) {
+    if (Voice* v = Get(voice))
+        v->priority = std::clamp(priority, kHighestPriority, kLowestPriority);
+}
+
+void NullAudioBackend::SetVoiceLimit(std::size_t limit) {
+    limit_ = limit;
+    while (active_.size() > limit_)
+        Stop(Victim(kHighestPriority));
+}
+
+VoiceId NullAudioBackend::Victim(int priority) const {
+    // Least important first, then the quietest (a paused voice is silent), then the oldest.
+    const auto key = [this](VoiceId id) {
+        const Voice& v = voices_[id - 1];
+        const float loudness = v.state == Voice::State::paused ? 0.0f : v.gain;
+        return std::tuple(-v.priority, loudness, v.started);
+    };
+    VoiceId victim = 0;
+    for (VoiceId id : active_) {
+        if (voices_[id - 1].priority < priority)
+            continue;  // matters more than the newcomer
+        if (!victim || key(id) < key(victim))
+            victim = id;
+    }
+    return victim;
+}
+
+bool NullAudioBackend::Claim(VoiceId voice) {
+    if (active_.size() >= limit_) {
+        const Voice& v = voices_[voice - 1];
+        const VoiceId victim = Victim(v.priority);
+        if (!victim) {
+            if (!refusalLogged_) {
+                Log::Warn("All ", limit_, " sound voices are taken by more important sounds; '",
+                          v.clip ? v.clip->name() : std::string(),
+                          "' is not played, nor later sounds while that lasts.");
+            }
+            refusalLogged_ = true;
+            return false;
+        }
+        Stop(victim);
+    }
+    active_.push_back(voice);
+    return true;
 }
 
 void NullAudioBackend::SetGain(VoiceId voice, float gain) {
@@ -71,6 +129,11 @@ void NullAudioBackend::Play(VoiceId voice) {
     Voice* v = Get(voice);
     if (!v || !v->clip)
         return;
+    if (v->state == Voice::State::stopped) {
+        if (!Claim(voice))
+            return;
+        v->started = ++starts_;
+    }
     if (v->state != Voice::State::paused)
         v->fresh = true;
     v->state = Voice::State::playing;
@@ -83,10 +146,8 @@ void NullAudioBackend::Pause(VoiceId voice) {
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-    if (Voice* v = Get(voice)) {
-        v->state = Voice::State::stopped;
-        v->offset = 0;
-    }
+    if (Voice* v = Get(voice))
+        Rewind(voice, *v);
 }
 
 bool NullAudioBackend::IsPlaying(VoiceId voice) const {
@@ -115,8 +176,11 @@ void NullAudioBackend::SetOffset(VoiceId voice, float seconds) {
 void NullAudioBackend::Update(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = 0;
-    for (Voice& v : voices_) {
-        if (!v.live || v.state != Voice::State::playing)
+    // Backwards, as a voice that ends leaves the list.
+    for (std::size_t i = active_.size(); i-- > 0;) {
+        const VoiceId id = active_[i];
+        Voice& v = voices_[id - 1];
+        if (v.state != Voice::State::playing)
             continue;
         if (v.fresh) {
             v.fresh = false;
@@ -129,8 +193,7 @@ void NullAudioBackend::Update(double seconds) {
         if (v.loop && length > 0) {
             v.offset = std::fmod(v.offset, length);
         } else {
-            v.state = Voice::State::stopped;
-            v.offset = 0;
+            Rewind(id, v);
         }
     }
 }
