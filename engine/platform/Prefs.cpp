@@ -210,10 +210,12 @@ void Prefs::RunWithoutSaving(int why) {
     saveProblem_ = inUse ? "Progress cannot be saved: another program is using the save file."
                          : "Progress cannot be saved: the save data cannot be written.";
     writeFailureLogged_ = true;  // said once here; the flushes that fail stay quiet
+    std::error_code ec;
+    const char* kept = !std::filesystem::exists(file_, ec) ? "there is no store to read"
+                       : read ? "its files are left as they are and the values they hold are used"
+                              : "its files are left as they are and nothing could be read from them";
     Log::Error("preferences: cannot open ", file_.string(), " for writing (", sqlite3_errstr(why),
-               "); its files are left as they are, ",
-               read ? "the values they hold are used" : "nothing could be read from them",
-               " and this session's progress will not be saved");
+               "); ", kept, "; this session's progress will not be saved");
 }
 
 int Prefs::Load() {
