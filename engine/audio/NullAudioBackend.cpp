@@ -43,8 +43,12 @@ void NullAudioBackend::DestroyVoice(VoiceId voice) {
 }
 
 void NullAudioBackend::Rewind(VoiceId voice, Voice& v) {
-    if (v.state != Voice::State::stopped)
-        std::erase(active_, voice);
+    // Order in the list does not matter (age is kept apart), so the last one fills the gap.
+    if (v.state != Voice::State::stopped) {
+        auto it = std::find(active_.begin(), active_.end(), voice);
+        *it = active_.back();
+        active_.pop_back();
+    }
     v.state = Voice::State::stopped;
     v.offset = 0;
 }
@@ -52,6 +56,7 @@ void NullAudioBackend::Rewind(VoiceId voice, Voice& v) {
 void NullAudioBackend::SetClip(VoiceId voice, AudioClipRef clip) {
     if (Voice* v = Get(voice)) {
         v->clip = std::move(clip);
+        v->length = v->clip ? v->clip->length() : 0;
         Rewind(voice, *v);
     }
 }
@@ -169,8 +174,7 @@ void NullAudioBackend::SetOffset(VoiceId voice, float seconds) {
     Voice* v = Get(voice);
     if (!v || !v->clip || !std::isfinite(seconds))
         return;
-    v->offset =
-        std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(v->clip->length()));
+    v->offset = std::clamp(static_cast<double>(seconds), 0.0, v->length);
 }
 
 void NullAudioBackend::Update(double seconds) {
@@ -186,7 +190,7 @@ void NullAudioBackend::Update(double seconds) {
             v.fresh = false;
             continue;
         }
-        const double length = v.clip->length();
+        const double length = v.length;
         v.offset += seconds * v.pitch;
         if (v.offset < length)
             continue;

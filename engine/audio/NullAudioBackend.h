@@ -15,6 +15,7 @@ public:
     struct Voice {
         bool live = false;
         AudioClipRef clip;
+        double length = 0;  // the clip's, in seconds (read once: Update runs every frame)
         float gain = 1;
         float pitch = 1;
         bool loop = false;
