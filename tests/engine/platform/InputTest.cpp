@@ -56,6 +56,12 @@ protected:
         e.key.repeat = repeat;
         return e;
     }
+    static SDL_Event Focus(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
     static void NextFrame() {
         Input::BeginFrame();
         Input::Poll();
@@ -136,10 +142,7 @@ TEST_F(InputTest, BackFullscreenFocusAndQuit) {
     NextFrame();
     EXPECT_FALSE(Input::fullscreenToggleRequested()) << "Enter alone is not a toggle";
 
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Push(focus);
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
     NextFrame();
     EXPECT_FALSE(Input::hasFocus());
     EXPECT_TRUE(Input::focusChanged());
@@ -168,10 +171,7 @@ TEST_F(InputTest, LosingFocusCancelsEveryPress) {
     ASSERT_TRUE(Input::GetKey(Key::Space));
     ASSERT_TRUE(Input::GetButton(GamepadButton::A));
 
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Push(lost);
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
     NextFrame();
     EXPECT_FALSE(Input::pointerHeld());
     EXPECT_FALSE(Input::pointerUp()) << "a cancel is not a release";
@@ -191,10 +191,7 @@ TEST_F(InputTest, LosingFocusCancelsEveryPress) {
     EXPECT_TRUE(Input::pointerEvents().empty());
     EXPECT_FALSE(Input::pointerUp());
 
-    SDL_Event gained{};
-    gained.type = SDL_WINDOWEVENT;
-    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    Push(gained);
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
     NextFrame();
     EXPECT_TRUE(Input::pointerDown());
