@@ -334,3 +334,13 @@ TEST(Prefs, EmptyFileIsAnEmptyStoreNotADamagedOne) {
     p.SetInt("coins", 3);
     EXPECT_TRUE(p.Flush());
 }
+
+TEST(Prefs, AJournalOtherThanWalIsReported) {
+    // SQLite keeps an in-memory store in its own journal mode whatever is asked.
+    const int problemsBefore = engine::Log::problemCount();
+    Prefs p(":memory:");
+    EXPECT_EQ(engine::Log::problemCount() - problemsBefore, 1);
+    EXPECT_TRUE(p.canSave());
+    p.SetInt("coins", 3);
+    EXPECT_TRUE(p.Flush());
+}
