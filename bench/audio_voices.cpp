@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -30,3 +31,38 @@ static void BM_AudioPoolFrame16(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AudioPoolFrame16)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One frame on the OpenAL loopback device with 200 sources that have sounded once and 4 that
+// play on (a long track with many horns gone quiet).
+static void BM_OpenAlFrameManyQuietSources(benchmark::State& state) {
+    auto backend = OpenAlBackend::OpenLoopback(44100);
+    if (!backend) {
+        state.SkipWithError("this OpenAL has no loopback device");
+        return;
+    }
+    AudioDevice::Install(std::move(backend));
+    {
+        Scene scene;
+        auto clip = AudioClip::FromSamples("Horn", std::vector<std::int16_t>(4410), 1, 22050);
+        GameObject* holder = scene.CreateGameObject("Audio");
+        std::vector<AudioSource*> sources;
+        for (int i = 0; i < 204; ++i) {
+            AudioSource* source = holder->AddComponent<AudioSource>();
+            source->SetClip(clip);
+            source->Play();
+            sources.push_back(source);
+        }
+        scene.Step(0.016);
+        for (int i = 4; i < 204; ++i)
+            sources[static_cast<std::size_t>(i)]->Stop();
+        for (int i = 0; i < 4; ++i) {
+            sources[static_cast<std::size_t>(i)]->SetLoop(true);
+            sources[static_cast<std::size_t>(i)]->Play();
+        }
+        for (auto _ : state)
+            scene.Step(0.016);
+    }
+    AudioDevice::Install(std::make_unique<NullAudioBackend>());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OpenAlFrameManyQuietSources)->Repetitions(5)->ReportAggregatesOnly(true);

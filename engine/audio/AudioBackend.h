@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace engine {
 /// A playing slot of a backend; 0 is never a voice.
 using VoiceId = std::uint32_t;
 
+/// How much a voice matters when voices run short: 0 most, 256 least, sources start between.
+constexpr int kHighestPriority = 0;
+constexpr int kLowestPriority = 256;
+constexpr int kDefaultPriority = 128;
+/// Voices that sound (or wait paused) at once, at most; a device with fewer sources gives fewer.
+constexpr std::size_t kVoicePoolSize = 64;
+
 /// Where the listener is and which way it faces, in world space (y up, z forward).
 struct ListenerPose {
     Vector3 position{0};
@@ -19,7 +27,10 @@ struct ListenerPose {
 };
 
 /// What plays the sounds: OpenAL on a device, or the silent timer when there is none.
-/// Unknown voice ids are ignored (and read as stopped).
+/// Unknown voice ids are ignored (and read as stopped). A voice takes one of the pool's places
+/// when it starts and gives it back when it stops; with every place taken, a start takes the
+/// place of the least important voice no more important than itself (the quietest of those, a
+/// paused one being silent, then the oldest), or does not start at all.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -34,9 +45,14 @@ public:
     /// Playback rate, above 0; 2 plays twice as fast and an octave up.
     virtual void SetPitch(VoiceId voice, float pitch) = 0;
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
+    /// kHighestPriority..kLowestPriority; decides which voice gives up its place.
+    virtual void SetPriority(VoiceId voice, int priority) = 0;
+    /// How many voices may sound at once.
+    virtual std::size_t voiceLimit() const = 0;
     /// A spatial voice is heard from `position`; the others play straight to the listener.
     virtual void SetPosition(VoiceId voice, bool spatial, const Vector3& position) = 0;
-    /// Plays from the voice's offset (0 after a stop); a paused voice resumes.
+    /// Plays from the voice's offset (0 after a stop); a paused voice resumes. A voice that
+    /// gets no place in the pool stays stopped.
     virtual void Play(VoiceId voice) = 0;
     virtual void Pause(VoiceId voice) = 0;
     /// Stops and rewinds.

@@ -36,6 +36,7 @@ VoiceId AudioSource::Voice() {
     backend.SetGain(voice_, volume_);
     backend.SetPitch(voice_, pitch_);
     backend.SetLoop(voice_, loop_);
+    backend.SetPriority(voice_, priority_);
     backend.SetPosition(voice_, spatial_, transform().position());
     return voice_;
 }
@@ -58,6 +59,11 @@ void AudioSource::SetPitch(float pitch) {
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
     AudioDevice::backend().SetLoop(Voice(), loop_);
+}
+
+void AudioSource::SetPriority(int priority) {
+    priority_ = std::clamp(priority, kHighestPriority, kLowestPriority);
+    AudioDevice::backend().SetPriority(Voice(), priority_);
 }
 
 void AudioSource::SetSpatial(bool spatial) {

@@ -23,6 +23,10 @@ public:
     void SetPitch(float pitch);
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
+    /// 0 (matters most) .. 256 (least), 128 unless set; when every voice is taken, a new sound
+    /// takes the place of the quietest, oldest one that matters no more than itself.
+    int priority() const { return priority_; }
+    void SetPriority(int priority);
     /// Heard from the object's position instead of straight at the listener.
     bool spatial() const { return spatial_; }
     void SetSpatial(bool spatial);
@@ -30,7 +34,8 @@ public:
     /// Plays the clip when the source is enabled on an active object.
     bool playOnAwake = false;
 
-    /// Plays the clip from the start (or from a time set while stopped).
+    /// Plays the clip from the start (or from a time set while stopped); when no voice can be
+    /// had the source stays stopped.
     void Play();
     /// Stops and rewinds.
     void Stop();
@@ -57,6 +62,7 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool spatial_ = false;
+    int priority_ = kDefaultPriority;
     VoiceId voice_ = 0;
     std::uint64_t generation_ = 0;  // the device generation voice_ belongs to
 };

@@ -15,6 +15,7 @@ public:
     struct Voice {
         bool live = false;
         AudioClipRef clip;
+        double length = 0;  // the clip's, in seconds (read once: Update runs every frame)
         float gain = 1;
         float pitch = 1;
         bool loop = false;
@@ -23,6 +24,8 @@ public:
         enum class State { stopped, playing, paused } state = State::stopped;
         double offset = 0;   // seconds into the clip
         bool fresh = false;  // started since the last Update: that frame's time is not its own
+        int priority = kDefaultPriority;
+        std::uint64_t started = 0;  // when it took its place in the pool, in starts made
     };
 
     std::string_view name() const override { return "null"; }
@@ -32,6 +35,10 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void SetPitch(VoiceId voice, float pitch) override;
     void SetLoop(VoiceId voice, bool loop) override;
+    void SetPriority(VoiceId voice, int priority) override;
+    std::size_t voiceLimit() const override { return limit_; }
+    /// Sets the pool's size; voices beyond it are stopped, the least important first.
+    void SetVoiceLimit(std::size_t limit);
     void SetPosition(VoiceId voice, bool spatial, const Vector3& position) override;
     void Play(VoiceId voice) override;
     void Pause(VoiceId voice) override;
@@ -48,14 +55,25 @@ public:
     const Voice* Find(VoiceId voice) const;
     /// Every slot; index + 1 is the voice id.
     const std::vector<Voice>& voices() const { return voices_; }
+    /// The voices that hold a place in the pool (playing or paused).
+    const std::vector<VoiceId>& active() const { return active_; }
     const ListenerPose& listener() const { return listener_; }
     float masterGain() const { return masterGain_; }
 
 private:
     Voice* Get(VoiceId voice);
+    /// Gives the voice a place in the pool, taking one from another if it must.
+    bool Claim(VoiceId voice);
+    /// The voice to give up for one of `priority`; 0 if all of them matter more.
+    VoiceId Victim(int priority) const;
+    void Rewind(VoiceId voice, Voice& v);
 
     std::vector<Voice> voices_;
     std::vector<VoiceId> free_;
+    std::vector<VoiceId> active_;
+    std::size_t limit_ = kVoicePoolSize;
+    std::uint64_t starts_ = 0;
+    bool refusalLogged_ = false;
     ListenerPose listener_;
     float masterGain_ = 1;
 };

@@ -14,6 +14,8 @@ namespace {
 // Without a device, tries to open one again wait 1 s at first, doubling up to 30 s.
 constexpr double kFirstRetrySeconds = 1.0;
 constexpr double kLongestRetrySeconds = 30.0;
+// Sources left to the device below its limit (OpenAL Soft's own streams, other users).
+constexpr int kSourcesLeftToDevice = 16;
 
 // The engine's z points forward, OpenAL's listener looks down -z.
 void ToAl(const Vector3& v, float out[3]) {
@@ -77,23 +79,72 @@ bool OpenAlBackend::OpenDevice() {
     MakeCurrent();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     sources_.assign(shadow_.voices().size(), 0);
-    for (std::size_t i = 0; i < shadow_.voices().size(); ++i) {
-        const auto& v = shadow_.voices()[i];
-        if (v.live)
-            ApplyVoice(static_cast<VoiceId>(i + 1), v);
-    }
+    held_.clear();
+    MakeSourcePool();
+    for (VoiceId id : shadow_.active())
+        Attach(id);
     ApplyListener();
     return true;
+}
+
+void OpenAlBackend::MakeSourcePool() {
+    ALCint mono = 0;
+    ALCint stereo = 0;
+    alcGetIntegerv(device_, ALC_MONO_SOURCES, 1, &mono);
+    alcGetIntegerv(device_, ALC_STEREO_SOURCES, 1, &stereo);
+    std::size_t wanted = kVoicePoolSize;
+    if (mono + stereo > 0) {
+        wanted = std::min(wanted,
+                          static_cast<std::size_t>(std::max(0, mono + stereo - kSourcesLeftToDevice)));
+    }
+    alGetError();  // only the pool's errors count below
+    while (spare_.size() < wanted) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR || source == 0)
+            break;
+        spare_.push_back(source);
+    }
+    if (spare_.size() < wanted) {
+        Log::Warn("The audio device gave ", spare_.size(), " of ", wanted,
+                  " voices; fewer sounds play at once.");
+    }
+    shadow_.SetVoiceLimit(spare_.size());
+}
+
+void OpenAlBackend::Attach(VoiceId voice) {
+    if (sources_[voice - 1] != 0 || spare_.empty())
+        return;
+    sources_[voice - 1] = spare_.back();
+    spare_.pop_back();
+    held_.push_back(voice);
+    ApplyVoice(voice, *shadow_.Find(voice));
+}
+
+void OpenAlBackend::Release(VoiceId voice) {
+    ALuint& source = sources_[voice - 1];
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    spare_.push_back(source);
+    source = 0;
+    std::erase(held_, voice);
+}
+
+void OpenAlBackend::ReleaseStopped() {
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        const VoiceId id = held_[i];
+        if (!shadow_.IsPlaying(id) && !shadow_.IsPaused(id))
+            Release(id);
+    }
 }
 
 void OpenAlBackend::CloseDevice() {
     if (context_) {
         MakeCurrent();
-        for (unsigned& s : sources_) {
-            if (s)
-                alDeleteSources(1, &s);
-            s = 0;
-        }
+        for (VoiceId id : held_)
+            spare_.push_back(sources_[id - 1]);
+        if (!spare_.empty())
+            alDeleteSources(static_cast<ALsizei>(spare_.size()), spare_.data());
         for (auto& [key, buffer] : buffers_)
             alDeleteBuffers(1, &buffer.id);
         buffers_.clear();
@@ -106,6 +157,8 @@ void OpenAlBackend::CloseDevice() {
         device_ = nullptr;
     }
     std::fill(sources_.begin(), sources_.end(), 0u);
+    held_.clear();
+    spare_.clear();
 }
 
 bool OpenAlBackend::MakeCurrent() const {
@@ -117,7 +170,7 @@ bool OpenAlBackend::MakeCurrent() const {
 }
 
 unsigned OpenAlBackend::Source(VoiceId voice) const {
-    if (!shadow_.Find(voice) || voice > sources_.size() || !MakeCurrent())
+    if (!shadow_.Find(voice) || voice > sources_.size() || !sources_[voice - 1] || !MakeCurrent())
         return 0;
     return sources_[voice - 1];
 }
@@ -149,9 +202,7 @@ unsigned OpenAlBackend::BufferFor(const AudioClipRef& clip) {
 void OpenAlBackend::ApplyVoice(VoiceId voice, const NullAudioBackend::Voice& state) {
     if (!MakeCurrent())
         return;
-    ALuint& source = sources_[voice - 1];
-    if (!source)
-        alGenSources(1, &source);
+    const ALuint source = sources_[voice - 1];
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, state.clip ? static_cast<ALint>(BufferFor(state.clip)) : 0);
     alSourcef(source, AL_GAIN, state.gain);
@@ -171,26 +222,19 @@ VoiceId OpenAlBackend::CreateVoice() {
     const VoiceId id = shadow_.CreateVoice();
     if (sources_.size() < id)
         sources_.resize(id, 0);
-    if (MakeCurrent())
-        ApplyVoice(id, *shadow_.Find(id));
     return id;
 }
 
 void OpenAlBackend::DestroyVoice(VoiceId voice) {
-    if (ALuint source = Source(voice)) {
-        alSourceStop(source);
-        alDeleteSources(1, &source);
-        sources_[voice - 1] = 0;
-    }
+    if (Source(voice))
+        Release(voice);
     shadow_.DestroyVoice(voice);
 }
 
 void OpenAlBackend::SetClip(VoiceId voice, AudioClipRef clip) {
-    shadow_.SetClip(voice, clip);
-    if (ALuint source = Source(voice)) {
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, clip ? static_cast<ALint>(BufferFor(clip)) : 0);
-    }
+    shadow_.SetClip(voice, std::move(clip));  // stops the voice
+    if (Source(voice))
+        Release(voice);
 }
 
 void OpenAlBackend::SetGain(VoiceId voice, float gain) {
@@ -211,6 +255,10 @@ void OpenAlBackend::SetLoop(VoiceId voice, bool loop) {
         alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
+void OpenAlBackend::SetPriority(VoiceId voice, int priority) {
+    shadow_.SetPriority(voice, priority);
+}
+
 void OpenAlBackend::SetPosition(VoiceId voice, bool spatial, const Vector3& position) {
     shadow_.SetPosition(voice, spatial, position);
     ALuint source = Source(voice);
@@ -227,9 +275,16 @@ void OpenAlBackend::Play(VoiceId voice) {
     const float offset = shadow_.Offset(voice);
     const bool resume = shadow_.IsPaused(voice);
     shadow_.Play(voice);
-    ALuint source = Source(voice);
-    if (!source || !shadow_.IsPlaying(voice))
+    if (!MakeCurrent())
         return;
+    ReleaseStopped();  // the voice that gave up its place for this one
+    if (!shadow_.IsPlaying(voice))
+        return;
+    ALuint source = Source(voice);
+    if (!source) {
+        Attach(voice);  // starts it where the timer stands
+        return;
+    }
     if (!resume && offset > 0)
         alSourcef(source, AL_SEC_OFFSET, offset);
     alSourcePlay(source);
@@ -243,8 +298,8 @@ void OpenAlBackend::Pause(VoiceId voice) {
 
 void OpenAlBackend::Stop(VoiceId voice) {
     shadow_.Stop(voice);
-    if (ALuint source = Source(voice))
-        alSourceStop(source);
+    if (Source(voice))
+        Release(voice);
 }
 
 bool OpenAlBackend::IsPlaying(VoiceId voice) const {
@@ -327,7 +382,7 @@ bool OpenAlBackend::DeviceLost() const {
 bool OpenAlBackend::ReopenDevice() {
     CloseDevice();
     if (OpenDevice()) {
-        Log::Info("Audio output opened again; ", shadow_.voices().size(), " voices restored.");
+        Log::Info("Audio output opened again; ", held_.size(), " voices restored.");
         return true;
     }
     return false;
@@ -352,23 +407,31 @@ void OpenAlBackend::DropUnusedBuffers() {
     }
 }
 
-void OpenAlBackend::Update(double seconds) {
-    shadow_.Update(seconds);
-    // The shadow stops voices by its own clock; while a device plays, the device decides.
-    for (std::size_t i = 0; i < sources_.size(); ++i) {
-        const VoiceId id = static_cast<VoiceId>(i + 1);
-        if (!sources_[i] || !shadow_.Find(id))
-            continue;
-        const bool playing = IsPlaying(id);
-        if (playing != shadow_.IsPlaying(id) && !IsPaused(id)) {
-            if (playing) {
-                shadow_.Play(id);
-            } else {
-                shadow_.Stop(id);
-            }
+// While a device plays, it keeps the time: the timer learns where each held voice stands and
+// which have ended. Only voices that hold a source are asked.
+void OpenAlBackend::FollowDevice() {
+    shadow_.Update(0);  // the frame's time is the device's, not the timer's
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        const VoiceId id = held_[i];
+        const ALuint source = sources_[id - 1];
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) {
+            float seconds = 0;
+            alGetSourcef(source, AL_SEC_OFFSET, &seconds);
+            shadow_.SetOffset(id, seconds);
+        } else if (state != AL_PAUSED) {
+            shadow_.Stop(id);
+            Release(id);
         }
-        if (playing)
-            shadow_.SetOffset(id, Offset(id));
+    }
+}
+
+void OpenAlBackend::Update(double seconds) {
+    if (MakeCurrent()) {
+        FollowDevice();
+    } else {
+        shadow_.Update(seconds);
     }
     DropUnusedBuffers();
     if (device_ && !DeviceLost())

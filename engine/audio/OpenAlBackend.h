@@ -13,7 +13,8 @@ namespace engine {
 
 /// Sounds through OpenAL Soft. Every voice is mirrored in a silent timer, so when the output
 /// device goes away (headphones pulled) the voices keep their state and time, and are restored
-/// on the default device once it opens again.
+/// on the default device once it opens again. OpenAL sources come from a pool made when the
+/// device opens, a few below its limit, and only voices that play or wait paused hold one.
 class OpenAlBackend final : public AudioBackend {
 public:
     /// Opens the default output device; null when there is none.
@@ -31,6 +32,8 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void SetPitch(VoiceId voice, float pitch) override;
     void SetLoop(VoiceId voice, bool loop) override;
+    void SetPriority(VoiceId voice, int priority) override;
+    std::size_t voiceLimit() const override { return shadow_.voiceLimit(); }
     void SetPosition(VoiceId voice, bool spatial, const Vector3& position) override;
     void Play(VoiceId voice) override;
     void Pause(VoiceId voice) override;
@@ -59,6 +62,14 @@ private:
     bool OpenDevice();
     void CloseDevice();
     bool MakeCurrent() const;
+    void MakeSourcePool();
+    /// Gives a voice that plays (or waits paused) a source from the pool.
+    void Attach(VoiceId voice);
+    /// Gives the voice's source back to the pool.
+    void Release(VoiceId voice);
+    /// Gives back the sources of voices the timer has stopped.
+    void ReleaseStopped();
+    void FollowDevice();
     unsigned Source(VoiceId voice) const;
     unsigned BufferFor(const AudioClipRef& clip);
     void ApplyVoice(VoiceId voice, const NullAudioBackend::Voice& state);
@@ -76,7 +87,9 @@ private:
     ALCdevice_struct* device_ = nullptr;
     ALCcontext_struct* context_ = nullptr;
     NullAudioBackend shadow_;
-    std::vector<unsigned> sources_;  // by voice id - 1; 0 while there is no device
+    std::vector<unsigned> sources_;  // by voice id - 1; 0 while the voice holds none
+    std::vector<VoiceId> held_;      // the voices that hold a source
+    std::vector<unsigned> spare_;    // sources no voice holds
     std::map<const AudioClip*, Buffer> buffers_;
     double retryIn_ = 0;  // seconds until the next try to open a lost device
     double retryDelay_ = 1;

@@ -1,10 +1,16 @@
 #include "engine/platform/Device.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -12,9 +18,14 @@
 namespace engine {
 namespace {
 
+constexpr const char* kIdFile = "device-id";
+constexpr const char* kTempFile = "device-id.tmp";
+
 struct DeviceState {
     std::filesystem::path folder;
     std::string identifier;
+    // Identifiers that could not be stored, by folder: they hold for the rest of the process.
+    std::map<std::filesystem::path, std::string> unstored;
     std::function<DateTime()> clock;
 };
 
@@ -42,12 +53,97 @@ std::string NewIdentifier() {
     return id;
 }
 
+enum class Stored { missing, unreadable, invalid, valid };
+
+Stored ReadIdentifier(const std::filesystem::path& file, std::string& id) {
+    std::ifstream in(file);
+    if (!in) {
+        std::error_code ec;
+        return std::filesystem::exists(file, ec) || ec ? Stored::unreadable : Stored::missing;
+    }
+    std::getline(in, id);
+    return IsIdentifier(id) ? Stored::valid : Stored::invalid;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes a temporary file, flushes it to the disk and renames it over the old one, so a crash
+// leaves the old file or the new one, never half of one. Empty on success, else why not.
+std::string StoreIdentifier(const std::filesystem::path& folder, const std::string& id) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path temp = folder / kTempFile;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    const bool written = WriteAll(fd, id + "\n") && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), (folder / kIdFile).c_str()) != 0) {
+        const std::string why = std::strerror(written ? errno : writeError);
+        std::filesystem::remove(temp, ec);
+        return why;
+    }
+    // The rename itself lasts once the folder's entry is on the disk.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+// An identifier for the rest of the process where none can be stored; said once per folder.
+std::string SessionIdentifier(DeviceState& s, const std::string& why,
+                              std::string id = NewIdentifier()) {
+    auto [it, made] = s.unstored.try_emplace(s.folder, std::move(id));
+    if (made) {
+        Log::Warn("device: ", why, "; this session's identifier will not be kept");
+    }
+    return it->second;
+}
+
 DateTime SystemNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                     local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string FindOrMakeIdentifier(DeviceState& s) {
+    if (s.folder.empty())
+        return SessionIdentifier(s, "there is no data folder to keep the identifier in");
+    if (auto it = s.unstored.find(s.folder); it != s.unstored.end())
+        return it->second;
+    const std::filesystem::path file = s.folder / kIdFile;
+    std::string id;
+    switch (ReadIdentifier(file, id)) {
+        case Stored::valid:
+            return id;
+        case Stored::unreadable:
+            // Replacing it would change the identity the device is known by.
+            return SessionIdentifier(s, "cannot read " + file.string());
+        case Stored::missing:
+        case Stored::invalid:
+            break;
+    }
+    id = NewIdentifier();
+    if (const std::string why = StoreIdentifier(s.folder, id); !why.empty()) {
+        return SessionIdentifier(
+            s, "cannot store the identifier in " + file.string() + " (" + why + ")", id);
+    }
+    return id;
 }
 
 }  // namespace
@@ -61,21 +157,8 @@ std::string Device::UniqueIdentifier() {
     DeviceState& s = State();
     if (!s.identifier.empty())
         return s.identifier;
-    const std::filesystem::path file = s.folder / "device-id";
-    std::string id;
-    if (std::ifstream in(file); in)
-        std::getline(in, id);
-    if (!IsIdentifier(id)) {
-        id = NewIdentifier();
-        std::error_code ec;
-        std::filesystem::create_directories(s.folder, ec);
-        std::ofstream out(file, std::ios::trunc);
-        out << id << '\n';
-        if (!out)
-            Log::Warn("device: cannot store the identifier in ", file.string());
-    }
-    s.identifier = id;
-    return id;
+    s.identifier = FindOrMakeIdentifier(s);
+    return s.identifier;
 }
 
 std::string Device::LanguageCode() {

@@ -16,9 +16,11 @@ struct DateTime {
 /// Facts about the device: its identifier, language and clock.
 class Device {
 public:
-    /// Identifier made once and kept in the data folder (32 hex digits).
+    /// Identifier made once and kept in the data folder (32 hex digits). Where it cannot be
+    /// kept (no data folder, or one that cannot be written) it holds for the process, said once.
     static std::string UniqueIdentifier();
-    /// Where the identifier is kept; set by the program from its data folder.
+    /// Where the identifier is kept; set by the program from its data folder. Nothing is ever
+    /// written outside it (an empty folder: nowhere).
     static void SetDataFolder(const std::filesystem::path& folder);
 
     /// Two-letter language code of the user's locale ("en", "ru"; "" when unset or "C").

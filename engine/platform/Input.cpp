@@ -49,8 +49,9 @@ bool ValidButton(int b) {
 
 void Pointer(PointerEvent::Phase phase, int id, Vector2 position) {
     State& s = state();
-    if (phase == PointerEvent::Phase::Move && !s.activePointers.contains(id)) {
-        s.pointerPosition = position;  // hover: position only
+    // Hover, or the release of a press that focus loss cancelled: position only.
+    if (phase != PointerEvent::Phase::Down && !s.activePointers.contains(id)) {
+        s.pointerPosition = position;
         return;
     }
     s.pointerEvents.push_back({phase, id, position});
@@ -59,6 +60,20 @@ void Pointer(PointerEvent::Phase phase, int id, Vector2 position) {
         s.activePointers.erase(id);
     else
         s.activePointers[id] = position;
+}
+
+// Another window gets the releases of what is held now, so nothing may stay pressed here.
+void CancelPresses() {
+    State& s = state();
+    for (const auto& [id, position] : s.activePointers)
+        s.pointerEvents.push_back({PointerEvent::Phase::Cancel, id, position});
+    s.activePointers.clear();
+    for (int k = 0; k < kKeys; ++k) {
+        s.up[k] = s.up[k] || s.held[k];
+        s.held[k] = false;
+    }
+    for (auto& [id, buttons] : s.padButtons)
+        buttons.fill(false);
 }
 
 void OnKey(const SDL_KeyboardEvent& e, bool pressed) {
@@ -211,6 +226,8 @@ void Input::HandleEvent(const SDL_Event& e) {
                 if (focus != s.focus)
                     s.focusChanged = true;
                 s.focus = focus;
+                if (!focus)
+                    CancelPresses();
             }
             break;
         default:

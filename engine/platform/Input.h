@@ -98,9 +98,9 @@ enum class GamepadButton : int {
 enum class GamepadAxis : int { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
 
 /// One pointer change; mouse is pointer 0, touch fingers 1 and up. Positions in window pixels,
-/// origin top-left.
+/// origin top-left. Cancel ends a press without a release (the window lost focus): no click.
 struct PointerEvent {
-    enum class Phase { Down, Move, Up };
+    enum class Phase { Down, Move, Up, Cancel };
     Phase phase = Phase::Down;
     int id = 0;
     Vector2 position{0};
@@ -144,7 +144,8 @@ public:
     /// The device back key went down this frame (Escape, or a pad's back button).
     static bool backPressed();
     static bool hasFocus();
-    /// Focus was lost or gained this frame.
+    /// Focus was lost or gained this frame. Losing it cancels every press: pointers get a
+    /// Cancel, held keys and pad buttons come up.
     static bool focusChanged();
     /// The window was asked to close.
     static bool quitRequested();

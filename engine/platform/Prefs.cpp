@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -18,8 +21,42 @@ struct Statement {
     explicit operator bool() const { return stmt != nullptr; }
 };
 
+// Another copy of the game may hold the store for a moment while it commits.
+constexpr int kBusyMilliseconds = 2000;
+
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const auto* text = sqlite3_column_text(s, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+int ErrorCode(sqlite3* db) {
+    const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
+    return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+}
+
+bool IsCorruption(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+// A file: URI for the store, so the read-only opens can carry their parameters.
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    std::string uri = "file://";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + parameters;
 }
 
 }  // namespace
@@ -32,74 +69,159 @@ void Prefs::SetMain(Prefs* prefs) {
 }
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
-    if (Open())
+    int rc = Open();
+    if (rc == SQLITE_OK)
         return;
-    MoveAside("it could not be read");
-    if (!Open()) {
-        Log::Error("preferences: cannot open ", file_.string(),
-                   "; this session keeps its settings in memory only");
+    if (IsCorruption(rc)) {
+        if (!MoveAside()) {
+            RunWithoutSaving(rc);
+            return;
+        }
+        rc = Open();
+        if (rc == SQLITE_OK)
+            return;
     }
+    RunWithoutSaving(rc);
 }
 
 Prefs::~Prefs() {
-    if (db_)
-        sqlite3_close(db_);
+    Close();
     if (mainPrefs == this)
         mainPrefs = nullptr;
+}
+
+void Prefs::Close() {
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 bool Prefs::Exec(const char* sql) {
     return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool Prefs::Open() {
+int Prefs::Open() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    // A store that fails below is closed without a checkpoint, so its WAL stays as it was.
+    if (rc == SQLITE_OK)
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A write-protected file opens for reading only without an error.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1)
+        rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK)
+        rc = Configure();
+    if (rc == SQLITE_OK)
+        rc = QuickCheck();
+    if (rc == SQLITE_OK &&
+        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)")) {
+        rc = ErrorCode(db_);
     }
-    sqlite3_busy_timeout(db_, 2000);
-    bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL");
-    if (ok) {
-        Statement check(db_, "PRAGMA quick_check");
-        ok = check && sqlite3_step(check.stmt) == SQLITE_ROW &&
-             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) ==
-                 "ok";
-    }
-    ok = ok && Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-    ok = ok && Load();
-    if (!ok) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-    return ok;
+    if (rc == SQLITE_OK)
+        rc = Load();
+    if (rc == SQLITE_OK)
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    else
+        Close();
+    return rc;
 }
 
-void Prefs::MoveAside(const char* why) {
+int Prefs::Configure() {
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    Statement mode(db_, "PRAGMA journal_mode=WAL");
+    if (!mode)
+        return ErrorCode(db_);
+    if (const int rc = sqlite3_step(mode.stmt); rc != SQLITE_ROW)
+        return rc;
+    // SQLite answers with the mode it really uses; some file systems cannot share the WAL index.
+    const std::string answer = ColumnText(mode.stmt, 0);
+    if (answer != "wal") {
+        Log::Warn("preferences: ", file_.string(), " runs with the '", answer,
+                  "' journal, not WAL; writes still wait for the disk");
+    }
+    return Exec("PRAGMA synchronous=FULL") ? SQLITE_OK : ErrorCode(db_);
+}
+
+int Prefs::QuickCheck() {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check)
+        return ErrorCode(db_);
+    if (const int rc = sqlite3_step(check.stmt); rc != SQLITE_ROW)
+        return rc;
+    return ColumnText(check.stmt, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+bool Prefs::MoveAside() {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
     std::filesystem::path aside = file_;
     aside += ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file_;
-        side += suffix;
-        std::filesystem::remove(side, ec);
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = file_;
+        aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    // The journal files keep their names next to the moved file, so the three open together
+    // later, and the main file goes last so a fresh store never meets an old WAL.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::filesystem::path from = file_;
+        from += suffix;
+        std::filesystem::path to = aside;
+        to += suffix;
+        if (!std::filesystem::exists(from, ec))
+            continue;
+        std::filesystem::rename(from, to, ec);
+        if (ec) {
+            Log::Error("preferences: ", file_.string(), " is damaged but ", from.string(),
+                       " cannot be moved aside: ", ec.message());
+            return false;
+        }
     }
     movedAside_ = aside;
-    Log::Warn("preferences: ", file_.string(), " was moved to ", aside.string(), " because ", why,
-              "; starting with a fresh store");
+    Log::Warn("preferences: ", file_.string(), " is damaged; it was moved to ", aside.string(),
+              " with its journal files, and a fresh store is started");
+    return true;
 }
 
-bool Prefs::Load() {
+bool Prefs::ReadWhatCanBeRead() {
+    // Read-only sees the WAL; immutable reads the main file alone where even that cannot lock
+    // or make its index file (a read-only folder). Neither ever writes.
+    for (const char* how : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = FileUri(file_, how);
+        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+        if (rc == SQLITE_OK)
+            rc = Load();
+        Close();
+        if (rc == SQLITE_OK)
+            return true;
+    }
+    committed_.clear();
+    return false;
+}
+
+void Prefs::RunWithoutSaving(int why) {
+    const int primary = why & 0xff;
+    const bool inUse = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    const bool read = ReadWhatCanBeRead();
+    saveProblem_ = inUse ? "Progress cannot be saved: another program is using the save file."
+                         : "Progress cannot be saved: the save data cannot be written.";
+    writeFailureLogged_ = true;  // said once here; the flushes that fail stay quiet
+    std::error_code ec;
+    const char* kept = !std::filesystem::exists(file_, ec) ? "there is no store to read"
+                       : read ? "its files are left as they are and the values they hold are used"
+                              : "its files are left as they are and nothing could be read from them";
+    Log::Error("preferences: cannot open ", file_.string(), " for writing (", sqlite3_errstr(why),
+               "); ", kept, "; this session's progress will not be saved");
+}
+
+int Prefs::Load() {
     Statement select(db_, "SELECT key, value FROM prefs");
     if (!select)
-        return false;
+        return ErrorCode(db_);
     committed_.clear();
     int rc;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
@@ -109,12 +231,11 @@ bool Prefs::Load() {
             v.isInt = true;
             v.intValue = sqlite3_column_int(select.stmt, 1);
         } else {
-            const auto* text = sqlite3_column_text(select.stmt, 1);
-            v.text = text ? reinterpret_cast<const char*>(text) : "";
+            v.text = ColumnText(select.stmt, 1);
         }
         committed_[key ? key : ""] = std::move(v);
     }
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {

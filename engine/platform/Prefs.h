@@ -13,7 +13,9 @@ namespace engine {
 /// Key-value preference store on SQLite: writes are held until Flush commits them.
 class Prefs {
 public:
-    /// Opens (or creates) the store; a corrupt or unreadable file is moved aside and replaced.
+    /// Opens (or creates) the store. A file SQLite reports as corrupt is moved aside with its
+    /// journal files and replaced; any other failure keeps the files, reads what it can and
+    /// runs the session without saving (see canSave).
     explicit Prefs(std::filesystem::path file);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -32,6 +34,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
     /// Where a corrupt store was moved when it was opened, if that happened.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+    /// False when nothing of this session can reach the disk (the store could not be opened
+    /// for writing); the game tells the player with saveProblem.
+    bool canSave() const { return saveProblem_.empty(); }
+    /// A sentence for the player when progress cannot be saved; "" when it can.
+    const std::string& saveProblem() const { return saveProblem_; }
 
     /// The store the game's static helpers use; set by the program at start-up.
     static Prefs* Main();
@@ -43,9 +50,14 @@ private:
         int intValue = 0;
         std::string text;
     };
-    bool Open();
-    void MoveAside(const char* why);
-    bool Load();
+    int Open();
+    int Configure();
+    int QuickCheck();
+    bool MoveAside();
+    bool ReadWhatCanBeRead();
+    void RunWithoutSaving(int why);
+    void Close();
+    int Load();
     bool Exec(const char* sql);
     bool Commit();
 
@@ -56,6 +68,7 @@ private:
     bool pendingDeleteAll_ = false;
     bool writeFailureLogged_ = false;
     std::optional<std::filesystem::path> movedAside_;
+    std::string saveProblem_;
 };
 
 }  // namespace engine

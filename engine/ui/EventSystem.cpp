@@ -57,6 +57,9 @@ void EventSystem::Process(const PointerInput& in) {
                 Up(in.pointerId, in.position, true);
             }
             break;
+        case PointerInput::Phase::cancel:
+            Up(in.pointerId, in.position, false);
+            break;
     }
 }
 

@@ -16,6 +16,8 @@ PointerInput::Phase ToUi(PointerEvent::Phase phase) {
             return PointerInput::Phase::up;
         case PointerEvent::Phase::Move:
             return PointerInput::Phase::move;
+        case PointerEvent::Phase::Cancel:
+            return PointerInput::Phase::cancel;
     }
     return PointerInput::Phase::move;
 }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/Input.h"
 
 using namespace engine;
@@ -50,6 +54,12 @@ protected:
         e.key.keysym.scancode = code;
         e.key.keysym.mod = mod;
         e.key.repeat = repeat;
+        return e;
+    }
+    static SDL_Event Focus(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
         return e;
     }
     static void NextFrame() {
@@ -132,10 +142,7 @@ TEST_F(InputTest, BackFullscreenFocusAndQuit) {
     NextFrame();
     EXPECT_FALSE(Input::fullscreenToggleRequested()) << "Enter alone is not a toggle";
 
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Push(focus);
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
     NextFrame();
     EXPECT_FALSE(Input::hasFocus());
     EXPECT_TRUE(Input::focusChanged());
@@ -147,6 +154,48 @@ TEST_F(InputTest, BackFullscreenFocusAndQuit) {
     Push(quit);
     NextFrame();
     EXPECT_TRUE(Input::quitRequested());
+}
+
+TEST_F(InputTest, LosingFocusCancelsEveryPress) {
+    using Phase = PointerEvent::Phase;
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.which = 3;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Push(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.25f));
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    Push(pad);
+    NextFrame();
+    ASSERT_TRUE(Input::pointerHeld());
+    ASSERT_TRUE(Input::GetKey(Key::Space));
+    ASSERT_TRUE(Input::GetButton(GamepadButton::A));
+
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
+    NextFrame();
+    EXPECT_FALSE(Input::pointerHeld());
+    EXPECT_FALSE(Input::pointerUp()) << "a cancel is not a release";
+    std::vector<std::pair<Phase, int>> seen;
+    for (const PointerEvent& e : Input::pointerEvents())
+        seen.emplace_back(e.phase, e.id);
+    std::sort(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_EQ(seen, (std::vector<std::pair<Phase, int>>{{Phase::Cancel, 0}, {Phase::Cancel, 3}}));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(Input::GetButton(GamepadButton::A));
+
+    // The releases went to the other window; one that still arrives ends nothing here.
+    Push(Mouse(SDL_MOUSEBUTTONUP, 100, 200));
+    Push(Finger(SDL_FINGERUP, 2, 0.5f, 0.25f));
+    NextFrame();
+    EXPECT_TRUE(Input::pointerEvents().empty());
+    EXPECT_FALSE(Input::pointerUp());
+
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    NextFrame();
+    EXPECT_TRUE(Input::pointerDown());
+    EXPECT_TRUE(Input::pointerHeld());
 }
 
 TEST_F(InputTest, PadButtonsWithoutAnOpenedPadStillCount) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TouchSurface.h"
 #include "engine/ui/UiInputModule.h"
 
 using namespace engine;
@@ -57,6 +58,35 @@ TEST_F(UiInputModuleTest, MouseClickFromThePlatformReachesTheButton) {
     Frame({Mouse(SDL_MOUSEBUTTONDOWN, 20, 20)});
     Frame({Mouse(SDL_MOUSEBUTTONUP, 20, 20)});
     EXPECT_EQ(clicks, 1) << "a click off the button does nothing";
+}
+
+TEST_F(UiInputModuleTest, LosingFocusEndsPressesWithoutClicksOrHolds) {
+    // The play area lies under the button: created first, drawn first.
+    GameObject* play = scene.CreateGameObject("play", canvasObject);
+    play->AddComponent<RectTransform>()->Stretch();
+    play->transform().SetSiblingIndex(0);
+    auto* touch = play->AddComponent<TouchSurface>();
+    int holds = 0;
+    touch->onHold.AddListener([&holds](Vector2) { holds += 1; });
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 240, 400)});
+    Frame({lost});
+    Frame({Mouse(SDL_MOUSEBUTTONUP, 240, 400)});  // released over another window
+    EXPECT_EQ(clicks, 0) << "a cancelled press clicks nothing";
+
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 20, 20)});
+    Frame({});
+    ASSERT_GT(holds, 0);
+    ASSERT_TRUE(touch->isPressed());
+    Frame({lost});
+    const int heldBefore = holds;
+    Frame({});
+    Frame({});
+    EXPECT_FALSE(touch->isPressed());
+    EXPECT_EQ(holds, heldBefore) << "no hold once the window lost focus";
 }
 
 TEST_F(UiInputModuleTest, TypedTextAndBackspaceReachTheFocusedField) {
