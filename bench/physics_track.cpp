@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -85,6 +86,77 @@ static void BM_PhysicsGroundProbeAfterMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsGroundProbeAfterMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+namespace {
+
+// 8,000 static boxes in a grid under a few parents, one moving obstacle among them and one body.
+struct LargeTrack {
+    Scene scene;
+    Transform* obstacle = nullptr;
+
+    LargeTrack() {
+        for (int row = 0; row < 80; ++row) {
+            GameObject* parent = scene.CreateGameObject("Row");
+            parent->transform().SetLocalPosition(Vector3(0, 0, row * 3.0f));
+            for (int i = 0; i < 100; ++i) {
+                GameObject* o = scene.CreateGameObject("Tile", parent);
+                o->transform().SetLocalPosition(Vector3((i - 50) * 2.5f, -0.5f, 0));
+                o->AddComponent<BoxCollider>()->SetSize(Vector3(2.4f, 1, 2.9f));
+            }
+        }
+        obstacle = &scene.Find("Tile")->transform();
+        GameObject* hero = scene.CreateGameObject("Hero");
+        hero->transform().SetLocalPosition(Vector3(0, 3, 0));
+        hero->AddComponent<BoxCollider>();
+        hero->AddComponent<Rigidbody>();
+        scene.Step(Time::fixedDeltaTime());
+    }
+};
+
+}  // namespace
+
+// 20 rays, each after one transform write (the obstacle moves a little), among 8,000 colliders.
+static void BM_PhysicsRaysAfterWrites8000(benchmark::State& state) {
+    LargeTrack track;
+    float x = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            x = x > 1 ? 0 : x + 0.01f;
+            track.obstacle->SetLocalPosition(Vector3(-125 + x, -0.5f, 0));
+            RaycastHit hit;
+            benchmark::DoNotOptimize(Physics::Raycast(Vector3(i * 0.5f, 10, i * 3.0f),
+                                                      Vector3(0, -1, 0), Physics::kInfinity,
+                                                      LayerMask::kEverything, &hit));
+        }
+    }
+}
+BENCHMARK(BM_PhysicsRaysAfterWrites8000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Bringing the world up to date when none of 8,000 static colliders moved.
+static void BM_PhysicsSyncStill8000(benchmark::State& state) {
+    LargeTrack track;
+    auto& world = track.scene.Service<PhysicsWorld>();
+    for (auto _ : state)
+        world.SyncTransforms();
+}
+BENCHMARK(BM_PhysicsSyncStill8000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One frame with one fixed step among 8,000 static colliders that stay where they are.
+static void BM_PhysicsStepStill8000(benchmark::State& state) {
+    LargeTrack track;
+    for (auto _ : state)
+        track.scene.Step(Time::fixedDeltaTime());
+}
+BENCHMARK(BM_PhysicsStepStill8000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
