@@ -18,8 +18,8 @@ struct ColliderEntry;
 /// while enabled and its object is active.
 ///
 /// A collider that stops taking part while touching (disabled, deactivated, destroyed) gets its
-/// exit callbacks at the end of the next fixed step, not at once. If it was destroyed by then,
-/// the other side's exit carries a null collider (OnTriggerExit(nullptr), Collision::collider).
+/// exit callbacks at the end of the next fixed step, not at once; see PhysicsWorld for who hears
+/// them. If it was destroyed by then, the other side's exit still names it (OtherCollider).
 class Collider : public Component {
 public:
     /// The shape in world units: the object's scale applied, centre not included.

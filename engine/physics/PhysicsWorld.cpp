@@ -428,7 +428,9 @@ namespace {
 // A pair touches when at least one point lies at negative distance, or at zero give or take
 // float noise: a body set down exactly on a surface stays at distance 0 and rests there.
 // Points further out (Bullet keeps them up to 2 cm away) are not a touch.
-void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& out) {
+void CollectTouches(PhysicsWorld::Impl& impl) {
+    detail::ContactTracker& tracker = impl.contacts;
+    tracker.BeginStep();
     const int count = impl.dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = impl.dispatcher.getInternalManifoldPointer()[m];
@@ -446,10 +448,10 @@ void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& o
             const bool swap = c1->id < c0->id;
             const ColliderEntry& a = swap ? *c1 : *c0;
             const ColliderEntry& b = swap ? *c0 : *c1;
-            auto [it, fresh] = out.try_emplace(detail::PairKey{a.id, b.id});
-            detail::ContactTracker::Touch& touch = it->second;
+            bool fresh = false;
+            detail::ContactTracker::Touch& touch =
+                tracker.Touching(detail::PairKey{a.id, b.id}, a.trigger || b.trigger, fresh);
             if (fresh) {
-                touch.trigger = a.trigger || b.trigger;
                 touch.a = impl.SideOf(a);
                 touch.b = impl.SideOf(b);
             }
@@ -461,6 +463,7 @@ void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& o
             touch.contacts.push_back(raw);
         }
     }
+    tracker.EndStep();
 }
 
 }  // namespace
@@ -476,9 +479,7 @@ void PhysicsWorld::FixedStep(float dt) {
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->WriteBack();
     impl_->lastStepTime = Time::time();
-    detail::ContactTracker::Touches touches;
-    CollectTouches(*impl_, touches);
-    impl_->contacts.Update(std::move(touches));
+    CollectTouches(*impl_);
 }
 
 void PhysicsWorld::SyncTransforms() {
