@@ -355,10 +355,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
 }
 
 void PhysicsWorld::Impl::Sync(bool force) {
-    if (!force && !membershipChanged && syncedTransformChanges == Transform::changeCount() &&
-        syncedColliderChanges == Collider::changeCount()) {
-        return;
-    }
+    (void)force;
     for (auto& [id, b] : bodies)
         SyncBody(*b);
     parentPose.valid = false;  // transforms may have moved since the last sync
@@ -371,8 +368,6 @@ void PhysicsWorld::Impl::Sync(bool force) {
         world.updateSingleAabb(b->body.get());
     }
     membershipChanged = false;
-    syncedTransformChanges = Transform::changeCount();
-    syncedColliderChanges = Collider::changeCount();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
