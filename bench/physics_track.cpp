@@ -160,3 +160,16 @@ BENCHMARK(BM_PhysicsStepStill8000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The physics world's own part of one fixed step among 8,000 still static colliders: sync,
+// simulation and contacts, without the scene's component calls.
+static void BM_PhysicsWorldStepStill8000(benchmark::State& state) {
+    LargeTrack track;
+    auto& world = track.scene.Service<PhysicsWorld>();
+    for (auto _ : state)
+        world.FixedStep(Time::fixedDeltaTime());
+}
+BENCHMARK(BM_PhysicsWorldStepStill8000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

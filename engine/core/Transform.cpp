@@ -87,8 +87,13 @@ void Transform::MarkChanged() {
 void Transform::Refresh() const {
     if (!stale_)
         return;
-    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.0f), localScale_);
+    // Translation * rotation * scale, written out: the columns of the rotation scaled, then
+    // the position.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Matrix4 local(1.0f);
+    for (int i = 0; i < 3; ++i)
+        local[i] = Vector4(r[i] * localScale_[i], 0.0f);
+    local[3] = Vector4(localPosition_, 1.0f);
     if (parent_) {
         parent_->Refresh();
         localToWorld_ = parent_->localToWorld_ * local;

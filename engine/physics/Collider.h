@@ -58,12 +58,9 @@ public:
     /// The shape at a given world scale of its object.
     virtual Shape ScaledShape(const Vector3& lossyScale) const = 0;
 
-    /// Setting changes of any collider so far; the world re-reads colliders when it moves.
-    static std::uint64_t changeCount();
-
 protected:
     /// Every setter calls this, so queries see the new shape without waiting for a step.
-    static void NoteChange();
+    void NoteChange();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -50,10 +50,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s) {
     return std::make_unique<btBoxShape>(ToBt(s.halfExtents));
 }
 
+// Read live: a layer change marks nothing for a sync.
 std::uint32_t LayerBits(const Owner* owner) {
     if (owner->kind == Owner::Kind::body)
-        return static_cast<const BodyEntry*>(owner)->layerBits;
-    return LayerMask::Bit(static_cast<const ColliderEntry*>(owner)->layer);
+        return static_cast<const BodyEntry*>(owner)->layerBits();
+    return LayerMask::Bit(static_cast<const ColliderEntry*>(owner)->layer());
 }
 
 const Owner* OwnerOf(const btCollisionObject* object) {
@@ -97,6 +98,25 @@ PairSide SideInfo(const Owner* owner) {
 
 namespace detail {
 
+void ColliderEntry::OnTransformChanged(Transform&) {
+    impl->QueueSync(*this);
+}
+
+std::uint32_t BodyEntry::layerBits() const {
+    std::uint32_t bits = 0;
+    for (const ColliderEntry* child : children)
+        bits |= LayerMask::Bit(child->layer());
+    return bits;
+}
+
+void DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (getForceUpdateAllAabbs() || body->isActive())
+            updateSingleAabb(body);
+    }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Owner* oa = OwnerOf(static_cast<btCollisionObject*>(a->m_clientObject));
     const Owner* ob = OwnerOf(static_cast<btCollisionObject*>(b->m_clientObject));
@@ -126,6 +146,7 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& [id, c] : colliders) {
         if (c->object)
             world.removeCollisionObject(c->object.get());
+        c->collider->transform().RemoveWatcher(c.get());
         c->collider->entry_ = nullptr;
     }
     for (auto& [id, b] : bodies) {
@@ -157,7 +178,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
     if (c.trigger || !body) {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(c.shape.get());
-        object->setUserPointer(&c);
+        object->setUserPointer(static_cast<Owner*>(&c));
         object->setFriction(kFriction);
         object->setWorldTransform(ToBt(c.world.position, c.world.rotation));
         if (c.trigger) {
@@ -202,13 +223,11 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
 
 void PhysicsWorld::Impl::RebuildCompound(BodyEntry& b) {
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
-    b.layerBits = 0;
     for (std::size_t i = 0; i < b.children.size(); ++i) {
         ColliderEntry* child = b.children[i];
         child->childIndex = static_cast<int>(i);
         compound->addChildShape(ToBt(child->localPosition, child->localRotation),
                                 child->shape.get());
-        b.layerBits |= LayerMask::Bit(child->layer);
     }
     b.body->setCollisionShape(compound.get());
     b.compound = std::move(compound);
@@ -295,7 +314,7 @@ const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOfParent(const Tra
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     const Collider& collider = *c.collider;
     const Transform& t = collider.transform();
-    c.layer = collider.gameObject().layer();
+    (void)t.version();  // reads its world values, so that its next change is heard
     const ParentPose& parent = PoseOfParent(t.parent());
     BodyEntry* body = parent.body;
     if (!bodyByObject.empty()) {
@@ -316,12 +335,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     if (shapeChanged || poseChanged) {
         c.world.shape = shape;
         c.bounds = detail::ShapeBounds(c.world);
+        QueueTree(c);
     }
     if (!c.placed || c.body != body || c.trigger != trigger) {
         Unplace(c);
         c.trigger = trigger;
         c.shape = MakeShape(shape);
         Place(c, body);
+        QueueTree(c);
         return;
     }
     if (shapeChanged) {
@@ -354,20 +375,60 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     }
 }
 
-void PhysicsWorld::Impl::Sync(bool force) {
-    (void)force;
+void PhysicsWorld::Impl::QueueSync(ColliderEntry& c) {
+    if (c.queued)
+        return;
+    c.queued = true;
+    toSync.push_back(&c);
+}
+
+void PhysicsWorld::Impl::QueueTree(ColliderEntry& c) {
+    if (c.treeQueued)
+        return;
+    c.treeQueued = true;
+    toRefresh.push_back(&c);
+}
+
+void PhysicsWorld::Impl::Unqueue(ColliderEntry& c) {
+    if (c.queued)
+        std::erase(toSync, &c);
+    if (c.treeQueued)
+        std::erase(toRefresh, &c);
+    c.queued = c.treeQueued = false;
+}
+
+template <class Fn>
+void PhysicsWorld::Impl::ForEachCollider(const GameObject& object, Fn&& fn) {
+    for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->entry_)
+            fn(*collider->entry_);
+    }
+}
+
+void PhysicsWorld::Impl::QueueSubtree(const Transform& root) {
+    ForEachCollider(root.gameObject(), [this](ColliderEntry& c) { QueueSync(c); });
+    for (const Transform* child : root.children())
+        QueueSubtree(*child);
+}
+
+void PhysicsWorld::Impl::Sync() {
     for (auto& [id, b] : bodies)
         SyncBody(*b);
-    parentPose.valid = false;  // transforms may have moved since the last sync
-    for (auto& [id, c] : colliders)
-        SyncCollider(*c);
-    for (auto& [id, b] : bodies) {
-        b->layerBits = 0;
-        for (const ColliderEntry* child : b->children)
-            b->layerBits |= LayerMask::Bit(child->layer);
-        world.updateSingleAabb(b->body.get());
+    if (!toSync.empty()) {
+        // In creation order, as Bullet is given them, so that runs repeat exactly.
+        syncing.swap(toSync);
+        std::sort(syncing.begin(), syncing.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
+        parentPose.valid = false;  // transforms may have moved since the last sync
+        for (ColliderEntry* c : syncing) {
+            c->queued = false;
+            SyncCollider(*c);
+        }
+        syncing.clear();
     }
-    membershipChanged = false;
+    for (auto& [id, b] : bodies)
+        world.updateSingleAabb(b->body.get());
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -437,7 +498,7 @@ void CollectTouches(PhysicsWorld::Impl& impl) {
             ColliderEntry* c1 = impl.Resolve(manifold->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1)
                 continue;
-            if (!detail::LayersCollide(LayerMask::Bit(c0->layer), LayerMask::Bit(c1->layer))) {
+            if (!detail::LayersCollide(LayerMask::Bit(c0->layer()), LayerMask::Bit(c1->layer()))) {
                 continue;
             }
             const bool swap = c1->id < c0->id;
@@ -470,7 +531,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
-    impl_->Sync(true);  // layers carry no change count, so a step always looks at everything
+    impl_->Sync();
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->WriteBack();
     impl_->lastStepTime = Time::time();
@@ -478,7 +539,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->Sync(true);
+    impl_->Sync();
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -510,11 +571,13 @@ void PhysicsWorld::Add(Collider* collider) {
     if (collider->entry_)
         return;
     auto entry = std::make_unique<ColliderEntry>();
+    entry->impl = impl_.get();
     entry->collider = collider;
     entry->id = impl_->nextId++;
     collider->entry_ = entry.get();
+    collider->transform().AddWatcher(entry.get());
+    impl_->QueueSync(*entry);
     impl_->colliders.emplace(entry->id, std::move(entry));
-    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -527,9 +590,12 @@ void PhysicsWorld::Remove(Collider* collider) {
             body->WakeUp();
     }
     impl_->Unplace(*entry);
+    impl_->Unqueue(*entry);
+    if (entry->leaf)
+        impl_->queryTree.remove(entry->leaf);
+    collider->transform().RemoveWatcher(entry);
     collider->entry_ = nullptr;
     impl_->colliders.erase(entry->id);
-    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
@@ -559,7 +625,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
         entry->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     }
     ++impl_->proxyCount;
-    impl_->membershipChanged = true;
+    impl_->QueueSubtree(rigidbody->transform());  // its colliders join it
     impl_->bodyByObject.emplace(&rigidbody->gameObject(), entry.get());
     impl_->bodies.emplace(entry->id, std::move(entry));
 }
@@ -577,13 +643,20 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
         child->placed = false;
     }
     entry->children.clear();
-    for (auto& [id, c] : impl_->colliders) {
-        if (c->body == entry)
-            impl_->Unplace(*c);
-    }
+    BodyEntry* gone = entry;
+    auto leave = [this, gone](ColliderEntry& c) {
+        if (c.body == gone)
+            impl_->Unplace(c);  // its triggers
+        impl_->QueueSync(c);
+    };
+    auto walk = [&leave](auto&& self, const Transform& t) -> void {
+        Impl::ForEachCollider(t.gameObject(), leave);
+        for (const Transform* child : t.children())
+            self(self, *child);
+    };
+    walk(walk, rigidbody->transform());
     impl_->world.removeRigidBody(entry->body.get());
     --impl_->proxyCount;
-    impl_->membershipChanged = true;
     rigidbody->entry_ = nullptr;
     const GameObject* object = &rigidbody->gameObject();
     impl_->bodies.erase(entry->id);
