@@ -173,3 +173,50 @@ BENCHMARK(BM_PhysicsWorldStepStill8000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+namespace {
+
+// Counts the callbacks it hears.
+class Counter : public Component {
+public:
+    int heard = 0;
+    void OnTriggerEnter(const OtherCollider&) override { ++heard; }
+    void OnTriggerExit(const OtherCollider&) override { ++heard; }
+};
+
+}  // namespace
+
+// Twenty kinematic sweepers pass over a row of 200 trigger coins: each step brings enters and
+// exits, each heard by a component on both sides.
+static void BM_PhysicsTriggerChurn(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* coin = scene.CreateGameObject("Coin");
+        coin->transform().SetLocalPosition(Vector3(i * 1.0f, 0, 0));
+        auto* sphere = coin->AddComponent<SphereCollider>();
+        sphere->SetRadius(0.3f);
+        sphere->SetIsTrigger(true);
+        coin->AddComponent<Counter>();
+    }
+    std::vector<Transform*> sweepers;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* s = scene.CreateGameObject("Sweeper");
+        s->transform().SetLocalPosition(Vector3(i * 10.0f, 0, 0));
+        s->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        s->AddComponent<BoxCollider>()->SetSize(Vector3(0.4f));
+        s->AddComponent<Counter>();
+        sweepers.push_back(&s->transform());
+    }
+    auto& world = scene.Service<PhysicsWorld>();
+    int step = 0;
+    for (auto _ : state) {
+        const float dx = (step++ / 40) % 2 ? -0.25f : 0.25f;
+        for (Transform* s : sweepers)
+            s->Translate(Vector3(dx, 0, 0));
+        world.FixedStep(Time::fixedDeltaTime());
+    }
+}
+BENCHMARK(BM_PhysicsTriggerChurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
