@@ -203,7 +203,7 @@ static void BM_PhysicsTriggerChurn(benchmark::State& state) {
         GameObject* s = scene.CreateGameObject("Sweeper");
         s->transform().SetLocalPosition(Vector3(i * 10.0f, 0, 0));
         s->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        s->AddComponent<BoxCollider>()->SetSize(Vector3(0.4f));
+        s->AddComponent<SphereCollider>()->SetRadius(0.2f);
         s->AddComponent<Counter>();
         sweepers.push_back(&s->transform());
     }
