@@ -18,6 +18,7 @@ class Transform;
 /// hearing. The call comes inside the write: it must not write transforms itself.
 class TransformWatcher {
 public:
+    /// The watched transform (or a parent of it) was written.
     virtual void OnTransformChanged(Transform& transform) = 0;
 
 protected:
