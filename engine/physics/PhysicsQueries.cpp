@@ -142,8 +142,7 @@ void PhysicsWorld::Impl::RefreshQueryTree() {
             c->leaf = nullptr;
             continue;
         }
-        btDbvtVolume volume =
-            btDbvtVolume::FromMM(ToBt(c->bounds.min()), ToBt(c->bounds.max()));
+        btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(c->bounds.min()), ToBt(c->bounds.max()));
         const Vector3 center = c->bounds.center;
         if (!c->leaf) {
             c->leaf = queryTree.insert(volume, c);

@@ -76,16 +76,16 @@ struct ColliderEntry : Owner, TransformWatcher {
     Collider* collider = nullptr;
     std::uint64_t id = 0;  // creation order in the world; orders pairs and query results
     bool trigger = false;
-    bool placed = false;       // has a Bullet object or a compound slot
-    bool queued = false;       // waits in the world's list of colliders to sync
-    bool treeQueued = false;   // waits in the list of query-tree leaves to refresh
+    bool placed = false;      // has a Bullet object or a compound slot
+    bool queued = false;      // waits in the world's list of colliders to sync
+    bool treeQueued = false;  // waits in the list of query-tree leaves to refresh
     BodyEntry* body = nullptr;
     int childIndex = -1;
-    PlacedShape world;         // shape and pose as last given to Bullet
-    Bounds bounds;             // world box around `world`, for queries
+    PlacedShape world;           // shape and pose as last given to Bullet
+    Bounds bounds;               // world box around `world`, for queries
     btDbvtNode* leaf = nullptr;  // in the query tree, with room to move
     Vector3 leafCenter{0};       // centre of `bounds` when the leaf was last refreshed
-    Vector3 localPosition{0};  // relative to the body, for compound children
+    Vector3 localPosition{0};    // relative to the body, for compound children
     Quaternion localRotation{1, 0, 0, 0};
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;

@@ -118,10 +118,18 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeUpTheChain) {
         void (*change)(Transform& root, Transform& middle, Transform& other);
     };
     const Case cases[] = {
-        {"root moves", [](Transform& r, Transform&, Transform&) { r.SetLocalPosition({0, 3, 0}); }},
+        {"root moves",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalPosition({0, 3, 0});
+         }},
         {"root turns",
-         [](Transform& r, Transform&, Transform&) { r.SetLocalEulerAngles({0, 90, 0}); }},
-        {"middle scales", [](Transform&, Transform& m, Transform&) { m.SetLocalScale({2, 1, 1}); }},
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"middle scales",
+         [](Transform&, Transform& m, Transform&) {
+             m.SetLocalScale({2, 1, 1});
+         }},
         {"middle re-parented keeping local",
          [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); }},
         {"middle unparented", [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr); }},

@@ -56,7 +56,8 @@ private:
             {what, c.gameObject ? c.gameObject->name : "<gone>", c.contacts, c.name, c.layer});
     }
     void NoteTrigger(const char* what, const OtherCollider& c) {
-        entries.push_back({what, c.gameObject ? c.gameObject->name : "<gone>", {}, c.name, c.layer});
+        entries.push_back(
+            {what, c.gameObject ? c.gameObject->name : "<gone>", {}, c.name, c.layer});
     }
 };
 

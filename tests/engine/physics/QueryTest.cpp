@@ -241,8 +241,8 @@ struct ManyColliders {
     // Names what a ray straight down and a small sphere find at p, above the tiles.
     std::string FoundAt(const Vector3& p) {
         RaycastHit hit;
-        const bool rayHit = Physics::Raycast(Vector3(p.x, p.y + 20, p.z), Vector3(0, -1, 0),
-                                             19.9f, LayerMask::kEverything, &hit);
+        const bool rayHit = Physics::Raycast(Vector3(p.x, p.y + 20, p.z), Vector3(0, -1, 0), 19.9f,
+                                             LayerMask::kEverything, &hit);
         const auto near = Physics::OverlapSphere(p, 0.05f);
         const std::string byRay = rayHit ? hit.gameObject()->name : "-";
         const std::string bySphere = near.empty() ? "-" : near.front()->gameObject().name;

@@ -160,7 +160,8 @@ TEST(PooledCoin, EntersAndExitsBalanceAcrossPoolPauseAndDestroy) {
              t.scene.Destroy(t.coin);
              t.Steps(3);
          },
-         left, {}},
+         left,
+         {}},
         {"destroyed during a pause",
          [](PooledCoin& t) {
              Time::SetTimeScale(0);
@@ -170,14 +171,16 @@ TEST(PooledCoin, EntersAndExitsBalanceAcrossPoolPauseAndDestroy) {
              Time::SetTimeScale(1);
              t.Steps(2);
          },
-         left, {}},
+         left,
+         {}},
         {"pooled, then destroyed while inactive",
          [](PooledCoin& t) {
              t.coin->SetActive(false);
              t.scene.Destroy(t.coin);
              t.Steps(3);
          },
-         Lines{"trigger-enter Coin", "trigger-exit Coin"}, {}},  // gone only after the step
+         Lines{"trigger-enter Coin", "trigger-exit Coin"},
+         {}},  // gone only after the step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
