@@ -193,6 +193,8 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter);
         ++proxyCount;
+        if (body)
+            body->triggers.push_back(&c);
         c.object = std::move(object);
         return;
     }
@@ -212,6 +214,8 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
         world.removeCollisionObject(c.object.get());
         --proxyCount;
         c.object.reset();
+        if (c.body)
+            std::erase(c.body->triggers, &c);
     } else if (c.body) {
         std::erase(c.body->children, &c);
         RebuildCompound(*c.body);
@@ -641,20 +645,13 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
         child->body = nullptr;
         child->childIndex = -1;
         child->placed = false;
+        impl_->QueueSync(*child);
     }
     entry->children.clear();
-    BodyEntry* gone = entry;
-    auto leave = [this, gone](ColliderEntry& c) {
-        if (c.body == gone)
-            impl_->Unplace(c);  // its triggers
-        impl_->QueueSync(c);
-    };
-    auto walk = [&leave](auto&& self, const Transform& t) -> void {
-        Impl::ForEachCollider(t.gameObject(), leave);
-        for (const Transform* child : t.children())
-            self(self, *child);
-    };
-    walk(walk, rigidbody->transform());
+    for (ColliderEntry* trigger : std::vector<ColliderEntry*>(entry->triggers)) {
+        impl_->Unplace(*trigger);
+        impl_->QueueSync(*trigger);
+    }
     impl_->world.removeRigidBody(entry->body.get());
     --impl_->proxyCount;
     rigidbody->entry_ = nullptr;

@@ -99,7 +99,8 @@ struct BodyEntry : Owner {
 
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
-    std::vector<ColliderEntry*> children;
+    std::vector<ColliderEntry*> children;  // solid colliders, in its compound shape
+    std::vector<ColliderEntry*> triggers;  // trigger colliders moving with it
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     Vector3 writtenPosition{0};  // transform pose after our last write; anything else teleports

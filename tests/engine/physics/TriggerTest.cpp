@@ -62,6 +62,27 @@ TEST_F(TriggerTest, TurningATriggerSolidEndsTheOverlapAndStartsAContact) {
               (std::vector<std::string>{"trigger-enter Pad", "enter Pad", "trigger-exit Pad"}));
 }
 
+TEST_F(TriggerTest, ATriggerTakenOffABodyThatIsThenRemovedStaysInTheWorld) {
+    GameObject* magnet = scene.CreateGameObject("Magnet");
+    auto* carrier = magnet->AddComponent<Rigidbody>();
+    carrier->SetIsKinematic(true);
+    GameObject* field = scene.CreateGameObject("Field", magnet);
+    field->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    Rigidbody* box = BodyBox("Box", Vector3(0.3f, 0, 0));
+    box->SetUseGravity(false);
+    Steps(2);
+    ASSERT_EQ(Log(box).Lines(), (std::vector<std::string>{"trigger-enter Field"}));
+    field->transform().SetParent(nullptr);  // the body goes in the same frame
+    scene.Destroy(carrier);
+    Steps(3);
+    EXPECT_EQ(field->GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(-0.4f, 0, 0), 0.05f).size(), 1u);
+    field->transform().SetLocalPosition(Vector3(10, 0, 0));
+    Steps(2);
+    EXPECT_EQ(Log(box).Lines(),
+              (std::vector<std::string>{"trigger-enter Field", "trigger-exit Field"}));
+}
+
 }  // namespace physics_test
 
 namespace physics_test {
