@@ -14,7 +14,7 @@ namespace {
 
 // A leaf gets room for this many more moves like its last one, plus a margin, so that a
 // collider that keeps moving (the streamed track) is re-inserted only now and then.
-constexpr float kLeafLookahead = 8;
+constexpr float kLeafLookahead = 16;
 constexpr float kLeafMargin = 0.1f;
 
 // Slab test of a ray against a box, with a little slack for points on its surface.

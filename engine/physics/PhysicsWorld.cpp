@@ -297,41 +297,36 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
     r.previousRotation_ = r.currentRotation_ = rotation;
 }
 
-const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOfParent(const Transform* parent) {
-    if (parentPose.valid && parentPose.parent == parent)
-        return parentPose;
-    parentPose.valid = true;
-    parentPose.parent = parent;
-    parentPose.matrix = parent ? parent->localToWorldMatrix() : Matrix4(1);
-    parentPose.rotation = parent ? parent->rotation() : Quaternion(1, 0, 0, 0);
-    parentPose.scale = parent ? parent->lossyScale() : Vector3(1);
-    parentPose.body = nullptr;
-    for (const Transform* t = parent; t && !bodyByObject.empty(); t = t->parent()) {
+BodyEntry* PhysicsWorld::Impl::BodyAbove(const Transform* parent) {
+    if (bodyByObject.empty())
+        return nullptr;
+    if (parentBody.valid && parentBody.parent == parent)
+        return parentBody.body;
+    parentBody.valid = true;
+    parentBody.parent = parent;
+    parentBody.body = nullptr;
+    for (const Transform* t = parent; t; t = t->parent()) {
         if (auto it = bodyByObject.find(&t->gameObject()); it != bodyByObject.end()) {
-            parentPose.body = it->second;
+            parentBody.body = it->second;
             break;
         }
     }
-    return parentPose;
+    return parentBody.body;
 }
-
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     const Collider& collider = *c.collider;
     const Transform& t = collider.transform();
-    (void)t.version();  // reads its world values, so that its next change is heard
-    const ParentPose& parent = PoseOfParent(t.parent());
-    BodyEntry* body = parent.body;
+    BodyEntry* body = BodyAbove(t.parent());
     if (!bodyByObject.empty()) {
         if (auto it = bodyByObject.find(&t.gameObject()); it != bodyByObject.end()) {
             body = it->second;
         }
     }
     const bool trigger = collider.isTrigger();
-    const Collider::Shape shape = collider.ScaledShape(parent.scale * t.localScale());
-    const Vector3 centerInParent =
-        t.localPosition() + t.localRotation() * (t.localScale() * collider.center());
-    const Vector3 position = Vector3(parent.matrix * Vector4(centerInParent, 1.0f));
-    const Quaternion rotation = parent.rotation * t.localRotation();
+    // Reading the world values also lets the transform tell of its next change.
+    const Collider::Shape shape = collider.ScaledShape(t.lossyScale());
+    const Vector3 position = t.TransformPoint(collider.center());
+    const Quaternion rotation = t.rotation();
     const bool shapeChanged = !c.shape || !(shape == c.world.shape);
     const bool poseChanged = position != c.world.position || rotation != c.world.rotation;
     c.world.position = position;
@@ -420,11 +415,13 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& [id, b] : bodies)
         SyncBody(*b);
     if (!toSync.empty()) {
-        // In creation order, as Bullet is given them, so that runs repeat exactly.
+        // In creation order, as Bullet is given them, so that runs repeat exactly. The children
+        // of a moved parent mostly come in that order already.
         syncing.swap(toSync);
-        std::sort(syncing.begin(), syncing.end(),
-                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
-        parentPose.valid = false;  // transforms may have moved since the last sync
+        auto byId = [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; };
+        if (!std::is_sorted(syncing.begin(), syncing.end(), byId))
+            std::sort(syncing.begin(), syncing.end(), byId);
+        parentBody.valid = false;  // transforms may have moved since the last sync
         for (ColliderEntry* c : syncing) {
             c->queued = false;
             SyncCollider(*c);

@@ -159,17 +159,14 @@ struct PhysicsWorld::Impl {
     detail::ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
     detail::ContactTracker::Side SideOf(const detail::ColliderEntry& c) const;
 
-    /// World values of one parent, shared by its children within one sync (track segments are
-    /// siblings, so this saves walking the chain for each).
-    struct ParentPose {
+    /// The body of the nearest parent that has one, shared by siblings within one sync (track
+    /// segments are siblings, so this saves walking the chain for each).
+    struct ParentBody {
         const Transform* parent = nullptr;
         bool valid = false;
-        Matrix4 matrix{1};
-        Quaternion rotation{1, 0, 0, 0};
-        Vector3 scale{1};
         detail::BodyEntry* body = nullptr;
     };
-    const ParentPose& PoseOfParent(const Transform* parent);
+    detail::BodyEntry* BodyAbove(const Transform* parent);
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration;
@@ -199,7 +196,7 @@ struct PhysicsWorld::Impl {
     btDbvt queryTree;
     std::vector<detail::ColliderEntry*> toRefresh;
     std::vector<const btDbvtNode*> queryStack;
-    ParentPose parentPose;
+    ParentBody parentBody;
     detail::ContactTracker contacts;
 };
 
