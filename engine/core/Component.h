@@ -17,6 +17,7 @@ class Transform;
 class Scene;
 class Collider;
 struct Collision;
+struct OtherCollider;
 
 /// A behaviour attached to a scene object; the scene calls its lifecycle hooks.
 class Component : public Object {
@@ -53,8 +54,8 @@ public:
 
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider*) {}
-    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnTriggerEnter(const OtherCollider&) {}
+    virtual void OnTriggerExit(const OtherCollider&) {}
 
     /// Calls fn once after delay seconds of scaled time; the name is what CancelInvoke takes.
     void Invoke(std::string name, float delay, std::function<void()> fn);

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-std::uint64_t changes = 0;  // writes to any transform, for caches that follow transforms
-
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
     if (r < 0)
@@ -47,21 +45,79 @@ Vector3 ToEulerDegrees(const Quaternion& q) {
     return Vector3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
 }
 
-std::uint64_t Transform::changeCount() {
-    return changes;
+std::uint64_t Transform::version() const {
+    Refresh();  // re-arms the watchers' next call
+    return version_;
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) {
+        if (w == watcher)
+            return;
+    }
+    watcher->nextWatcher_ = watchers_;
+    watchers_ = watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == watcher) {
+            *link = watcher->nextWatcher_;
+            watcher->nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
+void Transform::MarkChanged() {
+    inverseStale_ = true;
+    if (stale_)
+        return;  // its subtree is stale already and its watchers were told
+    stale_ = true;
+    ++version_;
+    for (TransformWatcher* w = watchers_; w;) {
+        TransformWatcher* next = w->nextWatcher_;
+        w->OnTransformChanged(*this);
+        w = next;
+    }
+    for (Transform* child : children_)
+        child->MarkChanged();
+}
+
+void Transform::Refresh() const {
+    if (!stale_)
+        return;
+    // Translation * rotation * scale, written out: the columns of the rotation scaled, then
+    // the position.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Matrix4 local(1.0f);
+    for (int i = 0; i < 3; ++i)
+        local[i] = Vector4(r[i] * localScale_[i], 0.0f);
+    local[3] = Vector4(localPosition_, 1.0f);
+    if (parent_) {
+        parent_->Refresh();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    stale_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    ++changes;
+    MarkChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    ++changes;
+    MarkChanged();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    ++changes;
+    MarkChanged();
 }
 Vector3 Transform::localEulerAngles() const {
     return ToEulerDegrees(localRotation_);
@@ -71,17 +127,22 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    Refresh();
+    return localToWorld_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    Refresh();
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Refresh();
+    return Vector3(localToWorld_[3]);
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -89,7 +150,8 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -104,7 +166,8 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    Refresh();
+    return lossyScale_;
 }
 
 void Transform::Rotate(const Vector3& degrees) {
@@ -120,7 +183,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+    Refresh();
+    return Vector3(localToWorld_ * Vector4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -133,7 +197,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
-    ++changes;
+    MarkChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -149,7 +213,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_)
         parent_->children_.push_back(this);
-    ++changes;
+    MarkChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -10,9 +10,27 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+/// Hears that a transform it watches may have moved in the world: its own pose, scale or parent
+/// changed, or a parent's did. It hears once per change until the transform's world values are
+/// next read (any world getter or version()), so a watcher that reads them after each call keeps
+/// hearing. The call comes inside the write: it must not write transforms itself.
+class TransformWatcher {
+public:
+    /// The watched transform (or a parent of it) was written.
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
 
 /// Position, rotation and scale of a scene object, relative to its parent; world values are
-/// derived.
+/// derived, cached, and worked out again only after a change to the transform or a parent.
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -70,12 +88,20 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
-    /// Writes to any transform so far (pose, scale or parent); caches compare it to see change.
-    static std::uint64_t changeCount();
+    /// Changes of this transform's world pose so far (its own writes, a parent's, re-parenting);
+    /// caches that follow it compare it. Its own, so other transforms and scenes never move it.
+    std::uint64_t version() const;
+    /// Starts or stops telling a watcher of changes (a watcher is added once).
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
 
 private:
     friend class Scene;
     void DetachFromParent();
+    /// Marks the world values of this transform and its subtree out of date.
+    void MarkChanged();
+    /// Works the world values out again if they are out of date.
+    void Refresh() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -83,6 +109,15 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    TransformWatcher* watchers_ = nullptr;
+    std::uint64_t version_ = 0;
+    // World values; while stale, so are the whole subtree's.
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable Matrix4 localToWorld_{1.0f};
+    mutable Matrix4 worldToLocal_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 lossyScale_{1, 1, 1};
 };
 
 /// Euler degrees (applied z, then x, then y) to a rotation and back.

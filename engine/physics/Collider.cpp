@@ -4,22 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 #include "engine/physics/detail/ShapeMath.h"
 
 namespace engine {
-namespace {
-
-std::uint64_t colliderChanges = 0;
-
-}  // namespace
 
 Collider::~Collider() = default;
 
-std::uint64_t Collider::changeCount() {
-    return colliderChanges;
-}
 void Collider::NoteChange() {
-    ++colliderChanges;
+    if (entry_)
+        entry_->impl->QueueSync(*entry_);
 }
 
 Collider::Shape Collider::WorldShape() const {

@@ -18,8 +18,8 @@ struct ColliderEntry;
 /// while enabled and its object is active.
 ///
 /// A collider that stops taking part while touching (disabled, deactivated, destroyed) gets its
-/// exit callbacks at the end of the next fixed step, not at once. If it was destroyed by then,
-/// the other side's exit carries a null collider (OnTriggerExit(nullptr), Collision::collider).
+/// exit callbacks at the end of the next fixed step, not at once; see PhysicsWorld for who hears
+/// them. If it was destroyed by then, the other side's exit still names it (OtherCollider).
 class Collider : public Component {
 public:
     /// The shape in world units: the object's scale applied, centre not included.
@@ -58,12 +58,9 @@ public:
     /// The shape at a given world scale of its object.
     virtual Shape ScaledShape(const Vector3& lossyScale) const = 0;
 
-    /// Setting changes of any collider so far; the world re-reads colliders when it moves.
-    static std::uint64_t changeCount();
-
 protected:
     /// Every setter calls this, so queries see the new shape without waiting for a step.
-    static void NoteChange();
+    void NoteChange();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/ContactPoint.h"
 
 namespace engine {
@@ -10,15 +12,21 @@ class Collider;
 class GameObject;
 class Rigidbody;
 
+/// The other party of a contact or trigger overlap. Its references read null once it is
+/// destroyed (their handles still tell who it was); its name and layer are as they stood when
+/// the pair parted, so an exit always says who left.
+struct OtherCollider {
+    Ref<Collider> collider;
+    Ref<GameObject> gameObject;
+    /// The body the other collider belongs to; null for a static collider.
+    Ref<Rigidbody> rigidbody;
+    std::string name;
+    int layer = 0;
+};
+
 /// What OnCollisionEnter/Exit receive: the other party and the contact points. Valid only during
 /// the callback; keep a Ref to anything needed later.
-struct Collision {
-    /// The other collider; null in an exit when it was destroyed before the exit was dispatched.
-    Collider* collider = nullptr;
-    /// The other collider's object (null with it).
-    GameObject* gameObject = nullptr;
-    /// The body the other collider belongs to, or null for a static collider.
-    Rigidbody* rigidbody = nullptr;
+struct Collision : OtherCollider {
     /// Points at negative separation, in the order the narrow phase keeps them (same run to
     /// run); empty in exits.
     std::vector<ContactPoint> contacts;

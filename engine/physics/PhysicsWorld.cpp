@@ -50,10 +50,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s) {
     return std::make_unique<btBoxShape>(ToBt(s.halfExtents));
 }
 
+// Read live: a layer change marks nothing for a sync.
 std::uint32_t LayerBits(const Owner* owner) {
     if (owner->kind == Owner::Kind::body)
-        return static_cast<const BodyEntry*>(owner)->layerBits;
-    return LayerMask::Bit(static_cast<const ColliderEntry*>(owner)->layer);
+        return static_cast<const BodyEntry*>(owner)->layerBits();
+    return LayerMask::Bit(static_cast<const ColliderEntry*>(owner)->layer());
 }
 
 const Owner* OwnerOf(const btCollisionObject* object) {
@@ -97,6 +98,25 @@ PairSide SideInfo(const Owner* owner) {
 
 namespace detail {
 
+void ColliderEntry::OnTransformChanged(Transform&) {
+    impl->QueueSync(*this);
+}
+
+std::uint32_t BodyEntry::layerBits() const {
+    std::uint32_t bits = 0;
+    for (const ColliderEntry* child : children)
+        bits |= LayerMask::Bit(child->layer());
+    return bits;
+}
+
+void DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (getForceUpdateAllAabbs() || body->isActive())
+            updateSingleAabb(body);
+    }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Owner* oa = OwnerOf(static_cast<btCollisionObject*>(a->m_clientObject));
     const Owner* ob = OwnerOf(static_cast<btCollisionObject*>(b->m_clientObject));
@@ -126,6 +146,7 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& [id, c] : colliders) {
         if (c->object)
             world.removeCollisionObject(c->object.get());
+        c->collider->transform().RemoveWatcher(c.get());
         c->collider->entry_ = nullptr;
     }
     for (auto& [id, b] : bodies) {
@@ -157,7 +178,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
     if (c.trigger || !body) {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(c.shape.get());
-        object->setUserPointer(&c);
+        object->setUserPointer(static_cast<Owner*>(&c));
         object->setFriction(kFriction);
         object->setWorldTransform(ToBt(c.world.position, c.world.rotation));
         if (c.trigger) {
@@ -172,6 +193,8 @@ void PhysicsWorld::Impl::Place(ColliderEntry& c, BodyEntry* body) {
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter);
         ++proxyCount;
+        if (body)
+            body->triggers.push_back(&c);
         c.object = std::move(object);
         return;
     }
@@ -191,6 +214,8 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
         world.removeCollisionObject(c.object.get());
         --proxyCount;
         c.object.reset();
+        if (c.body)
+            std::erase(c.body->triggers, &c);
     } else if (c.body) {
         std::erase(c.body->children, &c);
         RebuildCompound(*c.body);
@@ -202,13 +227,11 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& c) {
 
 void PhysicsWorld::Impl::RebuildCompound(BodyEntry& b) {
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
-    b.layerBits = 0;
     for (std::size_t i = 0; i < b.children.size(); ++i) {
         ColliderEntry* child = b.children[i];
         child->childIndex = static_cast<int>(i);
         compound->addChildShape(ToBt(child->localPosition, child->localRotation),
                                 child->shape.get());
-        b.layerBits |= LayerMask::Bit(child->layer);
     }
     b.body->setCollisionShape(compound.get());
     b.compound = std::move(compound);
@@ -274,41 +297,36 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
     r.previousRotation_ = r.currentRotation_ = rotation;
 }
 
-const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOfParent(const Transform* parent) {
-    if (parentPose.valid && parentPose.parent == parent)
-        return parentPose;
-    parentPose.valid = true;
-    parentPose.parent = parent;
-    parentPose.matrix = parent ? parent->localToWorldMatrix() : Matrix4(1);
-    parentPose.rotation = parent ? parent->rotation() : Quaternion(1, 0, 0, 0);
-    parentPose.scale = parent ? parent->lossyScale() : Vector3(1);
-    parentPose.body = nullptr;
-    for (const Transform* t = parent; t && !bodyByObject.empty(); t = t->parent()) {
+BodyEntry* PhysicsWorld::Impl::BodyAbove(const Transform* parent) {
+    if (bodyByObject.empty())
+        return nullptr;
+    if (parentBody.valid && parentBody.parent == parent)
+        return parentBody.body;
+    parentBody.valid = true;
+    parentBody.parent = parent;
+    parentBody.body = nullptr;
+    for (const Transform* t = parent; t; t = t->parent()) {
         if (auto it = bodyByObject.find(&t->gameObject()); it != bodyByObject.end()) {
-            parentPose.body = it->second;
+            parentBody.body = it->second;
             break;
         }
     }
-    return parentPose;
+    return parentBody.body;
 }
-
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     const Collider& collider = *c.collider;
     const Transform& t = collider.transform();
-    c.layer = collider.gameObject().layer();
-    const ParentPose& parent = PoseOfParent(t.parent());
-    BodyEntry* body = parent.body;
+    BodyEntry* body = BodyAbove(t.parent());
     if (!bodyByObject.empty()) {
         if (auto it = bodyByObject.find(&t.gameObject()); it != bodyByObject.end()) {
             body = it->second;
         }
     }
     const bool trigger = collider.isTrigger();
-    const Collider::Shape shape = collider.ScaledShape(parent.scale * t.localScale());
-    const Vector3 centerInParent =
-        t.localPosition() + t.localRotation() * (t.localScale() * collider.center());
-    const Vector3 position = Vector3(parent.matrix * Vector4(centerInParent, 1.0f));
-    const Quaternion rotation = parent.rotation * t.localRotation();
+    // Reading the world values also lets the transform tell of its next change.
+    const Collider::Shape shape = collider.ScaledShape(t.lossyScale());
+    const Vector3 position = t.TransformPoint(collider.center());
+    const Quaternion rotation = t.rotation();
     const bool shapeChanged = !c.shape || !(shape == c.world.shape);
     const bool poseChanged = position != c.world.position || rotation != c.world.rotation;
     c.world.position = position;
@@ -316,12 +334,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     if (shapeChanged || poseChanged) {
         c.world.shape = shape;
         c.bounds = detail::ShapeBounds(c.world);
+        QueueTree(c);
     }
     if (!c.placed || c.body != body || c.trigger != trigger) {
         Unplace(c);
         c.trigger = trigger;
         c.shape = MakeShape(shape);
         Place(c, body);
+        QueueTree(c);
         return;
     }
     if (shapeChanged) {
@@ -354,25 +374,62 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
     }
 }
 
-void PhysicsWorld::Impl::Sync(bool force) {
-    if (!force && !membershipChanged && syncedTransformChanges == Transform::changeCount() &&
-        syncedColliderChanges == Collider::changeCount()) {
+void PhysicsWorld::Impl::QueueSync(ColliderEntry& c) {
+    if (c.queued)
         return;
+    c.queued = true;
+    toSync.push_back(&c);
+}
+
+void PhysicsWorld::Impl::QueueTree(ColliderEntry& c) {
+    if (c.treeQueued)
+        return;
+    c.treeQueued = true;
+    toRefresh.push_back(&c);
+}
+
+void PhysicsWorld::Impl::Unqueue(ColliderEntry& c) {
+    if (c.queued)
+        std::erase(toSync, &c);
+    if (c.treeQueued)
+        std::erase(toRefresh, &c);
+    c.queued = c.treeQueued = false;
+}
+
+template <class Fn>
+void PhysicsWorld::Impl::ForEachCollider(const GameObject& object, Fn&& fn) {
+    for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->entry_)
+            fn(*collider->entry_);
     }
+}
+
+void PhysicsWorld::Impl::QueueSubtree(const Transform& root) {
+    ForEachCollider(root.gameObject(), [this](ColliderEntry& c) { QueueSync(c); });
+    for (const Transform* child : root.children())
+        QueueSubtree(*child);
+}
+
+void PhysicsWorld::Impl::Sync() {
     for (auto& [id, b] : bodies)
         SyncBody(*b);
-    parentPose.valid = false;  // transforms may have moved since the last sync
-    for (auto& [id, c] : colliders)
-        SyncCollider(*c);
-    for (auto& [id, b] : bodies) {
-        b->layerBits = 0;
-        for (const ColliderEntry* child : b->children)
-            b->layerBits |= LayerMask::Bit(child->layer);
-        world.updateSingleAabb(b->body.get());
+    if (!toSync.empty()) {
+        // In creation order, as Bullet is given them, so that runs repeat exactly. The children
+        // of a moved parent mostly come in that order already.
+        syncing.swap(toSync);
+        auto byId = [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; };
+        if (!std::is_sorted(syncing.begin(), syncing.end(), byId))
+            std::sort(syncing.begin(), syncing.end(), byId);
+        parentBody.valid = false;  // transforms may have moved since the last sync
+        for (ColliderEntry* c : syncing) {
+            c->queued = false;
+            SyncCollider(*c);
+        }
+        syncing.clear();
     }
-    membershipChanged = false;
-    syncedTransformChanges = Transform::changeCount();
-    syncedColliderChanges = Collider::changeCount();
+    for (auto& [id, b] : bodies)
+        world.updateSingleAabb(b->body.get());
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -428,7 +485,9 @@ namespace {
 // A pair touches when at least one point lies at negative distance, or at zero give or take
 // float noise: a body set down exactly on a surface stays at distance 0 and rests there.
 // Points further out (Bullet keeps them up to 2 cm away) are not a touch.
-void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& out) {
+void CollectTouches(PhysicsWorld::Impl& impl) {
+    detail::ContactTracker& tracker = impl.contacts;
+    tracker.BeginStep();
     const int count = impl.dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = impl.dispatcher.getInternalManifoldPointer()[m];
@@ -440,16 +499,16 @@ void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& o
             ColliderEntry* c1 = impl.Resolve(manifold->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1)
                 continue;
-            if (!detail::LayersCollide(LayerMask::Bit(c0->layer), LayerMask::Bit(c1->layer))) {
+            if (!detail::LayersCollide(LayerMask::Bit(c0->layer()), LayerMask::Bit(c1->layer()))) {
                 continue;
             }
             const bool swap = c1->id < c0->id;
             const ColliderEntry& a = swap ? *c1 : *c0;
             const ColliderEntry& b = swap ? *c0 : *c1;
-            auto [it, fresh] = out.try_emplace(detail::PairKey{a.id, b.id});
-            detail::ContactTracker::Touch& touch = it->second;
+            bool fresh = false;
+            detail::ContactTracker::Touch& touch =
+                tracker.Touching(detail::PairKey{a.id, b.id}, a.trigger || b.trigger, fresh);
             if (fresh) {
-                touch.trigger = a.trigger || b.trigger;
                 touch.a = impl.SideOf(a);
                 touch.b = impl.SideOf(b);
             }
@@ -461,6 +520,7 @@ void CollectTouches(PhysicsWorld::Impl& impl, detail::ContactTracker::Touches& o
             touch.contacts.push_back(raw);
         }
     }
+    tracker.EndStep();
 }
 
 }  // namespace
@@ -472,17 +532,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
-    impl_->Sync(true);  // layers carry no change count, so a step always looks at everything
+    impl_->Sync();
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->WriteBack();
     impl_->lastStepTime = Time::time();
-    detail::ContactTracker::Touches touches;
-    CollectTouches(*impl_, touches);
-    impl_->contacts.Update(std::move(touches));
+    CollectTouches(*impl_);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->Sync(true);
+    impl_->Sync();
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -514,11 +572,13 @@ void PhysicsWorld::Add(Collider* collider) {
     if (collider->entry_)
         return;
     auto entry = std::make_unique<ColliderEntry>();
+    entry->impl = impl_.get();
     entry->collider = collider;
     entry->id = impl_->nextId++;
     collider->entry_ = entry.get();
+    collider->transform().AddWatcher(entry.get());
+    impl_->QueueSync(*entry);
     impl_->colliders.emplace(entry->id, std::move(entry));
-    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -531,9 +591,12 @@ void PhysicsWorld::Remove(Collider* collider) {
             body->WakeUp();
     }
     impl_->Unplace(*entry);
+    impl_->Unqueue(*entry);
+    if (entry->leaf)
+        impl_->queryTree.remove(entry->leaf);
+    collider->transform().RemoveWatcher(entry);
     collider->entry_ = nullptr;
     impl_->colliders.erase(entry->id);
-    impl_->membershipChanged = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* rigidbody) {
@@ -563,7 +626,7 @@ void PhysicsWorld::Add(Rigidbody* rigidbody) {
         entry->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     }
     ++impl_->proxyCount;
-    impl_->membershipChanged = true;
+    impl_->QueueSubtree(rigidbody->transform());  // its colliders join it
     impl_->bodyByObject.emplace(&rigidbody->gameObject(), entry.get());
     impl_->bodies.emplace(entry->id, std::move(entry));
 }
@@ -579,15 +642,15 @@ void PhysicsWorld::Remove(Rigidbody* rigidbody) {
         child->body = nullptr;
         child->childIndex = -1;
         child->placed = false;
+        impl_->QueueSync(*child);
     }
     entry->children.clear();
-    for (auto& [id, c] : impl_->colliders) {
-        if (c->body == entry)
-            impl_->Unplace(*c);
+    for (ColliderEntry* trigger : std::vector<ColliderEntry*>(entry->triggers)) {
+        impl_->Unplace(*trigger);
+        impl_->QueueSync(*trigger);
     }
     impl_->world.removeRigidBody(entry->body.get());
     --impl_->proxyCount;
-    impl_->membershipChanged = true;
     rigidbody->entry_ = nullptr;
     const GameObject* object = &rigidbody->gameObject();
     impl_->bodies.erase(entry->id);

@@ -30,6 +30,14 @@ class Rigidbody;
 /// exits of colliders that left the world since the last step, then enters, then exits of pairs
 /// that stopped touching. Pairs are ordered by the creation order of their colliders, so runs
 /// repeat exactly.
+///
+/// Enters and exits balance: every component that heard a pair's enter hears its exit once,
+/// unless it is destroyed first, and no other component does. That holds when its own object is
+/// deactivated while touching (a pooled coin gets its exit although inactive, and a second enter
+/// only after it) and when the other side is destroyed (the exit describes it: name and layer
+/// as it left, references reading null). Exits of colliders that left the world are held until
+/// the next fixed step, so during a pause (time scale 0, no fixed step) they wait until it ends,
+/// and still come before the enters of that step.
 class PhysicsWorld : public SceneService {
 public:
     explicit PhysicsWorld(Scene& scene);

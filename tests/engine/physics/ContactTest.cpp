@@ -165,6 +165,21 @@ TEST_F(ContactTest, IgnoredLayersPassThroughAndReportNothing) {
     EXPECT_EQ(Log(body).Lines(), (std::vector<std::string>{"enter Ground"}));
 }
 
+TEST_F(ContactTest, ALayerChangeWhileRestingLetsTheBodyFallThroughWithOneExit) {
+    const int hero = LayerMask::AddLayer("TKW-Hero");
+    const int night = LayerMask::AddLayer("TKW-Night");
+    Physics::IgnoreLayerCollision(hero, night);
+    BoxCollider* floor = StaticBox("Floor", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody* body = BodyBox("Hero", Vector3(0, 0.5f, 0));
+    body->gameObject().SetLayer(hero);
+    Steps(20);
+    ASSERT_EQ(Log(body).Lines(), (std::vector<std::string>{"enter Floor"}));
+    floor->gameObject().SetLayer(night);  // nothing else about the floor changes
+    Steps(30);
+    EXPECT_EQ(Log(body).Lines(), (std::vector<std::string>{"enter Floor", "exit Floor"}));
+    EXPECT_LT(body->transform().position().y, 0.0f);
+}
+
 TEST_F(ContactTest, KinematicBodyPushesDynamicBodiesOnlyAndReportsNoStaticContacts) {
     StaticBox("Wall", Vector3(0, 0, 3), Vector3(4, 4, 1));
     Rigidbody* pusher = BodyBox("Pusher", Vector3(0, 0, 0));

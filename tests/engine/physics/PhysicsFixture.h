@@ -27,13 +27,15 @@ public:
         std::string what;   // "enter", "exit", "trigger-enter", "trigger-exit"
         std::string other;  // the other object's name, "<gone>" if destroyed
         std::vector<ContactPoint> contacts;
+        std::string describedName;  // what the callback said of the other side
+        int describedLayer = 0;
     };
     std::vector<Entry> entries;
 
     void OnCollisionEnter(const Collision& c) override { Note("enter", c); }
     void OnCollisionExit(const Collision& c) override { Note("exit", c); }
-    void OnTriggerEnter(Collider* c) override { NoteTrigger("trigger-enter", c); }
-    void OnTriggerExit(Collider* c) override { NoteTrigger("trigger-exit", c); }
+    void OnTriggerEnter(const OtherCollider& c) override { NoteTrigger("trigger-enter", c); }
+    void OnTriggerExit(const OtherCollider& c) override { NoteTrigger("trigger-exit", c); }
 
     int Count(const std::string& what) const {
         int n = 0;
@@ -50,10 +52,12 @@ public:
 
 private:
     void Note(const char* what, const Collision& c) {
-        entries.push_back({what, c.gameObject ? c.gameObject->name : "<gone>", c.contacts});
+        entries.push_back(
+            {what, c.gameObject ? c.gameObject->name : "<gone>", c.contacts, c.name, c.layer});
     }
-    void NoteTrigger(const char* what, Collider* c) {
-        entries.push_back({what, c ? c->gameObject().name : "<gone>", {}});
+    void NoteTrigger(const char* what, const OtherCollider& c) {
+        entries.push_back(
+            {what, c.gameObject ? c.gameObject->name : "<gone>", {}, c.name, c.layer});
     }
 };
 

@@ -205,3 +205,119 @@ TEST_F(QueryTest, OverlapSphereFindsExactlyTheCollidersWithinTheRadius) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Among many colliders, queries must find a changed one where it is now, whatever changed it,
+// and never where it was.
+struct ManyColliders {
+    ManyColliders() {
+        LayerMask::ResetNames();
+        Physics::ResetLayerCollisions();
+        scene.MakeCurrent();
+        GameObject* track = scene.CreateGameObject("Track");
+        for (int i = 0; i < 400; ++i) {
+            Box("Tile", Vector3((i % 20) * 3.0f, -1, (i / 20) * 3.0f), Vector3(2.5f, 1, 2.5f),
+                track);
+        }
+        holder = scene.CreateGameObject("Holder");
+        holder->transform().SetLocalPosition(Vector3(0, 5, 0));
+        mover = Box("Mover", Vector3(0), Vector3(1), holder);
+        Steps(1);
+        (void)Physics::Raycast(Vector3(0, 50, 0), Vector3(0, -1, 0));  // builds the tree
+    }
+    BoxCollider* Box(const char* name, const Vector3& at, const Vector3& size, GameObject* parent) {
+        GameObject* o = scene.CreateGameObject(name, parent);
+        o->transform().SetLocalPosition(at);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Step(Time::fixedDeltaTime());
+    }
+
+    // Names what a ray straight down and a small sphere find at p, above the tiles.
+    std::string FoundAt(const Vector3& p) {
+        RaycastHit hit;
+        const bool rayHit = Physics::Raycast(Vector3(p.x, p.y + 20, p.z), Vector3(0, -1, 0), 19.9f,
+                                             LayerMask::kEverything, &hit);
+        const auto near = Physics::OverlapSphere(p, 0.05f);
+        const std::string byRay = rayHit ? hit.gameObject()->name : "-";
+        const std::string bySphere = near.empty() ? "-" : near.front()->gameObject().name;
+        return byRay == bySphere ? byRay : byRay + "/" + bySphere;
+    }
+
+    Scene scene;
+    GameObject* holder = nullptr;
+    BoxCollider* mover = nullptr;
+};
+
+TEST(ChangedAmongMany, QueriesFindAChangedColliderWhereItIsNow) {
+    struct Case {
+        const char* what;
+        Vector3 (*change)(ManyColliders&);  // returns where the mover is now
+    };
+    const Case cases[] = {
+        {"moved a little, many times",
+         [](ManyColliders& t) {
+             for (int i = 1; i <= 40; ++i) {
+                 t.mover->transform().SetLocalPosition(Vector3(0.4f * i, 0, 0));
+                 EXPECT_EQ(t.FoundAt(Vector3(0.4f * i, 5, 0)), "Mover") << i;
+             }
+             return Vector3(16, 5, 0);
+         }},
+        {"teleported far",
+         [](ManyColliders& t) {
+             t.mover->transform().SetLocalPosition(Vector3(40, 0, 30));
+             return Vector3(40, 5, 30);
+         }},
+        {"its parent moved",
+         [](ManyColliders& t) {
+             t.holder->transform().SetLocalPosition(Vector3(7, 5, 9));
+             return Vector3(7, 5, 9);
+         }},
+        {"re-parented keeping its local pose",
+         [](ManyColliders& t) {
+             GameObject* other = t.scene.CreateGameObject("Other");
+             other->transform().SetLocalPosition(Vector3(20, 6, 20));
+             t.mover->transform().SetParent(&other->transform(), false);
+             return Vector3(20, 6, 20);
+         }},
+        {"its centre moved",
+         [](ManyColliders& t) {
+             t.mover->SetCenter(Vector3(10, 0, 0));
+             return Vector3(10, 5, 0);
+         }},
+        {"its parent scaled",
+         [](ManyColliders& t) {
+             t.mover->SetCenter(Vector3(2, 0, 0));
+             (void)t.FoundAt(Vector3(2, 5, 0));
+             t.holder->transform().SetLocalScale(Vector3(4, 1, 1));
+             return Vector3(8, 5, 0);
+         }},
+        {"carried by a falling body, then left where it stopped",
+         [](ManyColliders& t) {
+             t.holder->transform().SetLocalPosition(Vector3(30, 5, 30));
+             auto* body = t.holder->AddComponent<Rigidbody>();
+             t.Steps(100);  // falls onto the tiles, its box resting on their tops at y = -0.5
+             const Vector3 at = t.mover->transform().position();
+             EXPECT_NEAR(at.y, 0.0f, 0.05f);
+             t.scene.Destroy(body);
+             t.Steps(1);
+             return at;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManyColliders t;
+        ASSERT_EQ(t.FoundAt(Vector3(0, 5, 0)), "Mover");
+        const Vector3 now = c.change(t);
+        EXPECT_EQ(t.FoundAt(now), "Mover");
+        if (glm::length(now - Vector3(0, 5, 0)) > 1)
+            EXPECT_EQ(t.FoundAt(Vector3(0, 5, 0)), "-") << "found where it was";
+    }
+}
+
+}  // namespace physics_test

@@ -62,4 +62,164 @@ TEST_F(TriggerTest, TurningATriggerSolidEndsTheOverlapAndStartsAContact) {
               (std::vector<std::string>{"trigger-enter Pad", "enter Pad", "trigger-exit Pad"}));
 }
 
+TEST_F(TriggerTest, ATriggerTakenOffABodyThatIsThenRemovedStaysInTheWorld) {
+    GameObject* magnet = scene.CreateGameObject("Magnet");
+    auto* carrier = magnet->AddComponent<Rigidbody>();
+    carrier->SetIsKinematic(true);
+    GameObject* field = scene.CreateGameObject("Field", magnet);
+    field->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    Rigidbody* box = BodyBox("Box", Vector3(0.3f, 0, 0));
+    box->SetUseGravity(false);
+    Steps(2);
+    ASSERT_EQ(Log(box).Lines(), (std::vector<std::string>{"trigger-enter Field"}));
+    field->transform().SetParent(nullptr);  // the body goes in the same frame
+    scene.Destroy(carrier);
+    Steps(3);
+    EXPECT_EQ(field->GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(-0.4f, 0, 0), 0.05f).size(), 1u);
+    field->transform().SetLocalPosition(Vector3(10, 0, 0));
+    Steps(2);
+    EXPECT_EQ(Log(box).Lines(),
+              (std::vector<std::string>{"trigger-enter Field", "trigger-exit Field"}));
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// A pooled coin overlapping a kinematic hero leaves and comes back (or is destroyed) in the
+// ways the game does it; both sides must hear every enter matched by one exit, in order, and
+// an exit must say who left even when it is gone.
+struct PooledCoin {
+    PooledCoin() {
+        LayerMask::ResetNames();
+        Physics::ResetLayerCollisions();
+        coinLayer = LayerMask::AddLayer("Coins");
+        GameObject* hero = scene.CreateGameObject("Hero");
+        hero->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        hero->AddComponent<BoxCollider>();
+        heroLog = hero->AddComponent<ContactLog>();
+        coin = scene.CreateGameObject("Coin");
+        coin->SetLayer(coinLayer);
+        coin->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        coinLog = coin->AddComponent<ContactLog>();
+        Steps(2);
+    }
+    ~PooledCoin() { Time::SetTimeScale(1); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.Step(Time::fixedDeltaTime());
+    }
+
+    Scene scene;
+    int coinLayer = 0;
+    GameObject* coin = nullptr;
+    ContactLog* heroLog = nullptr;
+    ContactLog* coinLog = nullptr;
+};
+
+TEST(PooledCoin, EntersAndExitsBalanceAcrossPoolPauseAndDestroy) {
+    using Lines = std::vector<std::string>;
+    const Lines onceMore = {"trigger-enter Coin", "trigger-exit Coin", "trigger-enter Coin"};
+    const Lines coinOnceMore = {"trigger-enter Hero", "trigger-exit Hero", "trigger-enter Hero"};
+    const Lines left = {"trigger-enter Coin", "trigger-exit <gone>"};
+    struct Case {
+        const char* how;
+        void (*run)(PooledCoin&);
+        Lines hero;
+        Lines coin;  // empty when the coin is destroyed
+    };
+    const Case cases[] = {
+        {"pooled and reused within one frame",
+         [](PooledCoin& t) {
+             t.coin->SetActive(false);
+             t.coin->SetActive(true);
+             t.Steps(2);
+         },
+         onceMore, coinOnceMore},
+        {"pooled for a step, then reused in place",
+         [](PooledCoin& t) {
+             t.coin->SetActive(false);
+             t.Steps(2);
+             t.coin->SetActive(true);
+             t.Steps(2);
+         },
+         onceMore, coinOnceMore},
+        {"pooled and reused during a pause",
+         [](PooledCoin& t) {
+             Time::SetTimeScale(0);
+             t.coin->SetActive(false);
+             t.Steps(3);
+             EXPECT_EQ(t.heroLog->entries.size(), 1u) << "exits wait for the pause to end";
+             t.coin->SetActive(true);
+             t.Steps(3);
+             Time::SetTimeScale(1);
+             t.Steps(2);
+         },
+         onceMore, coinOnceMore},
+        {"pooled during a pause, reused after it",
+         [](PooledCoin& t) {
+             Time::SetTimeScale(0);
+             t.coin->SetActive(false);
+             t.Steps(3);
+             Time::SetTimeScale(1);
+             t.Steps(2);
+             t.coin->SetActive(true);
+             t.Steps(2);
+         },
+         onceMore, coinOnceMore},
+        {"collider switched off and on",
+         [](PooledCoin& t) {
+             t.coin->GetComponent<SphereCollider>()->SetEnabled(false);
+             t.Steps(2);
+             t.coin->GetComponent<SphereCollider>()->SetEnabled(true);
+             t.Steps(2);
+         },
+         onceMore, coinOnceMore},
+        {"destroyed",
+         [](PooledCoin& t) {
+             t.scene.Destroy(t.coin);
+             t.Steps(3);
+         },
+         left,
+         {}},
+        {"destroyed during a pause",
+         [](PooledCoin& t) {
+             Time::SetTimeScale(0);
+             t.scene.Destroy(t.coin);
+             t.Steps(3);
+             EXPECT_EQ(t.heroLog->entries.size(), 1u) << "exits wait for the pause to end";
+             Time::SetTimeScale(1);
+             t.Steps(2);
+         },
+         left,
+         {}},
+        {"pooled, then destroyed while inactive",
+         [](PooledCoin& t) {
+             t.coin->SetActive(false);
+             t.scene.Destroy(t.coin);
+             t.Steps(3);
+         },
+         Lines{"trigger-enter Coin", "trigger-exit Coin"},
+         {}},  // gone only after the step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        PooledCoin t;
+        ASSERT_EQ(t.heroLog->Lines(), Lines{"trigger-enter Coin"});
+        ASSERT_EQ(t.coinLog->Lines(), Lines{"trigger-enter Hero"});
+        Ref<ContactLog> coinLog(t.coinLog);
+        c.run(t);
+        EXPECT_EQ(t.heroLog->Lines(), c.hero);
+        if (!c.coin.empty()) {
+            ASSERT_TRUE(coinLog);
+            EXPECT_EQ(coinLog->Lines(), c.coin);
+        }
+        for (const auto& e : t.heroLog->entries) {
+            EXPECT_EQ(e.describedName, "Coin") << e.what;
+            EXPECT_EQ(e.describedLayer, t.coinLayer) << e.what;
+        }
+    }
+}
+
 }  // namespace physics_test
