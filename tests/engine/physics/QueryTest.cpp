@@ -315,8 +315,9 @@ TEST(ChangedAmongMany, QueriesFindAChangedColliderWhereItIsNow) {
         ASSERT_EQ(t.FoundAt(Vector3(0, 5, 0)), "Mover");
         const Vector3 now = c.change(t);
         EXPECT_EQ(t.FoundAt(now), "Mover");
-        if (glm::length(now - Vector3(0, 5, 0)) > 1)
+        if (glm::length(now - Vector3(0, 5, 0)) > 1) {
             EXPECT_EQ(t.FoundAt(Vector3(0, 5, 0)), "-") << "found where it was";
+        }
     }
 }
 
