@@ -99,6 +99,7 @@ public:
     /// An active object by name in the current scene (depth-first from the roots), or null.
     static GameObject* Find(std::string_view name);
 
+    /// Destroyed itself, or inside a subtree that is, at the end of this frame.
     bool isPendingDestroy() const { return pendingDestroy_; }
 
 private:
@@ -128,7 +129,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool pendingDestroy_ = false;
+    bool pendingDestroy_ = false;   // goes with the subtree it is in at the end of the frame
+    bool destroyRequested_ = false; // Destroy was called on this object itself
     bool dontDestroyOnLoad_ = false;
 };
 

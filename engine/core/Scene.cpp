@@ -70,10 +70,10 @@ void Scene::Destroy(GameObject* object, float delay) {
                        [this, target] { Destroy(target.get()); });
         return;
     }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree)
-        o->pendingDestroy_ = true;
+    if (object->destroyRequested_)
+        return;
+    object->destroyRequested_ = true;
+    MarkPendingDestroy(object, true);
     destroyQueue_.emplace_back(object);
 }
 
@@ -215,6 +215,22 @@ void Scene::ApplyActivation(GameObject* object) {
             }
         }
     }
+}
+
+void Scene::MarkPendingDestroy(GameObject* object, bool inheritedMark) {
+    // The subtree is decided at the end of the frame; until then the mark follows re-parenting,
+    // so an object moved out of a destroyed tree keeps running.
+    const bool mark = inheritedMark || object->destroyRequested_;
+    if (object->pendingDestroy_ == mark)
+        return;  // its subtree already agrees
+    object->pendingDestroy_ = mark;
+    for (Transform* child : object->transform().children())
+        MarkPendingDestroy(&child->gameObject(), mark);
+}
+
+void Scene::RefreshPendingDestroy(GameObject* object) {
+    Transform* parent = object->transform().parent();
+    MarkPendingDestroy(object, parent && parent->gameObject().pendingDestroy_);
 }
 
 void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {

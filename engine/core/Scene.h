@@ -122,6 +122,9 @@ private:
     void Activate(Component* c);
     void Deactivate(Component* c, bool stopRoutines);
     void ApplyActivation(GameObject* object);
+    /// Re-derives the pending-destroy mark of a moved subtree from its new parent.
+    void RefreshPendingDestroy(GameObject* object);
+    void MarkPendingDestroy(GameObject* object, bool inheritedMark);
     void RunPendingStarts();
     template <class Fn>
     void ForEachRunnable(Fn&& fn);
