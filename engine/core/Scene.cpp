@@ -14,27 +14,45 @@ Scene* currentScene = nullptr;
 }  // namespace
 
 Scene::Scene() {
-    Time::state() = Time::State{};
     lastClock_ = clock_->Now();
-    currentScene = this;
+    if (!currentScene)
+        SetCurrent(this);
 }
 
 Scene::~Scene() {
-    for (GameObject* root : roots())
-        DestroyNow(root);
-    objects_.clear();
-    routines_.StopAll();
-    serviceOrder_.clear();
-    services_.clear();
+    {
+        Running running(*this);
+        for (GameObject* root : roots())
+            DestroyNow(root);
+        objects_.clear();
+        routines_.StopAll();
+        serviceOrder_.clear();
+        services_.clear();
+    }
     if (currentScene == this)
-        currentScene = nullptr;
+        SetCurrent(nullptr);
 }
 
 Scene* Scene::Current() {
     return currentScene;
 }
 void Scene::MakeCurrent() {
-    currentScene = this;
+    SetCurrent(this);
+}
+
+void Scene::SetCurrent(Scene* scene) {
+    currentScene = scene;
+    Time::Use(scene ? &scene->time_ : nullptr);
+}
+
+Scene::Running::Running(Scene& scene) : previous_(currentScene) {
+    SetCurrent(&scene);
+}
+
+Scene::Running::~Running() {
+    // A scene that ran while none was current stays current.
+    if (previous_)
+        SetCurrent(previous_);
 }
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
@@ -65,6 +83,7 @@ void Scene::Destroy(GameObject* object, float delay) {
     if (!object)
         return;
     if (delay > 0) {
+        Running running(*this);
         Ref<GameObject> target(object);
         scheduler_.Add(object->handle(), "Destroy", delay, -1,
                        [this, target] { Destroy(target.get()); });
@@ -170,6 +189,7 @@ void Scene::Activate(Component* c) {
     GameObject* owner = c->owner_;
     if (!owner->activeInHierarchy() || c->dead_)
         return;
+    Running running(*this);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -182,6 +202,7 @@ void Scene::Activate(Component* c) {
 
 void Scene::Deactivate(Component* c, bool stopRoutines) {
     if (c->enableCalled_) {
+        Running running(*this);
         c->enableCalled_ = false;
         c->OnDisable();
     }
@@ -299,7 +320,8 @@ void Scene::Step(double dt) {
 }
 
 void Scene::RunFrame() {
-    Time::State& t = Time::state();
+    Running running(*this);
+    Time::State& t = time_;
     t.frameCount += 1;
     const double now = clock_->Now();
     const double raw = std::max(0.0, now - lastClock_);

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -38,8 +39,10 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    /// The scene static lookups (GameObject::Find, Instantiate without a parent) use.
+    /// The scene static lookups (GameObject::Find, Instantiate without a parent, Time) use: the
+    /// one running a frame, else the one made current (the first built, if none was made).
     static Scene* Current();
+    /// Makes this the scene lookups use between frames; building a scene never does it itself.
     void MakeCurrent();
 
     /// Creates an active object; its components' Awake runs as they are added.
@@ -118,6 +121,19 @@ private:
     friend class GameObject;
     friend class Component;
 
+    /// While held, this scene is current and its clocks are Time's; the one before comes back.
+    class Running {
+    public:
+        explicit Running(Scene& scene);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        Scene* previous_;
+    };
+    static void SetCurrent(Scene* scene);
+
     void Register(Component* c);
     void Activate(Component* c);
     void Deactivate(Component* c, bool stopRoutines);
@@ -158,6 +174,7 @@ private:
     Scheduler scheduler_;
     RoutineRunner routines_;
 
+    Time::State time_;
     SteadyClock steadyClock_;
     std::unique_ptr<ManualClock> stepClock_;
     Clock* clock_ = &steadyClock_;
