@@ -131,6 +131,8 @@ private:
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;   // goes with the subtree it is in at the end of the frame
     bool destroyRequested_ = false; // Destroy was called on this object itself
+    bool doomed_ = false;           // its tree is being torn down now
+    std::size_t sceneSlot_ = 0;     // index in the scene's object list
     bool dontDestroyOnLoad_ = false;
 };
 

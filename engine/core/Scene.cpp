@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,8 +21,7 @@ Scene::Scene() {
 Scene::~Scene() {
     {
         Running running(*this);
-        for (GameObject* root : roots())
-            DestroyNow(root);
+        DestroyTrees(roots());
         objects_.clear();
         routines_.StopAll();
         serviceOrder_.clear();
@@ -58,6 +56,7 @@ Scene::Running::~Running() {
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = objects_.back().get();
+    object->sceneSlot_ = objects_.size() - 1;
     if (parent)
         object->transform().SetParent(&parent->transform(), false);
     return object;
@@ -115,7 +114,7 @@ GameObject* Scene::FindIn(GameObject* object, std::string_view name) const {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->transform().parent())
+        if (!o || o->transform().parent())
             continue;
         if (GameObject* found = FindIn(o.get(), name))
             return found;
@@ -126,7 +125,7 @@ GameObject* Scene::Find(std::string_view name) const {
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->transform().parent())
+        if (o && !o->transform().parent())
             out.push_back(o.get());
     }
     return out;
@@ -268,11 +267,14 @@ void Scene::MergeAdded() {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
     };
     std::sort(added_.begin(), added_.end(), before);
+    CompactComponents();  // the merge reads every entry
     const auto middle = static_cast<std::ptrdiff_t>(components_.size());
     components_.insert(components_.end(), added_.begin(), added_.end());
     added_.clear();
     std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
                        before);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->listSlot_ = i;
 }
 
 template <class Fn>
@@ -281,7 +283,7 @@ void Scene::ForEachRunnable(Fn&& fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
+        if (c && c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
             fn(c);
     }
 }
@@ -372,34 +374,102 @@ void Scene::TearDown(Component* c) {
     routines_.StopAllOf(c->handle());
 }
 
-void Scene::DropDeadComponents() {
+void Scene::DropDeadComponents(const std::vector<Component*>& dead) {
+    // Frame lists get holes (filled at the next compaction), so a destroy costs what it destroys.
+    bool inAdded = false;
+    bool unstarted = false;
+    for (Component* c : dead) {
+        if (c->listSlot_ < components_.size() && components_[c->listSlot_] == c) {
+            components_[c->listSlot_] = nullptr;
+            ++componentHoles_;
+        } else {
+            inAdded = true;
+        }
+        unstarted = unstarted || !c->started_;
+    }
     auto isDead = [](Component* c) { return c->dead_; };
-    std::erase_if(components_, isDead);
-    std::erase_if(added_, isDead);
-    std::erase_if(pendingStart_, isDead);
-    std::erase_if(deferredActivation_, isDead);
+    if (inAdded)
+        std::erase_if(added_, isDead);
+    if (unstarted)
+        std::erase_if(pendingStart_, isDead);
+    if (!deferredActivation_.empty())
+        std::erase_if(deferredActivation_, isDead);
+    if (componentHoles_ * 4 > components_.size())
+        CompactComponents();
+}
+
+void Scene::CompactComponents() {
+    if (componentHoles_ == 0)
+        return;
+    std::erase(components_, nullptr);
+    componentHoles_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->listSlot_ = i;
+}
+
+void Scene::CompactObjects() {
+    if (objectHoles_ * 4 <= objects_.size())
+        return;
+    std::erase(objects_, nullptr);
+    objectHoles_ = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->sceneSlot_ = i;
+}
+
+void Scene::CollectDoomed(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->doomed_)
+        return;  // already in a tree being destroyed
+    object->doomed_ = true;
+    object->pendingDestroy_ = true;
+    out.push_back(object);
+    for (Transform* child : object->transform().children())
+        CollectDoomed(&child->gameObject(), out);
 }
 
 void Scene::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
-        o->pendingDestroy_ = true;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+    DestroyTrees({object});
+}
+
+void Scene::DestroyTrees(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots)
+        CollectDoomed(root, doomed);
+    for (GameObject* o : doomed) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
             Deactivate(o->components_[i].get(), true);
-        }
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : doomed) {
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             TearDown(o->components_[i].get());
         scheduler_.CancelAll(o->handle());
     }
-    // Detach the root, then drop every object of the subtree at once.
-    object->transform().DetachFromParent();
-    DropDeadComponents();
-    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
-    std::erase_if(objects_,
-                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    // The exit hooks may have moved objects in or out of the doomed trees; what was moved out is
+    // cut loose (it is deleted below), what was moved in goes at the next pass.
+    for (GameObject* o : doomed) {
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().doomed_)
+            o->transform().DetachFromParent();
+        for (std::size_t i = 0; i < o->transform().children().size();) {
+            GameObject& child = o->transform().children()[i]->gameObject();
+            if (child.doomed_) {
+                ++i;
+                continue;
+            }
+            child.transform().DetachFromParent();
+            Destroy(&child);
+        }
+    }
+    std::vector<Component*> dead;
+    for (GameObject* o : doomed) {
+        for (const auto& c : o->components_)
+            dead.push_back(c.get());
+    }
+    DropDeadComponents(dead);  // before the components are deleted: the lists read their slots
+    for (GameObject* o : doomed) {
+        objects_[o->sceneSlot_].reset();
+        ++objectHoles_;
+    }
+    CompactObjects();
 }
 
 void Scene::ProcessDestroys() {
@@ -415,17 +485,20 @@ void Scene::ProcessDestroys() {
             TearDown(c);
             doomed.push_back(c);
         }
-        DropDeadComponents();  // before the components are deleted: the lists read their flags
+        DropDeadComponents(doomed);
         for (Component* c : doomed) {
             std::erase_if(c->owner_->components_,
                           [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
+        std::vector<GameObject*> roots;
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.get())
-                DestroyNow(o);
+                roots.push_back(o);
         }
+        if (!roots.empty())
+            DestroyTrees(roots);
     }
 }
 
@@ -433,10 +506,9 @@ void Scene::SwitchScene() {
     if (pendingScene_.empty())
         return;
     const std::string name = std::exchange(pendingScene_, {});
-    for (GameObject* root : roots()) {
-        if (!root->dontDestroyOnLoad_)
-            DestroyNow(root);
-    }
+    std::vector<GameObject*> leaving = roots();
+    std::erase_if(leaving, [](GameObject* root) { return root->dontDestroyOnLoad_; });
+    DestroyTrees(leaving);
     activeScene_ = name;
     BuildScope scope(*this);
     sceneBuilders_[name](*this);

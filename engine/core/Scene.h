@@ -58,7 +58,7 @@ public:
     /// An active object by name, depth-first from the roots in creation order.
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> roots() const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - objectHoles_; }
 
     /// Keeps the object's whole tree alive when another scene is loaded.
     void DontDestroyOnLoad(GameObject* object);
@@ -147,16 +147,23 @@ private:
     void MergeAdded();
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
+    /// Destroys whole trees at once: hooks, then teardown, then deletion.
+    void DestroyTrees(const std::vector<GameObject*>& roots);
+    void CollectDoomed(GameObject* object, std::vector<GameObject*>& out);
+    void CompactComponents();
+    void CompactObjects();
     /// OnDestroy (if it woke) and the end of its timed calls and routines; marks it dead.
     void TearDown(Component* c);
     /// Removes dead components from the frame lists (before they are deleted).
-    void DropDeadComponents();
+    void DropDeadComponents(const std::vector<Component*>& dead);
     void SwitchScene();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     GameObject* FindIn(GameObject* object, std::string_view name) const;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // sorted by execution order, then creation
+    std::vector<std::unique_ptr<GameObject>> objects_;  // null where one was destroyed
+    std::size_t objectHoles_ = 0;
+    std::vector<Component*> components_;  // sorted by execution order, then creation; null holes
+    std::size_t componentHoles_ = 0;
     std::vector<Component*> added_;       // joins components_ at the next phase
     std::vector<Component*> pendingStart_;
     std::vector<Component*> deferredActivation_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -17,6 +18,7 @@ public:
     void Add(ObjectHandle owner, std::string name, float delay, float interval,
              std::function<void()> fn);
     void Cancel(ObjectHandle owner, std::string_view name);
+    /// Cancels every call of an owner; costs nothing for an owner without calls.
     void CancelAll(ObjectHandle owner);
     bool IsPending(ObjectHandle owner, std::string_view name) const;
     bool HasAny(ObjectHandle owner) const;
@@ -35,7 +37,14 @@ private:
         bool cancelled = false;
     };
 
+    /// Marks the call cancelled and forgets it for its owner.
+    void Drop(Entry& entry);
+    static std::uint64_t Key(ObjectHandle owner) {
+        return (static_cast<std::uint64_t>(owner.index) << 32) | owner.generation;
+    }
+
     std::vector<Entry> entries_;
+    std::unordered_map<std::uint64_t, int> pendingByOwner_;  // calls not cancelled, per owner
     std::uint64_t nextSequence_ = 0;
     bool running_ = false;
 };

@@ -130,3 +130,101 @@ TEST(Destroy, AnObjectMovedIntoADestroyedTreeStopsUpdatingAtOnce) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(updates, 0) << "it goes with the tree it joined, like the rest of it";
 }
+
+namespace {
+
+// Appends its number to a shared list on every Update.
+struct Numbered : Component {
+    Numbered(std::vector<int>& log, int number, int order) : log_(log), number_(number), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+    void Update() override { log_.push_back(number_); }
+    std::vector<int>& log_;
+    int number_;
+    int order_;
+};
+
+// Moves an object under another when its own object goes (an exit hook that re-parents).
+struct MoveOnExit : Component {
+    Ref<GameObject> moved;
+    Ref<GameObject> to;
+    void OnDisable() override {
+        if (moved)
+            moved->transform().SetParent(to ? &to->transform() : nullptr);
+    }
+};
+
+std::string Name(int i) {
+    std::string name = "o";
+    name += std::to_string(i);
+    return name;
+}
+
+}  // namespace
+
+class DestroyShare : public ::testing::TestWithParam<int> {};
+
+// Destroying every n-th of many objects, then adding more, keeps the frame order (execution
+// order, then creation), the count and the lookups right, whether or not the lists compact.
+TEST_P(DestroyShare, LeavesTheRestRunningInOrder) {
+    const int every = GetParam();
+    std::vector<int> log;
+    Scene scene;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* o = scene.CreateGameObject(Name(i));
+        o->AddComponent<Numbered>(log, i, i % 3);
+        objects.push_back(o);
+    }
+    scene.Step(0.02);
+    for (int i = 0; i < 200; i += every)
+        scene.Destroy(objects[static_cast<std::size_t>(i)]);
+    scene.Step(0.02);
+    for (int i = 200; i < 210; ++i)
+        scene.CreateGameObject(Name(i))->AddComponent<Numbered>(log, i, i % 3);
+    log.clear();
+    scene.Step(0.02);
+
+    std::vector<int> expected;
+    for (int order = 0; order < 3; ++order) {
+        for (int i = 0; i < 210; ++i) {
+            const bool destroyed = i < 200 && i % every == 0;
+            if (i % 3 == order && !destroyed)
+                expected.push_back(i);
+        }
+    }
+    EXPECT_EQ(log, expected);
+    const std::size_t left = 210 - static_cast<std::size_t>((199 / every) + 1);
+    EXPECT_EQ(scene.objectCount(), left);
+    EXPECT_EQ(scene.roots().size(), left);
+    EXPECT_EQ(scene.Find("o0"), nullptr);
+    EXPECT_NE(scene.Find(Name(every == 1 ? 205 : 1)), nullptr);
+    EXPECT_NE(scene.Find("o209"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, DestroyShare, ::testing::Values(1, 2, 7, 50));
+
+TEST(Destroy, ObjectsMovedByAnExitHookNeverDangle) {
+    Scene scene;
+    GameObject* bank = scene.CreateGameObject("Bank");
+    GameObject* segment = scene.CreateGameObject("Segment");
+    GameObject* coin = scene.CreateGameObject("Coin", segment);
+    GameObject* stray = scene.CreateGameObject("Stray");
+    auto* out = segment->AddComponent<MoveOnExit>();
+    out->moved = coin;
+    out->to = bank;
+    auto* in = coin->AddComponent<MoveOnExit>();
+    in->moved = stray;
+    in->to = coin;
+    scene.Step(0.02);
+    Ref<GameObject> coinRef(coin);
+    Ref<GameObject> strayRef(stray);
+    scene.Destroy(segment);
+    scene.Step(0.02);
+    // The coin was torn down with its tree before it moved, so it goes, and leaves the bank.
+    EXPECT_FALSE(coinRef);
+    EXPECT_EQ(bank->transform().childCount(), 0);
+    // The stray joined a dying tree during its teardown and goes with it.
+    EXPECT_FALSE(strayRef);
+    EXPECT_EQ(scene.objectCount(), 1u);
+    EXPECT_EQ(scene.Find("Bank"), bank);
+}
