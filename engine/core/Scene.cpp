@@ -210,19 +210,23 @@ void Scene::Deactivate(Component* c, bool stopRoutines) {
 }
 
 void Scene::ApplyActivation(GameObject* object) {
-    std::vector<std::pair<Ref<GameObject>, bool>> changes;
-    auto walk = [&changes](auto&& self, GameObject* o, bool parentActive) -> void {
+    // Changes go on a list the scene reuses; a hook that toggles more appends behind this call's
+    // part and takes its own part off again before this one goes on.
+    const std::size_t first = activationChanges_.size();
+    auto walk = [this](auto&& self, GameObject* o, bool parentActive) -> void {
         const bool now = o->activeSelf_ && parentActive;
         if (now == o->activeInHierarchy_)
             return;  // its subtree is unchanged as well
         o->activeInHierarchy_ = now;
-        changes.emplace_back(o, now);
+        activationChanges_.emplace_back(o, now);
         for (Transform* child : o->transform().children())
             self(self, &child->gameObject(), now);
     };
     Transform* parent = object->transform().parent();
     walk(walk, object, parent ? parent->gameObject().activeInHierarchy() : true);
-    for (auto& [ref, active] : changes) {
+    const std::size_t last = activationChanges_.size();
+    for (std::size_t k = first; k < last; ++k) {
+        const auto [ref, active] = activationChanges_[k];
         GameObject* o = ref.get();
         if (!o || o->activeInHierarchy_ != active)
             continue;  // a callback changed it again
@@ -235,6 +239,7 @@ void Scene::ApplyActivation(GameObject* object) {
             }
         }
     }
+    activationChanges_.resize(first);
 }
 
 void Scene::MarkPendingDestroy(GameObject* object, bool inheritedMark) {

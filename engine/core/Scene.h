@@ -169,6 +169,7 @@ private:
     std::vector<Component*> deferredActivation_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::pair<Ref<GameObject>, bool>> activationChanges_;  // reused by ApplyActivation
     int buildDepth_ = 0;
     std::uint64_t nextSequence_ = 0;
 
