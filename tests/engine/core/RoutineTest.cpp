@@ -147,9 +147,10 @@ TEST_F(RoutineFixture, DestroyedOwnerEndsItsRoutines) {
 }
 
 TEST_F(RoutineFixture, StoppingARoutineStopsTheChainItAwaits) {
-    for (auto start : {&Runner::AwaitsForever, &Runner::AwaitsAwaitsForever}) {
+    for (const int depth : {1, 2}) {
         r->log.clear();
-        const RoutineId id = r->StartCoroutine((r->*start)());
+        const RoutineId id =
+            r->StartCoroutine(depth == 1 ? r->AwaitsForever() : r->AwaitsAwaitsForever());
         Frames(2);
         ASSERT_EQ(r->log.size(), 3u) << "the awaited routine ticks once at start and per frame";
         r->StopCoroutine(id);
