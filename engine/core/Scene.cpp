@@ -78,14 +78,14 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, const Vector3&
     return scene ? scene->Instantiate(prefab, parent, localPosition) : nullptr;
 }
 
-void Scene::Destroy(GameObject* object, float delay) {
+void Scene::Destroy(GameObject* object, float delay, DelayTime clock) {
     if (!object)
         return;
     if (delay > 0) {
         Running running(*this);
         Ref<GameObject> target(object);
-        scheduler_.Add(object->handle(), "Destroy", delay, -1,
-                       [this, target] { Destroy(target.get()); });
+        Scheduler& timer = clock == DelayTime::unscaled ? unscaledScheduler_ : scheduler_;
+        timer.Add(object->handle(), "Destroy", delay, -1, [this, target] { Destroy(target.get()); });
         return;
     }
     if (object->destroyRequested_)
@@ -358,6 +358,7 @@ void Scene::RunFrame() {
     RunPendingStarts();
     ForEachRunnable([](Component* c) { c->Update(); });
     scheduler_.Run(t.time);
+    unscaledScheduler_.Run(t.unscaledTime);
     routines_.Resume();
     for (SceneService* s : serviceOrder_)
         s->Animate();
@@ -447,6 +448,7 @@ void Scene::DestroyTrees(const std::vector<GameObject*>& roots) {
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             TearDown(o->components_[i].get());
         scheduler_.CancelAll(o->handle());
+        unscaledScheduler_.CancelAll(o->handle());
     }
     // The exit hooks may have moved objects in or out of the doomed trees; what was moved out is
     // cut loose (it is deleted below), what was moved in goes at the next pass.

@@ -31,6 +31,12 @@ public:
     virtual void EndOfFrame() {}
 };
 
+/// Which clock a delay counts on.
+enum class DelayTime {
+    scaled,    ///< stands still while the time scale is 0
+    unscaled,  ///< real frame time: goes on during a pause (effects shown over a paused game)
+};
+
 /// Owns the scene objects and runs the frame loop.
 class Scene {
 public:
@@ -51,8 +57,9 @@ public:
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent,
                             const Vector3& localPosition = Vector3(0),
                             const Quaternion& localRotation = Quaternion(1, 0, 0, 0));
-    /// Removes the object and its subtree at the end of the frame (or after `delay` seconds).
-    void Destroy(GameObject* object, float delay = 0);
+    /// Removes the object and its subtree at the end of the frame, or at the end of the frame in
+    /// which `delay` seconds of the given clock have passed.
+    void Destroy(GameObject* object, float delay = 0, DelayTime clock = DelayTime::scaled);
     /// Removes one component at the end of the frame.
     void Destroy(Component* component);
     /// An active object by name, depth-first from the roots in creation order.
@@ -180,6 +187,7 @@ private:
     std::map<std::type_index, std::unique_ptr<SceneService>> services_;
     std::vector<SceneService*> serviceOrder_;
     Scheduler scheduler_;
+    Scheduler unscaledScheduler_{true};  // delayed destroys on unscaled time
     RoutineRunner routines_;
 
     Time::State time_;

@@ -8,7 +8,8 @@ namespace engine {
 
 void Scheduler::Add(ObjectHandle owner, std::string name, float delay, float interval,
                     std::function<void()> fn) {
-    entries_.push_back(Entry{owner, std::move(name), Time::time() + std::max(delay, 0.0f), interval,
+    const double now = unscaled_ ? Time::unscaledTime() : Time::time();
+    entries_.push_back(Entry{owner, std::move(name), now + std::max(delay, 0.0f), interval,
                              std::move(fn), nextSequence_++});
     ++pendingByOwner_[Key(owner)];
 }

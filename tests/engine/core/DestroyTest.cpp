@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 
@@ -228,3 +229,43 @@ TEST(Destroy, ObjectsMovedByAnExitHookNeverDangle) {
     EXPECT_EQ(scene.objectCount(), 1u);
     EXPECT_EQ(scene.Find("Bank"), bank);
 }
+
+namespace {
+
+struct DelayCase {
+    const char* name;
+    DelayTime clock;
+    float timeScale;
+    int frames;  // of 0.02 s real time each, after Destroy(object, 0.5)
+    bool alive;
+};
+
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DestroyDelay : public ::testing::TestWithParam<DelayCase> {};
+
+}  // namespace
+
+TEST_P(DestroyDelay, CountsOnTheClockItWasGiven) {
+    const DelayCase c = GetParam();
+    Scene scene;
+    scene.MakeCurrent();
+    Ref<GameObject> effect(scene.CreateGameObject("Effect"));
+    Time::SetTimeScale(c.timeScale);
+    scene.Destroy(effect.get(), 0.5f, c.clock);
+    for (int i = 0; i < c.frames; ++i)
+        scene.Step(0.02);
+    EXPECT_EQ(static_cast<bool>(effect), c.alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, DestroyDelay,
+    ::testing::Values(DelayCase{"UnscaledGoesOnInAPause", DelayTime::unscaled, 0, 26, false},
+                      DelayCase{"UnscaledNotBeforeItsTime", DelayTime::unscaled, 0, 24, true},
+                      DelayCase{"UnscaledIgnoresSlowMotion", DelayTime::unscaled, 0.5f, 26, false},
+                      DelayCase{"ScaledStandsStillInAPause", DelayTime::scaled, 0, 200, true},
+                      DelayCase{"ScaledSlowsWithTheScale", DelayTime::scaled, 0.5f, 40, true},
+                      DelayCase{"ScaledAtHalfTakesTwice", DelayTime::scaled, 0.5f, 51, false}),
+    [](const auto& info) { return std::string(info.param.name); });
