@@ -195,6 +195,7 @@ void Scene::Activate(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_ && owner->activeInHierarchy()) {
         c->enableCalled_ = true;
+        startsDue_ = startsDue_ || !c->started_;
         c->OnEnable();
     }
 }
@@ -249,6 +250,7 @@ void Scene::MarkPendingDestroy(GameObject* object, bool inheritedMark) {
     if (object->pendingDestroy_ == mark)
         return;  // its subtree already agrees
     object->pendingDestroy_ = mark;
+    startsDue_ = startsDue_ || !mark;  // a rescued object's components may start now
     for (Transform* child : object->transform().children())
         MarkPendingDestroy(&child->gameObject(), mark);
 }
@@ -272,14 +274,24 @@ void Scene::MergeAdded() {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
     };
     std::sort(added_.begin(), added_.end(), before);
-    CompactComponents();  // the merge reads every entry
-    const auto middle = static_cast<std::ptrdiff_t>(components_.size());
-    components_.insert(components_.end(), added_.begin(), added_.end());
+    const int lastOrder = added_.back()->order_;
+    if (added_.front()->order_ >= tailOrder_) {
+        // The usual case: newer and not earlier in order than anything listed, so they go last.
+        for (Component* c : added_) {
+            c->listSlot_ = components_.size();
+            components_.push_back(c);
+        }
+    } else {
+        CompactComponents();  // the merge reads every entry
+        const auto middle = static_cast<std::ptrdiff_t>(components_.size());
+        components_.insert(components_.end(), added_.begin(), added_.end());
+        std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
+                           before);
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            components_[i]->listSlot_ = i;
+    }
+    tailOrder_ = std::max(tailOrder_, lastOrder);
     added_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
-                       before);
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        components_[i]->listSlot_ = i;
 }
 
 template <class Fn>
@@ -294,6 +306,11 @@ void Scene::ForEachRunnable(Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    // Pooled objects that were never shown keep their components waiting here; the list is only
+    // read when something was switched on since.
+    if (!startsDue_)
+        return;
+    startsDue_ = false;
     // Loops so that components created inside a Start also start before their first update.
     while (true) {
         std::vector<Component*> ready;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,8 +172,10 @@ private:
     std::size_t objectHoles_ = 0;
     std::vector<Component*> components_;  // sorted by execution order, then creation; null holes
     std::size_t componentHoles_ = 0;
+    int tailOrder_ = std::numeric_limits<int>::min();  // no listed component runs later in order
     std::vector<Component*> added_;       // joins components_ at the next phase
     std::vector<Component*> pendingStart_;
+    bool startsDue_ = false;  // something in pendingStart_ may be ready to start
     std::vector<Component*> deferredActivation_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
