@@ -19,7 +19,7 @@ RoutineId RoutineRunner::Start(ObjectHandle owner, Routine routine) {
     auto entry = std::make_unique<Entry>(Entry{nextId_++, owner, handle});
     Entry& ref = *entry;
     entries_.push_back(std::move(entry));
-    ++liveByOwner_[Key(owner)];
+    ++liveByOwner_[owner.key()];
     Step(ref);
     return ref.handle ? ref.id : 0;
 }
@@ -37,7 +37,7 @@ void RoutineRunner::Release(Entry& entry) {
         return;
     entry.handle.destroy();
     entry.handle = {};
-    auto it = liveByOwner_.find(Key(entry.owner));
+    auto it = liveByOwner_.find(entry.owner.key());
     if (it != liveByOwner_.end() && --it->second <= 0)
         liveByOwner_.erase(it);
 }
@@ -61,7 +61,7 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopAllOf(ObjectHandle owner) {
-    if (!liveByOwner_.contains(Key(owner)))
+    if (!liveByOwner_.contains(owner.key()))
         return;
     for (auto& e : entries_) {
         if (e->owner == owner && e->handle)

@@ -44,9 +44,6 @@ private:
     void Finish(Entry& entry);
     /// Destroys the coroutine frame and forgets it for its owner.
     void Release(Entry& entry);
-    static std::uint64_t Key(ObjectHandle owner) {
-        return (static_cast<std::uint64_t>(owner.index) << 32) | owner.generation;
-    }
     void RemoveFinished();
     Entry* FindEntry(RoutineId id) const;
 

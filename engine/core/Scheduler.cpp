@@ -11,20 +11,20 @@ void Scheduler::Add(ObjectHandle owner, std::string name, float delay, float int
     const double now = unscaled_ ? Time::unscaledTime() : Time::time();
     entries_.push_back(Entry{owner, std::move(name), now + std::max(delay, 0.0f), interval,
                              std::move(fn), nextSequence_++});
-    ++pendingByOwner_[Key(owner)];
+    ++pendingByOwner_[owner.key()];
 }
 
 void Scheduler::Drop(Entry& entry) {
     if (entry.cancelled)
         return;
     entry.cancelled = true;
-    auto it = pendingByOwner_.find(Key(entry.owner));
+    auto it = pendingByOwner_.find(entry.owner.key());
     if (it != pendingByOwner_.end() && --it->second <= 0)
         pendingByOwner_.erase(it);
 }
 
 void Scheduler::Cancel(ObjectHandle owner, std::string_view name) {
-    if (!pendingByOwner_.contains(Key(owner)))
+    if (!pendingByOwner_.contains(owner.key()))
         return;
     for (Entry& e : entries_) {
         if (e.owner == owner && e.name == name)
@@ -33,7 +33,7 @@ void Scheduler::Cancel(ObjectHandle owner, std::string_view name) {
 }
 
 void Scheduler::CancelAll(ObjectHandle owner) {
-    if (!pendingByOwner_.contains(Key(owner)))
+    if (!pendingByOwner_.contains(owner.key()))
         return;
     for (Entry& e : entries_) {
         if (e.owner == owner)
@@ -42,7 +42,7 @@ void Scheduler::CancelAll(ObjectHandle owner) {
 }
 
 bool Scheduler::IsPending(ObjectHandle owner, std::string_view name) const {
-    if (!pendingByOwner_.contains(Key(owner)))
+    if (!pendingByOwner_.contains(owner.key()))
         return false;
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return !e.cancelled && e.owner == owner && e.name == name;
@@ -50,7 +50,7 @@ bool Scheduler::IsPending(ObjectHandle owner, std::string_view name) const {
 }
 
 bool Scheduler::HasAny(ObjectHandle owner) const {
-    return pendingByOwner_.contains(Key(owner));
+    return pendingByOwner_.contains(owner.key());
 }
 
 void Scheduler::Run(double now) {

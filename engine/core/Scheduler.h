@@ -44,9 +44,6 @@ private:
 
     /// Marks the call cancelled and forgets it for its owner.
     void Drop(Entry& entry);
-    static std::uint64_t Key(ObjectHandle owner) {
-        return (static_cast<std::uint64_t>(owner.index) << 32) | owner.generation;
-    }
 
     std::vector<Entry> entries_;
     std::unordered_map<std::uint64_t, int> pendingByOwner_;  // calls not cancelled, per owner
