@@ -260,13 +260,6 @@ void Scene::RefreshPendingDestroy(GameObject* object) {
     MarkPendingDestroy(object, parent && parent->gameObject().pendingDestroy_);
 }
 
-void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
-    out.push_back(object);
-    for (Transform* child : object->transform().children()) {
-        CollectSubtree(&child->gameObject(), out);
-    }
-}
-
 void Scene::MergeAdded() {
     if (added_.empty())
         return;
@@ -447,10 +440,6 @@ void Scene::CollectDoomed(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
     for (Transform* child : object->transform().children())
         CollectDoomed(&child->gameObject(), out);
-}
-
-void Scene::DestroyNow(GameObject* object) {
-    DestroyTrees({object});
 }
 
 void Scene::DestroyTrees(const std::vector<GameObject*>& roots) {

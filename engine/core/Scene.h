@@ -154,7 +154,6 @@ private:
     void ForEachRunnable(Fn&& fn);
     void MergeAdded();
     void ProcessDestroys();
-    void DestroyNow(GameObject* object);
     /// Destroys whole trees at once: hooks, then teardown, then deletion.
     void DestroyTrees(const std::vector<GameObject*>& roots);
     void CollectDoomed(GameObject* object, std::vector<GameObject*>& out);
@@ -165,7 +164,6 @@ private:
     /// Removes dead components from the frame lists (before they are deleted).
     void DropDeadComponents(const std::vector<Component*>& dead);
     void SwitchScene();
-    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     GameObject* FindIn(GameObject* object, std::string_view name) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // null where one was destroyed
