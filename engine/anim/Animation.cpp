@@ -96,7 +96,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 
 void Animation::Sample() {
     if (current_)
-        current_->clip()->Sample(gameObject(), current_->time());
+        current_->playhead_.Pose(gameObject());
 }
 
 void Animation::OnPlayerEnable() {

@@ -59,4 +59,11 @@ void AnimationClip::Sample(GameObject& root, float time) const {
         track.Apply(root, time);
 }
 
+void AnimationClip::Sample(GameObject& root, float time, ClipBinding& binding) const {
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        if (Transform* bone = binding.Bone(*this, i, root))
+            tracks_[i].Apply(*bone, time);
+    }
+}
+
 }  // namespace engine

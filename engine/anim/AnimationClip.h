@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationTrack.h"
+#include "engine/anim/ClipBinding.h"
 
 namespace engine {
 
@@ -60,6 +61,8 @@ public:
 
     /// Poses the tree under root as it is `time` seconds into the clip.
     void Sample(GameObject& root, float time) const;
+    /// The same with the bones bound once in `binding` (what players do every frame).
+    void Sample(GameObject& root, float time, ClipBinding& binding) const;
 
 private:
     std::string name_;

@@ -38,7 +38,11 @@ protected:
                     const std::function<bool()>& stillCurrent);
 
 private:
+    friend class AnimationSystem;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     bool registered_ = false;
+    std::size_t systemSlot_ = kNoSlot;  // index in the animation system's list while joined
 };
 
 }  // namespace engine

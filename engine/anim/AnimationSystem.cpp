@@ -7,20 +7,28 @@
 namespace engine {
 
 void AnimationSystem::Add(AnimationPlayer* player) {
-    if (std::find(players_.begin(), players_.end(), player) == players_.end()) {
-        players_.push_back(player);
-    }
+    if (player->systemSlot_ < players_.size() && players_[player->systemSlot_] == player)
+        return;
+    player->systemSlot_ = players_.size();
+    players_.push_back(player);
 }
 
 void AnimationSystem::Remove(AnimationPlayer* player) {
-    auto it = std::find(players_.begin(), players_.end(), player);
-    if (it == players_.end())
+    const std::size_t slot = player->systemSlot_;
+    if (slot >= players_.size() || players_[slot] != player)
         return;
-    if (animating_) {
-        *it = nullptr;  // the pass compacts the list when it ends
-    } else {
-        players_.erase(it);
-    }
+    players_[slot] = nullptr;
+    player->systemSlot_ = AnimationPlayer::kNoSlot;
+    ++holes_;
+    if (!animating_ && holes_ * 4 > players_.size())
+        Compact();
+}
+
+void AnimationSystem::Compact() {
+    std::erase(players_, nullptr);
+    holes_ = 0;
+    for (std::size_t i = 0; i < players_.size(); ++i)
+        players_[i]->systemSlot_ = i;
 }
 
 void AnimationSystem::Animate() {
@@ -31,12 +39,12 @@ void AnimationSystem::Animate() {
             p->Animate(p->FrameDelta());
     }
     animating_ = false;
-    std::erase(players_, nullptr);
+    if (holes_ > 0)
+        Compact();  // the pass read every entry already
 }
 
 std::size_t AnimationSystem::playerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(players_.begin(), players_.end(), [](AnimationPlayer* p) { return p; }));
+    return players_.size() - holes_;
 }
 
 }  // namespace engine

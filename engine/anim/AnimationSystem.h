@@ -13,7 +13,8 @@ class AnimationSystem : public SceneService {
 public:
     explicit AnimationSystem(Scene&) {}
 
-    /// Players join while enabled (AnimationPlayer does it).
+    /// Players join while enabled (AnimationPlayer does it); joining and leaving take constant
+    /// time, so pooled objects can switch on and off cheaply.
     void Add(AnimationPlayer* player);
     void Remove(AnimationPlayer* player);
     /// After Update, timed calls and routines; players added meanwhile run from the next frame.
@@ -23,7 +24,10 @@ public:
     std::size_t playerCount() const;
 
 private:
-    std::vector<AnimationPlayer*> players_;  // null where one left during the pass
+    void Compact();
+
+    std::vector<AnimationPlayer*> players_;  // in joining order; null where one left
+    std::size_t holes_ = 0;
     bool animating_ = false;
 };
 

@@ -87,9 +87,14 @@ Vector4 AnimationTrack::Sample(float time) const {
 void AnimationTrack::Apply(GameObject& root, float time) const {
     if (keys_.empty())
         return;
-    Transform* target = ResolvePath(root, path_);
-    if (!target)
+    if (Transform* target = ResolvePath(root, path_))
+        Apply(*target, time);
+}
+
+void AnimationTrack::Apply(Transform& bone, float time) const {
+    if (keys_.empty())
         return;
+    Transform* target = &bone;
     const Vector4 v = Sample(time);
     switch (target_) {
         case TrackTarget::localPosition:

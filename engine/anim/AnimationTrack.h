@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 /// How a track moves between two keys.
 enum class Interpolation { linear, step };
@@ -56,7 +57,10 @@ public:
     float endTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
     /// Writes the value at `time` on the track's object under root; a missing child is skipped.
+    /// Looks the child up by path: per-frame playback binds it once instead (ClipBinding).
     void Apply(GameObject& root, float time) const;
+    /// Writes the value at `time` on an object already looked up.
+    void Apply(Transform& target, float time) const;
 
 private:
     std::string path_;

@@ -75,8 +75,7 @@ bool Animator::Enter(int layer, std::string_view stateName, float normalizedTime
     ++run.playback;
     const float len = target->clip ? target->clip->length() : 0;
     run.playhead.Start(target->clip, std::clamp(normalizedTime, 0.0f, 1.0f) * len, target->loop);
-    if (target->clip)
-        target->clip->Sample(gameObject(), run.playhead.time());
+    run.playhead.Pose(gameObject());
     return true;
 }
 

@@ -12,6 +12,8 @@ constexpr int kMaxPassesPerStep = 64;
 }  // namespace
 
 void ClipPlayhead::Start(ClipRef clip, float time, bool loop) {
+    if (clip != clip_)
+        bones_.Clear();
     clip_ = std::move(clip);
     loop_ = loop;
     SetTime(time);
@@ -31,6 +33,11 @@ void ClipPlayhead::Collect(float from, float to, bool inclusive,
     }
 }
 
+void ClipPlayhead::Pose(GameObject& root) {
+    if (clip_)
+        clip_->Sample(root, time_, bones_);
+}
+
 ClipPlayhead::Step ClipPlayhead::Advance(float delta, GameObject& root,
                                          std::vector<const AnimationEvent*>& events) {
     Step step;
@@ -44,7 +51,7 @@ ClipPlayhead::Step ClipPlayhead::Advance(float delta, GameObject& root,
             Collect(0, 0, true, events);
         fresh_ = false;
         time_ = 0;
-        clip_->Sample(root, 0);
+        clip_->Sample(root, 0, bones_);
         step.completedPass = true;
         step.reachedEnd = !loop_;
         return step;
@@ -52,7 +59,7 @@ ClipPlayhead::Step ClipPlayhead::Advance(float delta, GameObject& root,
     if (delta < 0) {
         time_ = std::max(0.0f, time_ + delta);
         fresh_ = false;
-        clip_->Sample(root, time_);
+        clip_->Sample(root, time_, bones_);
         return step;
     }
 
@@ -81,7 +88,7 @@ ClipPlayhead::Step ClipPlayhead::Advance(float delta, GameObject& root,
         inclusive = true;  // events at 0 open every pass
     }
     time_ = remaining;
-    clip_->Sample(root, time_);
+    clip_->Sample(root, time_, bones_);
     return step;
 }
 

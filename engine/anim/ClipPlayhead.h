@@ -18,7 +18,10 @@ public:
 
     /// Starts clip at `time` seconds; events at exactly that time fire on the next advance.
     void Start(ClipRef clip, float time, bool loop);
-    void Clear() { clip_.reset(); }
+    void Clear() {
+        clip_.reset();
+        bones_.Clear();
+    }
 
     const ClipRef& clip() const { return clip_; }
     /// Seconds into the current pass.
@@ -32,12 +35,15 @@ public:
     /// Moves by `delta` seconds of clip time (negative moves back, firing nothing), poses the tree
     /// under root and appends the events passed, in order, to `events`.
     Step Advance(float delta, GameObject& root, std::vector<const AnimationEvent*>& events);
+    /// Poses the tree under root as it stands now, firing nothing.
+    void Pose(GameObject& root);
 
 private:
     void Collect(float from, float to, bool inclusive,
                  std::vector<const AnimationEvent*>& events) const;
 
     ClipRef clip_;
+    ClipBinding bones_;  // the clip's bones on the animated tree
     float time_ = 0;
     bool loop_ = false;
     bool fresh_ = true;  // events at time_ itself still to fire

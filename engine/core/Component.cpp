@@ -35,6 +35,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
+    Scene::Running running(scene());  // the delay counts on this scene's clock
     scene().scheduler().Add(handle(), std::move(name), delay, -1, std::move(fn));
 }
 
@@ -45,6 +46,7 @@ void Component::Invoke(std::string name, float delay) {
 
 void Component::InvokeRepeating(std::string name, float delay, float interval,
                                 std::function<void()> fn) {
+    Scene::Running running(scene());
     scene().scheduler().Add(handle(), std::move(name), delay, std::max(interval, 0.0f),
                             std::move(fn));
 }
@@ -73,6 +75,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
                   "' ignored: the object is inactive; activate it before starting routines");
         return 0;
     }
+    Scene::Running running(scene());  // it runs at once, on this scene's clock
     return scene().routines().Start(handle(), std::move(routine));
 }
 

@@ -91,6 +91,7 @@ private:
     bool dead_ = false;          // destroyed at this end of frame; scene lists drop it
     int order_ = 0;
     std::uint64_t sequence_ = 0;
+    std::size_t listSlot_ = static_cast<std::size_t>(-1);  // index in the scene's frame list
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

@@ -24,6 +24,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnParentChanged(bool) {
+    scene_->RefreshPendingDestroy(this);
     scene_->ApplyActivation(this);
 }
 

@@ -53,14 +53,30 @@ public:
         }
         return nullptr;
     }
+    /// Every T on this object, in the order they were added (allocates; per frame use the forms
+    /// below).
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
-        }
+        GetComponents(out);
         return out;
+    }
+    /// Every T on this object into `out`, which is cleared first: a caller that keeps `out`
+    /// between frames allocates nothing once it is large enough.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+    }
+    /// Calls fn(T*) for every T on this object, in order, without collecting them. Components
+    /// fn adds are not visited.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+            if (auto* t = dynamic_cast<T*>(components_[i].get()))
+                fn(t);
+        }
     }
     /// First T on this object or a descendant, depth-first in child order.
     template <class T>
@@ -75,11 +91,18 @@ public:
         }
         return nullptr;
     }
+    /// Every T on this object and its descendants, depth-first in child order (allocates).
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
+    }
+    /// The same into `out`, cleared first, for callers that reuse it every frame.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
     }
     /// First T on this object or a parent.
     template <class T>
@@ -91,6 +114,7 @@ public:
         return nullptr;
     }
 
+    /// All components of this object, in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// Calls the operation of that name on every component that registered it; false if none did.
@@ -99,6 +123,7 @@ public:
     /// An active object by name in the current scene (depth-first from the roots), or null.
     static GameObject* Find(std::string_view name);
 
+    /// Destroyed itself, or inside a subtree that is, at the end of this frame.
     bool isPendingDestroy() const { return pendingDestroy_; }
 
 private:
@@ -109,10 +134,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)
             return;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
-        }
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
         for (Transform* child : transform_.children()) {
             child->gameObject().CollectInChildren(out, includeInactive);
         }
@@ -128,7 +150,10 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool pendingDestroy_ = false;
+    bool pendingDestroy_ = false;   // goes with the subtree it is in at the end of the frame
+    bool destroyRequested_ = false; // Destroy was called on this object itself
+    bool doomed_ = false;           // its tree is being torn down now
+    std::size_t sceneSlot_ = 0;     // index in the scene's object list
     bool dontDestroyOnLoad_ = false;
 };
 

@@ -9,6 +9,8 @@ struct ObjectHandle {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;  // 0 is never a live generation
     bool operator==(const ObjectHandle&) const = default;
+    /// Slot and generation as one number, for hashed lookups by owner.
+    std::uint64_t key() const { return (static_cast<std::uint64_t>(index) << 32) | generation; }
 };
 
 /// Base of everything a `Ref` can point at; registers itself so handles can tell when it is gone.

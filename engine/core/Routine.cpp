@@ -22,6 +22,7 @@ void Routine::await_suspend(Handle outer) {
     RoutineRunner* runner = outer.promise().runner;
     ObjectHandle owner = outer.promise().owner;
     const RoutineId child = runner->Start(owner, std::move(*this));
+    outer.promise().awaiting = child;
     outer.promise().wait = RoutineWait{RoutineWait::Kind::until, 0, 0,
                                        [runner, child] { return !runner->IsRunning(child); }};
 }

@@ -28,6 +28,7 @@ public:
         RoutineWait wait;
         RoutineRunner* runner = nullptr;
         ObjectHandle owner;
+        RoutineId awaiting = 0;  // the routine this one waits for; stopping this stops it too
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

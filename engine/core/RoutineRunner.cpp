@@ -19,6 +19,7 @@ RoutineId RoutineRunner::Start(ObjectHandle owner, Routine routine) {
     auto entry = std::make_unique<Entry>(Entry{nextId_++, owner, handle});
     Entry& ref = *entry;
     entries_.push_back(std::move(entry));
+    ++liveByOwner_[owner.key()];
     Step(ref);
     return ref.handle ? ref.id : 0;
 }
@@ -31,14 +32,25 @@ RoutineRunner::Entry* RoutineRunner::FindEntry(RoutineId id) const {
     return nullptr;
 }
 
+void RoutineRunner::Release(Entry& entry) {
+    if (!entry.handle)
+        return;
+    entry.handle.destroy();
+    entry.handle = {};
+    auto it = liveByOwner_.find(entry.owner.key());
+    if (it != liveByOwner_.end() && --it->second <= 0)
+        liveByOwner_.erase(it);
+}
+
 void RoutineRunner::Finish(Entry& entry) {
+    const RoutineId awaited = entry.handle ? entry.handle.promise().awaiting : 0;
     if (entry.running) {
         entry.stopped = true;  // Step destroys it once the routine suspends
-        return;
+    } else {
+        Release(entry);
     }
-    if (entry.handle)
-        entry.handle.destroy();
-    entry.handle = {};
+    if (Entry* child = awaited ? FindEntry(awaited) : nullptr)
+        Finish(*child);
 }
 
 void RoutineRunner::Stop(RoutineId id) {
@@ -49,6 +61,8 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopAllOf(ObjectHandle owner) {
+    if (!liveByOwner_.contains(owner.key()))
+        return;
     for (auto& e : entries_) {
         if (e->owner == owner && e->handle)
             Finish(*e);
@@ -89,15 +103,14 @@ bool RoutineRunner::IsReady(const RoutineWait& wait) {
 
 void RoutineRunner::Step(Entry& entry) {
     entry.handle.promise().wait = RoutineWait{};
+    entry.handle.promise().awaiting = 0;
     entry.running = true;
     ++passDepth_;
     entry.handle.resume();
     --passDepth_;
     entry.running = false;
-    if (entry.stopped || entry.handle.done()) {
-        entry.handle.destroy();
-        entry.handle = {};
-    }
+    if (entry.stopped || entry.handle.done())
+        Release(entry);
 }
 
 void RoutineRunner::Resume() {

@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,32 +13,50 @@ Scene* currentScene = nullptr;
 }  // namespace
 
 Scene::Scene() {
-    Time::state() = Time::State{};
     lastClock_ = clock_->Now();
-    currentScene = this;
+    if (!currentScene)
+        SetCurrent(this);
 }
 
 Scene::~Scene() {
-    for (GameObject* root : roots())
-        DestroyNow(root);
-    objects_.clear();
-    routines_.StopAll();
-    serviceOrder_.clear();
-    services_.clear();
+    {
+        Running running(*this);
+        DestroyTrees(roots());
+        objects_.clear();
+        routines_.StopAll();
+        serviceOrder_.clear();
+        services_.clear();
+    }
     if (currentScene == this)
-        currentScene = nullptr;
+        SetCurrent(nullptr);
 }
 
 Scene* Scene::Current() {
     return currentScene;
 }
 void Scene::MakeCurrent() {
-    currentScene = this;
+    SetCurrent(this);
+}
+
+void Scene::SetCurrent(Scene* scene) {
+    currentScene = scene;
+    Time::Use(scene ? &scene->time_ : nullptr);
+}
+
+Scene::Running::Running(Scene& scene) : previous_(currentScene) {
+    SetCurrent(&scene);
+}
+
+Scene::Running::~Running() {
+    // A scene that ran while none was current stays current.
+    if (previous_)
+        SetCurrent(previous_);
 }
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = objects_.back().get();
+    object->sceneSlot_ = objects_.size() - 1;
     if (parent)
         object->transform().SetParent(&parent->transform(), false);
     return object;
@@ -61,19 +78,20 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, const Vector3&
     return scene ? scene->Instantiate(prefab, parent, localPosition) : nullptr;
 }
 
-void Scene::Destroy(GameObject* object, float delay) {
+void Scene::Destroy(GameObject* object, float delay, DelayTime clock) {
     if (!object)
         return;
     if (delay > 0) {
+        Running running(*this);
         Ref<GameObject> target(object);
-        scheduler_.Add(object->handle(), "Destroy", delay, -1,
-                       [this, target] { Destroy(target.get()); });
+        Scheduler& timer = clock == DelayTime::unscaled ? unscaledScheduler_ : scheduler_;
+        timer.Add(object->handle(), "Destroy", delay, -1, [this, target] { Destroy(target.get()); });
         return;
     }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree)
-        o->pendingDestroy_ = true;
+    if (object->destroyRequested_)
+        return;
+    object->destroyRequested_ = true;
+    MarkPendingDestroy(object, true);
     destroyQueue_.emplace_back(object);
 }
 
@@ -96,7 +114,7 @@ GameObject* Scene::FindIn(GameObject* object, std::string_view name) const {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->transform().parent())
+        if (!o || o->transform().parent())
             continue;
         if (GameObject* found = FindIn(o.get(), name))
             return found;
@@ -107,7 +125,7 @@ GameObject* Scene::Find(std::string_view name) const {
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->transform().parent())
+        if (o && !o->transform().parent())
             out.push_back(o.get());
     }
     return out;
@@ -170,18 +188,21 @@ void Scene::Activate(Component* c) {
     GameObject* owner = c->owner_;
     if (!owner->activeInHierarchy() || c->dead_)
         return;
+    Running running(*this);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
     }
     if (c->enabled_ && !c->enableCalled_ && owner->activeInHierarchy()) {
         c->enableCalled_ = true;
+        startsDue_ = startsDue_ || !c->started_;
         c->OnEnable();
     }
 }
 
 void Scene::Deactivate(Component* c, bool stopRoutines) {
     if (c->enableCalled_) {
+        Running running(*this);
         c->enableCalled_ = false;
         c->OnDisable();
     }
@@ -190,19 +211,23 @@ void Scene::Deactivate(Component* c, bool stopRoutines) {
 }
 
 void Scene::ApplyActivation(GameObject* object) {
-    std::vector<std::pair<Ref<GameObject>, bool>> changes;
-    auto walk = [&changes](auto&& self, GameObject* o, bool parentActive) -> void {
+    // Changes go on a list the scene reuses; a hook that toggles more appends behind this call's
+    // part and takes its own part off again before this one goes on.
+    const std::size_t first = activationChanges_.size();
+    auto walk = [this](auto&& self, GameObject* o, bool parentActive) -> void {
         const bool now = o->activeSelf_ && parentActive;
         if (now == o->activeInHierarchy_)
             return;  // its subtree is unchanged as well
         o->activeInHierarchy_ = now;
-        changes.emplace_back(o, now);
+        activationChanges_.emplace_back(o, now);
         for (Transform* child : o->transform().children())
             self(self, &child->gameObject(), now);
     };
     Transform* parent = object->transform().parent();
     walk(walk, object, parent ? parent->gameObject().activeInHierarchy() : true);
-    for (auto& [ref, active] : changes) {
+    const std::size_t last = activationChanges_.size();
+    for (std::size_t k = first; k < last; ++k) {
+        const auto [ref, active] = activationChanges_[k];
         GameObject* o = ref.get();
         if (!o || o->activeInHierarchy_ != active)
             continue;  // a callback changed it again
@@ -215,13 +240,24 @@ void Scene::ApplyActivation(GameObject* object) {
             }
         }
     }
+    activationChanges_.resize(first);
 }
 
-void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
-    out.push_back(object);
-    for (Transform* child : object->transform().children()) {
-        CollectSubtree(&child->gameObject(), out);
-    }
+void Scene::MarkPendingDestroy(GameObject* object, bool inheritedMark) {
+    // The subtree is decided at the end of the frame; until then the mark follows re-parenting,
+    // so an object moved out of a destroyed tree keeps running.
+    const bool mark = inheritedMark || object->destroyRequested_;
+    if (object->pendingDestroy_ == mark)
+        return;  // its subtree already agrees
+    object->pendingDestroy_ = mark;
+    startsDue_ = startsDue_ || !mark;  // a rescued object's components may start now
+    for (Transform* child : object->transform().children())
+        MarkPendingDestroy(&child->gameObject(), mark);
+}
+
+void Scene::RefreshPendingDestroy(GameObject* object) {
+    Transform* parent = object->transform().parent();
+    MarkPendingDestroy(object, parent && parent->gameObject().pendingDestroy_);
 }
 
 void Scene::MergeAdded() {
@@ -231,11 +267,24 @@ void Scene::MergeAdded() {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
     };
     std::sort(added_.begin(), added_.end(), before);
-    const auto middle = static_cast<std::ptrdiff_t>(components_.size());
-    components_.insert(components_.end(), added_.begin(), added_.end());
+    const int lastOrder = added_.back()->order_;
+    if (added_.front()->order_ >= tailOrder_) {
+        // The usual case: newer and not earlier in order than anything listed, so they go last.
+        for (Component* c : added_) {
+            c->listSlot_ = components_.size();
+            components_.push_back(c);
+        }
+    } else {
+        CompactComponents();  // the merge reads every entry
+        const auto middle = static_cast<std::ptrdiff_t>(components_.size());
+        components_.insert(components_.end(), added_.begin(), added_.end());
+        std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
+                           before);
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            components_[i]->listSlot_ = i;
+    }
+    tailOrder_ = std::max(tailOrder_, lastOrder);
     added_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + middle, components_.end(),
-                       before);
 }
 
 template <class Fn>
@@ -244,12 +293,17 @@ void Scene::ForEachRunnable(Fn&& fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
+        if (c && c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
             fn(c);
     }
 }
 
 void Scene::RunPendingStarts() {
+    // Pooled objects that were never shown keep their components waiting here; the list is only
+    // read when something was switched on since.
+    if (!startsDue_)
+        return;
+    startsDue_ = false;
     // Loops so that components created inside a Start also start before their first update.
     while (true) {
         std::vector<Component*> ready;
@@ -283,7 +337,8 @@ void Scene::Step(double dt) {
 }
 
 void Scene::RunFrame() {
-    Time::State& t = Time::state();
+    Running running(*this);
+    Time::State& t = time_;
     t.frameCount += 1;
     const double now = clock_->Now();
     const double raw = std::max(0.0, now - lastClock_);
@@ -313,6 +368,7 @@ void Scene::RunFrame() {
     RunPendingStarts();
     ForEachRunnable([](Component* c) { c->Update(); });
     scheduler_.Run(t.time);
+    unscaledScheduler_.Run(t.unscaledTime);
     routines_.Resume();
     for (SceneService* s : serviceOrder_)
         s->Animate();
@@ -334,34 +390,99 @@ void Scene::TearDown(Component* c) {
     routines_.StopAllOf(c->handle());
 }
 
-void Scene::DropDeadComponents() {
+void Scene::DropDeadComponents(const std::vector<Component*>& dead) {
+    // Frame lists get holes (filled at the next compaction), so a destroy costs what it destroys.
+    bool inAdded = false;
+    bool unstarted = false;
+    for (Component* c : dead) {
+        if (c->listSlot_ < components_.size() && components_[c->listSlot_] == c) {
+            components_[c->listSlot_] = nullptr;
+            ++componentHoles_;
+        } else {
+            inAdded = true;
+        }
+        unstarted = unstarted || !c->started_;
+    }
     auto isDead = [](Component* c) { return c->dead_; };
-    std::erase_if(components_, isDead);
-    std::erase_if(added_, isDead);
-    std::erase_if(pendingStart_, isDead);
-    std::erase_if(deferredActivation_, isDead);
+    if (inAdded)
+        std::erase_if(added_, isDead);
+    if (unstarted)
+        std::erase_if(pendingStart_, isDead);
+    if (!deferredActivation_.empty())
+        std::erase_if(deferredActivation_, isDead);
+    if (componentHoles_ * 4 > components_.size())
+        CompactComponents();
 }
 
-void Scene::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
-        o->pendingDestroy_ = true;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+void Scene::CompactComponents() {
+    if (componentHoles_ == 0)
+        return;
+    std::erase(components_, nullptr);
+    componentHoles_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->listSlot_ = i;
+}
+
+void Scene::CompactObjects() {
+    if (objectHoles_ * 4 <= objects_.size())
+        return;
+    std::erase(objects_, nullptr);
+    objectHoles_ = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->sceneSlot_ = i;
+}
+
+void Scene::CollectDoomed(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->doomed_)
+        return;  // already in a tree being destroyed
+    object->doomed_ = true;
+    object->pendingDestroy_ = true;
+    out.push_back(object);
+    for (Transform* child : object->transform().children())
+        CollectDoomed(&child->gameObject(), out);
+}
+
+void Scene::DestroyTrees(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots)
+        CollectDoomed(root, doomed);
+    for (GameObject* o : doomed) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
             Deactivate(o->components_[i].get(), true);
-        }
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : doomed) {
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             TearDown(o->components_[i].get());
         scheduler_.CancelAll(o->handle());
+        unscaledScheduler_.CancelAll(o->handle());
     }
-    // Detach the root, then drop every object of the subtree at once.
-    object->transform().DetachFromParent();
-    DropDeadComponents();
-    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
-    std::erase_if(objects_,
-                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    // The exit hooks may have moved objects in or out of the doomed trees; what was moved out is
+    // cut loose (it is deleted below), what was moved in goes at the next pass.
+    for (GameObject* o : doomed) {
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().doomed_)
+            o->transform().DetachFromParent();
+        for (std::size_t i = 0; i < o->transform().children().size();) {
+            GameObject& child = o->transform().children()[i]->gameObject();
+            if (child.doomed_) {
+                ++i;
+                continue;
+            }
+            child.transform().DetachFromParent();
+            Destroy(&child);
+        }
+    }
+    std::vector<Component*> dead;
+    for (GameObject* o : doomed) {
+        for (const auto& c : o->components_)
+            dead.push_back(c.get());
+    }
+    DropDeadComponents(dead);  // before the components are deleted: the lists read their slots
+    for (GameObject* o : doomed) {
+        objects_[o->sceneSlot_].reset();
+        ++objectHoles_;
+    }
+    CompactObjects();
 }
 
 void Scene::ProcessDestroys() {
@@ -377,17 +498,20 @@ void Scene::ProcessDestroys() {
             TearDown(c);
             doomed.push_back(c);
         }
-        DropDeadComponents();  // before the components are deleted: the lists read their flags
+        DropDeadComponents(doomed);
         for (Component* c : doomed) {
             std::erase_if(c->owner_->components_,
                           [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
+        std::vector<GameObject*> roots;
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.get())
-                DestroyNow(o);
+                roots.push_back(o);
         }
+        if (!roots.empty())
+            DestroyTrees(roots);
     }
 }
 
@@ -395,10 +519,9 @@ void Scene::SwitchScene() {
     if (pendingScene_.empty())
         return;
     const std::string name = std::exchange(pendingScene_, {});
-    for (GameObject* root : roots()) {
-        if (!root->dontDestroyOnLoad_)
-            DestroyNow(root);
-    }
+    std::vector<GameObject*> leaving = roots();
+    std::erase_if(leaving, [](GameObject* root) { return root->dontDestroyOnLoad_; });
+    DestroyTrees(leaving);
     activeScene_ = name;
     BuildScope scope(*this);
     sceneBuilders_[name](*this);

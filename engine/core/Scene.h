@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -30,6 +32,12 @@ public:
     virtual void EndOfFrame() {}
 };
 
+/// Which clock a delay counts on.
+enum class DelayTime {
+    scaled,    ///< stands still while the time scale is 0
+    unscaled,  ///< real frame time: goes on during a pause (effects shown over a paused game)
+};
+
 /// Owns the scene objects and runs the frame loop.
 class Scene {
 public:
@@ -38,8 +46,10 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    /// The scene static lookups (GameObject::Find, Instantiate without a parent) use.
+    /// The scene static lookups (GameObject::Find, Instantiate without a parent, Time) use: the
+    /// one running a frame, else the one made current (the first built, if none was made).
     static Scene* Current();
+    /// Makes this the scene lookups use between frames; building a scene never does it itself.
     void MakeCurrent();
 
     /// Creates an active object; its components' Awake runs as they are added.
@@ -48,14 +58,15 @@ public:
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent,
                             const Vector3& localPosition = Vector3(0),
                             const Quaternion& localRotation = Quaternion(1, 0, 0, 0));
-    /// Removes the object and its subtree at the end of the frame (or after `delay` seconds).
-    void Destroy(GameObject* object, float delay = 0);
+    /// Removes the object and its subtree at the end of the frame, or at the end of the frame in
+    /// which `delay` seconds of the given clock have passed.
+    void Destroy(GameObject* object, float delay = 0, DelayTime clock = DelayTime::scaled);
     /// Removes one component at the end of the frame.
     void Destroy(Component* component);
     /// An active object by name, depth-first from the roots in creation order.
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> roots() const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - objectHoles_; }
 
     /// Keeps the object's whole tree alive when another scene is loaded.
     void DontDestroyOnLoad(GameObject* object);
@@ -118,31 +129,55 @@ private:
     friend class GameObject;
     friend class Component;
 
+    /// While held, this scene is current and its clocks are Time's; the one before comes back.
+    class Running {
+    public:
+        explicit Running(Scene& scene);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        Scene* previous_;
+    };
+    static void SetCurrent(Scene* scene);
+
     void Register(Component* c);
     void Activate(Component* c);
     void Deactivate(Component* c, bool stopRoutines);
     void ApplyActivation(GameObject* object);
+    /// Re-derives the pending-destroy mark of a moved subtree from its new parent.
+    void RefreshPendingDestroy(GameObject* object);
+    void MarkPendingDestroy(GameObject* object, bool inheritedMark);
     void RunPendingStarts();
     template <class Fn>
     void ForEachRunnable(Fn&& fn);
     void MergeAdded();
     void ProcessDestroys();
-    void DestroyNow(GameObject* object);
+    /// Destroys whole trees at once: hooks, then teardown, then deletion.
+    void DestroyTrees(const std::vector<GameObject*>& roots);
+    void CollectDoomed(GameObject* object, std::vector<GameObject*>& out);
+    void CompactComponents();
+    void CompactObjects();
     /// OnDestroy (if it woke) and the end of its timed calls and routines; marks it dead.
     void TearDown(Component* c);
     /// Removes dead components from the frame lists (before they are deleted).
-    void DropDeadComponents();
+    void DropDeadComponents(const std::vector<Component*>& dead);
     void SwitchScene();
-    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     GameObject* FindIn(GameObject* object, std::string_view name) const;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // sorted by execution order, then creation
+    std::vector<std::unique_ptr<GameObject>> objects_;  // null where one was destroyed
+    std::size_t objectHoles_ = 0;
+    std::vector<Component*> components_;  // sorted by execution order, then creation; null holes
+    std::size_t componentHoles_ = 0;
+    int tailOrder_ = std::numeric_limits<int>::min();  // no listed component runs later in order
     std::vector<Component*> added_;       // joins components_ at the next phase
     std::vector<Component*> pendingStart_;
+    bool startsDue_ = false;  // something in pendingStart_ may be ready to start
     std::vector<Component*> deferredActivation_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::pair<Ref<GameObject>, bool>> activationChanges_;  // reused by ApplyActivation
     int buildDepth_ = 0;
     std::uint64_t nextSequence_ = 0;
 
@@ -153,8 +188,10 @@ private:
     std::map<std::type_index, std::unique_ptr<SceneService>> services_;
     std::vector<SceneService*> serviceOrder_;
     Scheduler scheduler_;
+    Scheduler unscaledScheduler_{true};  // delayed destroys on unscaled time
     RoutineRunner routines_;
 
+    Time::State time_;
     SteadyClock steadyClock_;
     std::unique_ptr<ManualClock> stepClock_;
     Clock* clock_ = &steadyClock_;

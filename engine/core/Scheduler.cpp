@@ -8,33 +8,49 @@ namespace engine {
 
 void Scheduler::Add(ObjectHandle owner, std::string name, float delay, float interval,
                     std::function<void()> fn) {
-    entries_.push_back(Entry{owner, std::move(name), Time::time() + std::max(delay, 0.0f), interval,
+    const double now = unscaled_ ? Time::unscaledTime() : Time::time();
+    entries_.push_back(Entry{owner, std::move(name), now + std::max(delay, 0.0f), interval,
                              std::move(fn), nextSequence_++});
+    ++pendingByOwner_[owner.key()];
+}
+
+void Scheduler::Drop(Entry& entry) {
+    if (entry.cancelled)
+        return;
+    entry.cancelled = true;
+    auto it = pendingByOwner_.find(entry.owner.key());
+    if (it != pendingByOwner_.end() && --it->second <= 0)
+        pendingByOwner_.erase(it);
 }
 
 void Scheduler::Cancel(ObjectHandle owner, std::string_view name) {
+    if (!pendingByOwner_.contains(owner.key()))
+        return;
     for (Entry& e : entries_) {
         if (e.owner == owner && e.name == name)
-            e.cancelled = true;
+            Drop(e);
     }
 }
 
 void Scheduler::CancelAll(ObjectHandle owner) {
+    if (!pendingByOwner_.contains(owner.key()))
+        return;
     for (Entry& e : entries_) {
         if (e.owner == owner)
-            e.cancelled = true;
+            Drop(e);
     }
 }
 
 bool Scheduler::IsPending(ObjectHandle owner, std::string_view name) const {
+    if (!pendingByOwner_.contains(owner.key()))
+        return false;
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return !e.cancelled && e.owner == owner && e.name == name;
     });
 }
 
 bool Scheduler::HasAny(ObjectHandle owner) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.owner == owner; });
+    return pendingByOwner_.contains(owner.key());
 }
 
 void Scheduler::Run(double now) {
@@ -64,12 +80,12 @@ void Scheduler::Run(double now) {
         if (it->cancelled)
             continue;
         if (!Object::Resolve(it->owner)) {
-            it->cancelled = true;
+            Drop(*it);
             continue;
         }
         std::function<void()> fn = it->fn;  // fn may append entries, which can move this one
         if (it->interval < 0) {
-            it->cancelled = true;
+            Drop(*it);
         } else {
             it->due += std::max(it->interval, 1e-6f);
             it->sequence = nextSequence_++;  // a repeat ranks behind calls scheduled before it

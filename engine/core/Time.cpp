@@ -4,9 +4,15 @@
 
 namespace engine {
 
+Time::State* Time::active_ = nullptr;
+
 Time::State& Time::state() {
-    static State s;
-    return s;
+    static State idle;
+    return active_ ? *active_ : idle;
+}
+
+void Time::Use(State* state) {
+    active_ = state;
 }
 
 float Time::deltaTime() {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The frame's clocks, as the running scene set them (read anywhere on the main thread).
+/// The clocks of the scene that runs (Scene::Current outside frames), read anywhere on the main
+/// thread; with no scene, a clock that stands at 0.
 class Time {
 public:
     /// Seconds of scaled time this frame took; inside a fixed step, the fixed step.
@@ -41,7 +42,11 @@ private:
         float maximumDeltaTime = 1.0f / 3.0f;
         bool inFixedStep = false;
     };
+    /// The clocks lookups read now: the current scene's.
     static State& state();
+    /// Which scene's clocks lookups read (null: the idle clock).
+    static void Use(State* state);
+    static State* active_;  // the current scene's clocks; the process has no clock of its own
 };
 
 }  // namespace engine

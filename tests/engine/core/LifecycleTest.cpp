@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,3 +229,74 @@ TEST(Scene, ObjectsAddedDuringUpdateStartNextPhaseWithoutInvalidatingTheLoop) {
     EXPECT_EQ(spawner->spawned, 2);
     EXPECT_EQ(scene.objectCount(), 101u);
 }
+
+namespace {
+
+// Switches a pooled object on from inside a phase of the frame.
+class Switcher : public Component {
+public:
+    enum class When { update, lateUpdate };
+    Switcher(GameObject* target, When when) : target_(target), when_(when) {}
+    bool armed = false;
+    void Update() override { Fire(When::update); }
+    void LateUpdate() override { Fire(When::lateUpdate); }
+
+private:
+    void Fire(When when) {
+        if (armed && when == when_) {
+            armed = false;
+            target_->SetActive(true);
+        }
+    }
+    GameObject* target_;
+    When when_;
+};
+
+struct PoolStart {
+    const char* name;
+    bool fromInsideAFrame;
+    Switcher::When when;
+};
+
+void PrintTo(const PoolStart& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PooledStart : public ::testing::TestWithParam<PoolStart> {};
+
+}  // namespace
+
+// A pooled object kept off for many frames starts exactly once, before its first update,
+// whenever in the frame it is switched on.
+TEST_P(PooledStart, StartsOnceBeforeItsFirstUpdate) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still writes to it
+    Scene scene;
+    GameObject* coin = scene.CreateGameObject("coin");
+    coin->SetActive(false);
+    coin->AddComponent<Recorder>(j, "coin");
+    auto* switcher = scene.CreateGameObject("pool")->AddComponent<Switcher>(coin, GetParam().when);
+    for (int i = 0; i < 5; ++i)
+        scene.Step(0.02);
+    EXPECT_TRUE(j.empty());
+    if (GetParam().fromInsideAFrame) {
+        switcher->armed = true;
+    } else {
+        coin->SetActive(true);
+    }
+    for (int i = 0; i < 3; ++i)
+        scene.Step(0.02);
+    const auto hooks = Without(Without(j, "FixedUpdate"), "LateUpdate");
+    ASSERT_GE(hooks.size(), 4u);
+    EXPECT_EQ(hooks[0], "coin:Awake");
+    EXPECT_EQ(hooks[1], "coin:OnEnable");
+    EXPECT_EQ(hooks[2], "coin:Start");
+    EXPECT_EQ(hooks[3], "coin:Update");
+    EXPECT_EQ(std::count(j.begin(), j.end(), "coin:Start"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PooledStart,
+    ::testing::Values(PoolStart{"BetweenFrames", false, Switcher::When::update},
+                      PoolStart{"DuringUpdate", true, Switcher::When::update},
+                      PoolStart{"DuringLateUpdate", true, Switcher::When::lateUpdate}),
+    [](const auto& info) { return std::string(info.param.name); });

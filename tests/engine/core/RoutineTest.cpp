@@ -47,6 +47,14 @@ struct Runner : Component {
             co_await NextFrame();
         }
     }
+    Routine AwaitsForever() {
+        co_await Forever();
+        log.push_back("outer resumed");
+    }
+    Routine AwaitsAwaitsForever() {
+        co_await AwaitsForever();
+        log.push_back("outermost resumed");
+    }
     Routine StopsItself() {
         log.push_back("before");
         StopAllCoroutines();
@@ -136,4 +144,18 @@ TEST_F(RoutineFixture, DestroyedOwnerEndsItsRoutines) {
     scene.Destroy(&r->gameObject());
     Frames(3);
     EXPECT_EQ(scene.routines().count(), 0u);
+}
+
+TEST_F(RoutineFixture, StoppingARoutineStopsTheChainItAwaits) {
+    for (const int depth : {1, 2}) {
+        r->log.clear();
+        const RoutineId id =
+            r->StartCoroutine(depth == 1 ? r->AwaitsForever() : r->AwaitsAwaitsForever());
+        Frames(2);
+        ASSERT_EQ(r->log.size(), 3u) << "the awaited routine ticks once at start and per frame";
+        r->StopCoroutine(id);
+        Frames(3);
+        EXPECT_EQ(r->log.size(), 3u) << "the awaited routine must stop with the one awaiting it";
+        EXPECT_EQ(scene.routines().count(), 0u);
+    }
 }
