@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -46,6 +47,9 @@ bool App::Init() {
         return false;
     Log::SetFile(dirs_.state / "varnolt.log");
     Settings::Load(dirs_.config / "settings.json");
+    // Without its assets the game has no sounds or fonts: stop here, the log says where it looked.
+    if (!AssetLocator::Init().ok())
+        return false;
     Device::SetDataFolder(dirs_.data);
     prefs_ = std::make_unique<Prefs>(dirs_.data / "prefs.db");
     Prefs::SetMain(prefs_.get());
