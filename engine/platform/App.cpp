@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -27,6 +28,12 @@ namespace {
 
 // Headless and screenshot frames advance simulated time by a fixed amount so runs repeat exactly.
 constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+// Ctrl+C or a kill ends the loop after the frame, so what runs at exit still runs.
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 
@@ -95,7 +102,7 @@ bool App::OpenWindow() {
 bool App::ReachedBound() const {
     if (options_.frames && frames_ >= *options_.frames)
         return true;
-    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds)
+    if (options_.seconds && Time::unscaledTime() + 1e-9 >= *options_.seconds)
         return true;
     return false;
 }
@@ -127,10 +134,14 @@ bool App::SaveScreenshot() {
 }
 
 int App::Run() {
-    while (!quit_ && !ReachedBound()) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    while (!quit_ && !stopRequested && !ReachedBound()) {
         if (fixedStep_)
             fixedClock_.Advance(kFixedFrameSeconds);
         ReadInput();
+        if (beforeFrame_)
+            beforeFrame_(fixedStep_ ? fixedClock_.Now() : launchClock_.Now());
         scene_->RunFrame();
         Render();
         ++frames_;
@@ -146,6 +157,8 @@ int App::Run() {
                      options_.screenshot->string().c_str());
         code = 1;
     }
+    if (atExit_)
+        atExit_();
     if (prefs_)
         prefs_->Flush();
     std::printf("%s\n", Summary().c_str());
@@ -160,7 +173,7 @@ void App::AddSummary(std::string key, std::function<std::string()> value) {
 std::string App::Summary() const {
     std::ostringstream out;
     out << "frames=" << frames_ << " seconds=" << std::fixed << std::setprecision(3)
-        << Time::time();
+        << Time::unscaledTime();
     for (const auto& [key, value] : summary_)
         out << ' ' << key << '=' << value();
     return out.str();

@@ -53,6 +53,12 @@ public:
     /// Ends the loop after the current frame.
     void Quit() { quit_ = true; }
 
+    /// Called before every frame's scene work, after the platform's input is read, with the
+    /// unscaled seconds since launch that frame reaches (input scripts feed Input from it).
+    void SetBeforeFrame(std::function<void(double seconds)> hook) { beforeFrame_ = std::move(hook); }
+    /// Called once when the loop ends, however it ends (state dumps).
+    void SetAtExit(std::function<void()> hook) { atExit_ = std::move(hook); }
+
     /// Adds a key to the summary line printed when the run ends.
     void AddSummary(std::string key, std::function<std::string()> value);
     /// "frames=N seconds=S" and every added key, space separated.
@@ -76,6 +82,9 @@ private:
     std::int64_t frames_ = 0;
     bool quit_ = false;
     std::vector<std::pair<std::string, std::function<std::string()>>> summary_;
+    std::function<void(double)> beforeFrame_;
+    std::function<void()> atExit_;
+    SteadyClock launchClock_;  // seconds since the program started
 };
 
 }  // namespace engine
