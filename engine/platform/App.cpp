@@ -64,6 +64,7 @@ bool App::Init() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     fixedStep_ = options_.headless || options_.screenshot.has_value();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);  // the window refines it
+    Screen::SetTargetFrameRate(options_.frameRate);
     if (options_.headless && !options_.screenshot)
         device_ = std::make_unique<NullDevice>();
     else if (!OpenWindow())

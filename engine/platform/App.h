@@ -25,6 +25,8 @@ struct AppOptions {
     int windowWidth = 480;  ///< window size in pixels (portrait by default)
     int windowHeight = 800;
     bool fullscreen = false;
+    /// Frames per second a window holds to from its first frame (vsync too, where offered).
+    int frameRate = 60;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
     std::optional<std::filesystem::path> screenshot;
 };

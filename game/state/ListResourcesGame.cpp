@@ -160,7 +160,9 @@ void ListResourcesGame::CreateSourcePool(int count) {
 void ListResourcesGame::Start() {
     Publish();
     engine::Screen::SetTargetFrameRate(kTargetFrameRate);
-    engine::Screen::SetVSync(false);
+    // Vsync stays on where the driver offers it: without it desktops tear, and the limiter
+    // still holds the rate where vsync is missing or faster.
+    engine::Screen::SetVSync(true);
 }
 
 void ListResourcesGame::Publish() {

@@ -25,7 +25,7 @@ namespace game {
 class ListResourcesGame : public engine::Component {
 public:
     using Clip = engine::AudioClipRef;
-    /// Frames per second the game asks for once its resources are in place (vsync off).
+    /// Frames per second the game asks for once its resources are in place (vsync kept on).
     static constexpr int kTargetFrameRate = 60;
     /// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
     static constexpr int kSoundSources = 8;

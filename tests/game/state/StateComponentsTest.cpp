@@ -208,13 +208,13 @@ TEST(ListResourcesGame, FontsListNamesAFamilyPerLanguageAndABadListFallsBackToDe
     }
 }
 
-TEST(ListResourcesGame, StartingTheSceneAsksForSixtyFramesWithoutVsync) {
+TEST(ListResourcesGame, StartingTheSceneAsksForSixtyFramesAndKeepsVsync) {
     engine::Screen::Reset();
-    engine::Screen::SetVSync(true);
+    engine::Screen::SetVSync(false);
     engine::Scene scene;
     scene.CreateGameObject("ListResources")->AddComponent<game::ListResourcesGame>();
     scene.Step(0.02);
     EXPECT_EQ(engine::Screen::targetFrameRate(), 60);
-    EXPECT_FALSE(engine::Screen::vSync());
+    EXPECT_TRUE(engine::Screen::vSync());
     engine::Screen::Reset();
 }
