@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera/CameraRig.h"
+#include "content/chaser/ChaserBuilder.h"
 #include "content/data/TrackData.h"
 #include "content/hero/HeroBuilder.h"
 #include "content/scenes/RunStats.h"
@@ -26,6 +27,7 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/PageMainGame.h"
 
 namespace content {
 
@@ -91,6 +93,18 @@ GameObject* FakeCity(engine::Scene& scene, const std::shared_ptr<engine::Materia
     return city;
 }
 
+// The chaser idles beside the hero at the menu and the police car waits behind it.
+void PlaceChaserAndCar(engine::Scene& scene, GameObject& camera) {
+    GameObject* chaser = scene.Instantiate(ChaserPrefab(), nullptr, Vector3(2.4f, 0, -1.2f));
+    chaser->transform().SetEulerAngles(Vector3(0, -20, 0));
+    GameObject* car = scene.Instantiate(PoliceCarPrefab(), nullptr, Vector3(-4.5f, 0, -8));
+    car->transform().SetEulerAngles(Vector3(0, 15, 0));
+    auto* page = camera.GetComponent<game::PageMainGame>();
+    if (!page)
+        page = camera.AddComponent<game::PageMainGame>();
+    page->createEnemyLeft = chaser;
+}
+
 }  // namespace
 
 void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
@@ -140,6 +154,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     look->Apply(0);
 
     GameObject* hero = BuildHero(scene, nullptr);
+    PlaceChaserAndCar(scene, *camera);
     auto* stats = scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
     stats->track = track;
     if (options.autoplay && hero)

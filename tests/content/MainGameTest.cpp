@@ -13,7 +13,10 @@
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/run/track/TrackWiring.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/track/EnemyController.h"
 #include "game/state/ListResourcesGame.h"
+#include "game/ui/PageMainGame.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
 #include "engine/ui/Font.h"
@@ -106,6 +109,23 @@ TEST_F(MainGameTest, ResourceListPublishesTheGamesSoundsSourcesAndFonts) {
     const int jp = AllLanguages::IndexOfCode("JP");
     ASSERT_GE(jp, 0);
     EXPECT_TRUE(AllLanguages::listFontLangB[jp]->HasGlyph(U'\u3042'));
+}
+
+TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
+    engine::GameObject* camera = scene.Find("MainCamera");
+    ASSERT_TRUE(camera);
+    auto* page = camera->GetComponent<game::PageMainGame>();
+    ASSERT_TRUE(page && page->createEnemyLeft);
+    auto* chaser = page->createEnemyLeft->GetComponent<game::EnemyController>();
+    ASSERT_TRUE(chaser);
+    for (int frame = 0; frame < 12 * 60; ++frame)
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    EXPECT_TRUE(chaser->myHero);
+    EXPECT_EQ(chaser->stepHero.size(), static_cast<std::size_t>(chaser->timeDelayFollow - 1));
+    const engine::Vector3 at = page->createEnemyLeft->transform().position();
+    EXPECT_FLOAT_EQ(at.z, chaser->pointZNear);
+    EXPECT_NEAR(at.x, game::Modules::mainCharacter->transform().position().x, 5.5f);
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ void AutoPlayer::Update() {
             if (hero) {
                 hero->SetupShowMenu(0);
                 hero->ReStart();
+                if (Modules::hooks.restartChaser)
+                    Modules::hooks.restartChaser();
                 if (Modules::GuideActive()) {
                     hero->SetAllowHoverbike(false);
                     Modules::distanceEnemy = 2;
