@@ -18,6 +18,8 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/ui/PageMainGame.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
+#include "engine/render/CurvedWorld.h"
 #include "game/ui/languages/AllLanguages.h"
 #include "engine/ui/Font.h"
 #include "support/TempDir.h"
@@ -35,6 +37,7 @@ protected:
         game::InstallTrackHooks();
         game::Modules::poolTerrains = nullptr;
         engine::Random::InitState(7);
+        BeforeLaunch();
         scene.MakeCurrent();
         content::SceneOptions options;
         options.autoplay = true;
@@ -43,7 +46,10 @@ protected:
         scene.LoadSceneAsync("MainGame");
         scene.Step(1.0 / 60);
     }
+    /// Lets a test store saved values the start-up load will read.
+    virtual void BeforeLaunch() {}
     void TearDown() override {
+        game::Modules::curvedWorld = 1;
         game::Modules::poolTerrains = nullptr;
         game::Modules::mainCharacter = nullptr;
         engine::Prefs::SetMain(nullptr);
@@ -126,6 +132,32 @@ TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
     const engine::Vector3 at = page->createEnemyLeft->transform().position();
     EXPECT_FLOAT_EQ(at.z, chaser->pointZNear);
     EXPECT_NEAR(at.x, game::Modules::mainCharacter->transform().position().x, 5.5f);
+}
+
+// A player who switched bending off: the setting is saved, so it holds from the start-up load on.
+class BendingOffTest : public MainGameTest {
+protected:
+    void BeforeLaunch() override {
+        game::SaveLoadData::khoaBiMat = engine::Device::UniqueIdentifier().substr(0, 5);
+        game::Modules::curvedWorld = 0;
+        game::Modules::SaveSettingValue();
+        game::Modules::curvedWorld = 1;
+    }
+};
+
+TEST_F(BendingOffTest, TheTrackStillStreamsWithBendingSwitchedOff) {
+    for (int frame = 0; frame < 10 * 60; ++frame)
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(game::Modules::curvedWorld, 0) << "the saved setting was not loaded";
+    engine::GameObject* camera = scene.Find("MainCamera");
+    ASSERT_TRUE(camera) << "switching the bend off hid the camera";
+    game::TerrainController* track = Track();
+    ASSERT_TRUE(track);
+    EXPECT_GT(track->countPlaced, 4);
+    EXPECT_EQ(track->listShowTerrain.size(), 4u);
+    auto* kit = camera->GetComponentInChildren<engine::CurvedWorld>(true);
+    ASSERT_TRUE(kit);
+    EXPECT_FALSE(kit->gameObject().activeSelf());
 }
 
 }  // namespace
