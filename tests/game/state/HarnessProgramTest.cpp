@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
-
-Outcome Varnolt(const std::string& args) {
-    const std::string command = std::string(VARNOLT_BIN_DIR) + "/varnolt " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (pipe && fgets(buf, sizeof buf, pipe))
-        out += buf;
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+ShellRun Varnolt(const std::string& args) {
+    return Shell(std::string(VARNOLT_BIN_DIR) + "/varnolt " + args + " 2>&1");
 }
 
 std::string Fixture(const std::string& name) {
@@ -33,7 +21,7 @@ std::string Fixture(const std::string& name) {
 TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
     TempDir dir;
     std::ofstream(dir / "bad.txt") << "# comment\n3 swipe sideways\n";
-    const Outcome run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
+    const ShellRun run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
                                 " --input " + (dir / "bad.txt").string() + " --dump-state " +
                                 (dir / "s.json").string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
@@ -46,17 +34,17 @@ TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
 TEST(Harness, UnreadableScriptAndUnwritableDumpExitTwo) {
     TempDir dir;
     const std::string data = " --headless --frames 5 --data-dir " + dir.path().string();
-    const Outcome noScript = Varnolt("--input " + (dir / "none.txt").string() + data);
+    const ShellRun noScript = Varnolt("--input " + (dir / "none.txt").string() + data);
     EXPECT_EQ(noScript.exitCode, 2);
     EXPECT_NE(noScript.output.find("none.txt"), std::string::npos) << noScript.output;
-    const Outcome noDump = Varnolt("--dump-state " + (dir / "no/such/s.json").string() + data);
+    const ShellRun noDump = Varnolt("--dump-state " + (dir / "no/such/s.json").string() + data);
     EXPECT_EQ(noDump.exitCode, 2);
     EXPECT_NE(noDump.output.find("s.json"), std::string::npos) << noDump.output;
 }
 
 TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     TempDir dir;
-    const Outcome run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
+    const ShellRun run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
                                 " --input " + Fixture("menu-run.txt") + " --dump-state " +
                                 (dir / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
