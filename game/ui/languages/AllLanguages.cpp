@@ -15,11 +15,6 @@ std::vector<engine::Sprite> AllLanguages::listIconLang;
 std::vector<std::shared_ptr<engine::Font>> AllLanguages::listFontLangA;
 std::vector<std::shared_ptr<engine::Font>> AllLanguages::listFontLangB;
 
-// English entries only until the translated tables are written.
-std::vector<std::string> AllLanguages::menuWaitMoment = {"Wait a moment..."};
-std::vector<std::string> AllLanguages::topNoName = {"No name"};
-std::vector<std::string> AllLanguages::topLoading = {"Loading"};
-
 int AllLanguages::IndexOfCode(std::string_view code) {
     const auto it = std::find(listLangShort.begin(), listLangShort.end(), code);
     return it == listLangShort.end() ? -1 : static_cast<int>(it - listLangShort.begin());
@@ -36,6 +31,14 @@ const std::string& AllLanguages::Text(const std::vector<std::string>& table, int
     if (index < 0 || index >= static_cast<int>(table.size()))
         return table.front();
     return table[index];
+}
+
+const std::string& AllLanguages::Text(const std::vector<std::vector<std::string>>& table, int entry,
+                                      int index) {
+    static const std::string empty;
+    if (entry < 0 || entry >= static_cast<int>(table.size()))
+        return empty;
+    return Text(table[entry], index);
 }
 
 }  // namespace game
