@@ -72,6 +72,8 @@ void PageMainGame::Awake() {
     RegisterOperation("ShowMissionsChallenge", [this] { ShowMissionsChallenge(); });
     RegisterOperation("ButtonStopRecord", [this] { ButtonStopRecord(); });
     RegisterOperation("StartMainGame", [this] { StartMainGame(); });
+    RegisterOperation("ResetGame", [this] { ResetGame(); });
+    RegisterOperation("CheckTapNow", [this] { CheckTapNow(); });
     Modules::hooks.updateValueSensitivity = [page = engine::Ref<PageMainGame>(this)](int offset) {
         if (page)
             page->ApplySensitivity(offset);
@@ -124,6 +126,7 @@ void PageMainGame::CopyIntoModules() const {
 }
 
 void PageMainGame::Start() {
+    ChangeAllLanguage();  // again now that the resource list has published the fonts
     InvokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f, [this] { EffectAddSkisKeys(); });
     ResetGame();
 }
@@ -131,6 +134,7 @@ void PageMainGame::Start() {
 // Reset.
 
 void PageMainGame::ResetGame() {
+    CancelInvoke("ResetGame");  // a return to the menu already asked for is this one
     // Step 1 asks for an interstitial: advertising is not built yet.
     if (parSpeedFly)
         parSpeedFly->Stop();
@@ -333,7 +337,8 @@ void PageMainGame::FinishRunIn() {
     Show(containUIPlay, true);
     if (buttonPause) {
         if (auto* status = buttonPause->GetComponent<ButtonStatus>()) {
-            if (Modules::startViewOnline)
+            // A pause dialog still to come must not look pressable either.
+            if (Modules::startViewOnline || !IsBuilt(mesPauseGame))
                 status->Disable();
             else
                 status->Enable();
@@ -534,8 +539,12 @@ void PageMainGame::LoadImage(const std::string&) {}
 
 // Dialogs and pages.
 
+bool PageMainGame::IsBuilt(const ObjectRef& box) {
+    return box && !box->GetComponent<UiPlaceholder>();
+}
+
 bool PageMainGame::OpenDialog(const ObjectRef& box) {
-    if (!box || box->GetComponent<UiPlaceholder>())
+    if (!IsBuilt(box))
         return false;
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     box->SetActive(true);

@@ -164,6 +164,8 @@ private:
     HeroController* Hero() const;
     void MoveHero(std::string_view direction, bool first);
     engine::Animator* Rig() const;
+    /// A dialog that exists and is more than a placeholder.
+    static bool IsBuilt(const ObjectRef& box);
     /// Shows a dialog with "TriOpen"; false (nothing shown) for a missing or unbuilt one.
     bool OpenDialog(const ObjectRef& box);
     bool OpenPage(const ObjectRef& page);
