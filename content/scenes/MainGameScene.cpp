@@ -144,6 +144,8 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     BuildCharacterCatalogue(scene);
     auto* page = camera->AddComponent<game::PageMainGame>();
     page->parentCam = camera;
+    // The menu camera stands in front of the hero, who already faces it.
+    page->angleHeroMenu = Vector3(0, 0, 0);
     page->panelFakeCity = city;
     page->enemyLeft = ChaserPrefab();
     page->pointStartEnemyLeft = Vector3(2.4f, 0, -2.5f);

@@ -100,7 +100,7 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
 
     engine::Text* title = ui::Label(menu, "Title", {0, 262}, {460, 80}, 58, ui::kGold);
     title->SetText("VARNOLT RUN");
-    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -178}, {440, 60}, 38, ui::kInk);
+    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -212}, {440, 60}, 38, ui::kInk);
     Pulse(tap->gameObject());
     page.textTapToPlay = tap;
     page.textNoteGetFree = ui::Label(menu, "TextNoteGetFree", {0, 318}, {440, 26}, 16,

@@ -191,7 +191,7 @@ void PageMainGame::CreateCharacters() {
             continue;
         GameObject* copy =
             scene().Instantiate(ModelTemplate::Of(entry.get()), containMainGame.get(),
-                                Vector3(0, ground + 0.3f, 0), engine::EulerDegrees(Vector3(0, 180, 0)));
+                                Vector3(0, ground + 0.3f, 0), engine::EulerDegrees(angleHeroMenu));
         Modules::mainCharacter = copy;
         break;
     }

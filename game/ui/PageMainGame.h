@@ -57,6 +57,8 @@ public:
     // Menu scene.
     engine::Prefab enemyLeft;
     engine::Vector3 pointStartEnemyLeft{0, 0, 0}, pointStartEnemyRight{0, 0, 0};
+    /// How the hero is turned on the menu to face the menu camera.
+    engine::Vector3 angleHeroMenu{0, 180, 0};
     engine::Prefab policeCar;
     engine::Vector3 pointPoliceCar{0, 0, 0};
     ObjectRef parentCam;
