@@ -43,7 +43,9 @@ void StartUpLoader(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
     auto* load = loader->AddComponent<game::LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
-    resources->AddComponent<game::ListResourcesGame>();
+    auto* list = resources->AddComponent<game::ListResourcesGame>();
+    list->LoadGameResources();
+    list->UsePlaceholderArt();
     resources->AddComponent<game::LoadListEnemy>();
     load->listResources = resources;
 }
