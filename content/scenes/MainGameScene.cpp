@@ -12,6 +12,7 @@
 #include "content/scenes/SkipGuide.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/IconArt.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,6 +47,9 @@ void StartUpLoader(engine::Scene& scene) {
     auto* list = resources->AddComponent<game::ListResourcesGame>();
     list->LoadGameResources();
     list->UsePlaceholderArt();
+    list->iconHeadStart = IconArt::HeadStart();
+    list->iconScoreBooster = IconArt::ScoreBooster();
+    list->iconAvatarNull = IconArt::Avatar();
     resources->AddComponent<game::LoadListEnemy>();
     load->listResources = resources;
 }
