@@ -4,13 +4,15 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/data/TrackData.h"
-#include "content/hero/HeroBuilder.h"
+#include "content/chaser/ChaserBuilder.h"
+#include "content/hero/CharacterCatalogue.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkipGuide.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
@@ -26,6 +28,8 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/PageKeys.h"
+#include "game/ui/PageMainGame.h"
 
 namespace content {
 
@@ -137,11 +141,24 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     look->backdrop = backdrop;
     look->Apply(0);
 
-    GameObject* hero = BuildHero(scene, nullptr);
+    BuildCharacterCatalogue(scene);
+    auto* page = camera->AddComponent<game::PageMainGame>();
+    page->parentCam = camera;
+    // The menu camera stands in front of the hero, who already faces it.
+    page->angleHeroMenu = Vector3(0, 0, 0);
+    page->panelFakeCity = city;
+    page->enemyLeft = ChaserPrefab();
+    page->pointStartEnemyLeft = Vector3(2.4f, 0, -2.5f);
+    page->policeCar = PoliceCarPrefab();
+    page->pointPoliceCar = Vector3(0, 0, -9);
+    camera->AddComponent<game::PageKeys>()->page = page;
+    BuildMainPage(scene, *page);
+
     auto* stats = scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
     stats->track = track;
-    if (options.autoplay && hero)
-        stats->player = hero->AddComponent<game::AutoPlayer>();
+    if (options.autoplay) {
+        stats->player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
+    }
 }
 
 }  // namespace content

@@ -94,8 +94,11 @@ void Modules::ResetGame() {
         Hide(*panel);
     }
 
-    if (GuideActive() && panelGameGuide) {
+    // The guide restarts whether or not its panel is bound (a run started before the HUD exists
+    // must not carry an old step into the next one).
+    if (GuideActive())
         stepGuide = 0;
+    if (GuideActive() && panelGameGuide) {
         for (engine::Transform* child : panelGameGuide->transform().children()) {
             child->gameObject().SetActive(true);
         }
@@ -303,5 +306,7 @@ void Modules::UpdateIndexRunTerrain() {
 // Missions and challenges fill these two with their own rules.
 void Modules::ResetMissions() {}
 void Modules::ResetChallenge() {}
+void Modules::UpdateValueMissions() {}
+void Modules::UpdateValueChallenge() {}
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/BarrierInformation.h"
@@ -593,8 +594,12 @@ void HeroController::UseSkis() {
             GuideStep(5, AllLanguages::playUseHoverbike, std::nullopt);
             if (Modules::panelGameGuide) {
                 if (engine::GameObject* icon =
-                        Modules::GetChildObject(Modules::panelGameGuide.get(), "IconItemBuy"))
+                        Modules::GetChildObject(Modules::panelGameGuide.get(), "IconItemBuy")) {
+                    // The reset switched its picture off; showing the object alone leaves it blank.
                     icon->SetActive(true);
+                    if (auto* image = icon->GetComponent<engine::Image>())
+                        image->SetEnabled(true);
+                }
             }
         }
     }
