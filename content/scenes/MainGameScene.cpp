@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera/CameraRig.h"
-#include "content/data/TrackData.h"
 #include "content/chaser/ChaserBuilder.h"
+#include "content/data/TrackData.h"
 #include "content/hero/CharacterCatalogue.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
@@ -12,6 +12,7 @@
 #include "content/scenes/SkipGuide.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,7 @@ void StartUpLoader(engine::Scene& scene) {
     GameObject* resources = scene.CreateGameObject("ListResources");
     resources->AddComponent<game::ListResourcesGame>();
     resources->AddComponent<game::LoadListEnemy>();
+    FillLanguageResources(*resources->GetComponent<game::ListResourcesGame>());
     load->listResources = resources;
 }
 
