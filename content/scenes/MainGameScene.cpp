@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera/CameraRig.h"
-#include "content/data/TrackData.h"
 #include "content/chaser/ChaserBuilder.h"
+#include "content/data/TrackData.h"
 #include "content/hero/CharacterCatalogue.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
@@ -13,6 +13,7 @@
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
 #include "content/ui/IconArt.h"
+#include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,7 @@ void StartUpLoader(engine::Scene& scene) {
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
     resources->AddComponent<game::LoadListEnemy>();
+    FillLanguageResources(*resources->GetComponent<game::ListResourcesGame>());
     load->listResources = resources;
 }
 

@@ -1,3 +1,4 @@
+#include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -5,8 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/PageMainGame.h"
+#include "game/ui/MessageListLanguage.h"
 #include "game/ui/MessageSetting.h"
+#include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 
 namespace content {
@@ -44,7 +46,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         {&PageMainGame::getKeysBox, "CooldownKey"},
         {&PageMainGame::missionsBox, "MissionsController"},
         {&PageMainGame::challengeBox, "ChallengeController"},
-        {&PageMainGame::listLanguageBox, "MessageListLanguage"},
         {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
@@ -56,6 +57,11 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
+    page.listLanguageBox = BuildLanguageListDialog(*canvas);
+    if (auto* list = page.listLanguageBox->GetComponent<game::MessageListLanguage>()) {
+        list->settingBox = page.mesSetting;
+        list->pauseBox = page.mesPauseGame;
+    }
     if (auto* setting = page.mesSetting->GetComponent<game::MessageSetting>())
         setting->listLanguages = page.listLanguageBox;
 

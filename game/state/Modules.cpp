@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 namespace {
@@ -103,7 +104,7 @@ void Modules::ResetGame() {
         }
         if (GameObject* guide = ChildNamed(*panelGameGuide, "TextGuide")) {
             if (auto* text = guide->GetComponent<engine::Text>())
-                text->SetText("Swipe left");
+                text->SetText(AllLanguages::Text(AllLanguages::playSwipeLeft, indexLanguage));
         }
         if (GameObject* arrow = ChildNamed(*panelGameGuide, "ArrowGuide")) {
             arrow->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));

@@ -390,6 +390,10 @@ public:
     static void CheckShowAds();
     /// Stores the track's resume point.
     static void UpdateIndexRunTerrain();
+    /// The language the start-up load picks, without changing or saving anything: the device's
+    /// while detection is pending and it is supported, else the stored code's (index 0 for a
+    /// code not in the table). `detected` tells which of the two it was.
+    static int StartUpLanguage(bool* detected = nullptr);
 
 private:
     static void LoadLanguage();

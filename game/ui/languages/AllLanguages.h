@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Font;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -20,6 +22,9 @@ namespace game {
 class AllLanguages {
 public:
     AllLanguages() = delete;
+
+    /// Number of languages every text table holds.
+    static constexpr int kLanguageCount = 11;
 
     /// The game's display title, built into a few texts and the notification title.
     static inline const std::string gameName{"Varnolt Run"};
@@ -96,6 +101,7 @@ public:
     static std::vector<std::string> menuInforEnd;
     static std::vector<std::string> menuMessageInvite;
     static std::vector<std::string> menuTitleInvite;
+    static std::vector<std::string> menuSlogan;  ///< the loading screen's line under the title
 
     // Run, banners and run dialogs.
     static std::vector<std::string> playBonus;
@@ -184,7 +190,7 @@ public:
     static std::vector<std::string> notifiContent;
 
     /// Number of languages in the tables.
-    static int Count() { return static_cast<int>(listLangShort.size()); }
+    static int Count() { return kLanguageCount; }
     /// Index of a short code, or -1.
     static int IndexOfCode(std::string_view code);
     /// Whether index names a language that may be chosen.
@@ -194,6 +200,23 @@ public:
     /// The entry of a two-level table; empty text for an entry out of range.
     static const std::string& Text(const std::vector<std::vector<std::string>>& table, int entry,
                                    int index);
+
+    /// Font A (titles, buttons, short labels) or B (longer notes) of a language; null (the
+    /// default font) before the resource list has filled the lists.
+    static std::shared_ptr<engine::Font> FontA(int index);
+    static std::shared_ptr<engine::Font> FontB(int index);
+    /// Tag the text shaper is given for a language ("ar", "ja", "vi"...).
+    static const std::string& ShapingTag(int index);
+    /// Whether a language is written right to left (Arabic).
+    static bool IsRightToLeft(int index);
+    /// Where a label laid out for left-to-right text sits in a language: left-aligned labels
+    /// align right in a right-to-left language; centred and right-aligned ones stay.
+    static engine::TextAnchor Align(engine::TextAnchor designed, int index);
+    /// Relabels a text widget in a language: its text, font A or B, shaping tag and, when the
+    /// label's designed alignment is given, that alignment as the language wants it.
+    static void SetLabel(engine::Text& label, const std::string& text, int index,
+                         bool useFontB = false,
+                         std::optional<engine::TextAnchor> designed = std::nullopt);
 };
 
 }  // namespace game

@@ -1,32 +1,264 @@
+// Texts of the heroes and boards page.
 #include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 
-std::vector<std::string> AllLanguages::heroCharacters = {"CHARACTERS"};
-std::vector<std::string> AllLanguages::heroHoverboard = {"HOVERBOARD"};
-std::vector<std::string> AllLanguages::heroNotEnough = {"NOT ENOUGH"};
-std::vector<std::string> AllLanguages::heroSelected = {"SELECTED"};
-std::vector<std::string> AllLanguages::heroUnlocked = {"UNLOCKED"};
-std::vector<std::vector<std::string>> AllLanguages::heroInfoHero = {
-    {"Blue"},
-    {"Red"},
-    {"Black"},
-    {"Willie"},
-    {"Name: Runubis\nOrigin Egypt\nHeight: 150 cm\nWeight: 48 kg\nHobbies: Mystical Adventures"},
-    {"Katy"},
-    {"Name: Kiki\nAmerican\nHeight: 145 cm\nWeight: 42 kg\nHobbies: Loves to Party"},
+std::vector<std::string> AllLanguages::heroCharacters = {
+    "CHARACTERS", "ПЕРСОНАЖИ",    "PERSONNAGES", "FIGUREN", "PERSONAJES", "PERSONAGENS",
+    "الشخصيات",   "キャラクター", "캐릭터",      "角色",    "NHÂN VẬT",
 };
+
+std::vector<std::string> AllLanguages::heroHoverboard = {
+    "HOVERBOARD",   "ХОВЕРБОРД",    "HOVERBOARD", "HOVERBOARD", "HOVERBOARD", "HOVERBOARD",
+    "اللوح الطائر", "ホバーボード", "호버보드",   "悬浮滑板",   "VÁN BAY",
+};
+
+std::vector<std::string> AllLanguages::heroNotEnough = {
+    "NOT ENOUGH", "НЕ ХВАТАЕТ", "PAS ASSEZ", "ZU WENIG", "INSUFICIENTE", "INSUFICIENTE",
+    "غير كافٍ",    "不足",       "부족",      "不足",     "KHÔNG ĐỦ",
+};
+
+std::vector<std::string> AllLanguages::heroSelected = {
+    "SELECTED", "ВЫБРАН", "CHOISI", "GEWÄHLT", "ELEGIDO", "ESCOLHIDO",
+    "مُختار",    "選択中", "선택됨", "已选择",  "ĐÃ CHỌN",
+};
+
+std::vector<std::string> AllLanguages::heroUnlocked = {
+    "UNLOCKED", "ОТКРЫТ",   "DÉBLOQUÉ",  "FREIGESCHALTET", "DESBLOQUEADO", "DESBLOQUEADO",
+    "مفتوح",    "解放済み", "잠금 해제", "已解锁",         "ĐÃ MỞ KHÓA",
+};
+
+std::vector<std::vector<std::string>> AllLanguages::heroInfoHero = {
+    {
+        "Blue",
+        "Синий",
+        "Bleu",
+        "Blau",
+        "Azul",
+        "Azul",
+        "الأزرق",
+        "ブルー",
+        "블루",
+        "小蓝",
+        "Xanh",
+    },
+    {
+        "Red",
+        "Красный",
+        "Rouge",
+        "Rot",
+        "Rojo",
+        "Vermelho",
+        "الأحمر",
+        "レッド",
+        "레드",
+        "小红",
+        "Đỏ",
+    },
+    {
+        "Black",
+        "Чёрный",
+        "Noir",
+        "Schwarz",
+        "Negro",
+        "Preto",
+        "الأسود",
+        "ブラック",
+        "블랙",
+        "小黑",
+        "Đen",
+    },
+    {
+        "Willie",
+        "Вилли",
+        "Willie",
+        "Willie",
+        "Willie",
+        "Willie",
+        "ويلي",
+        "ウィリー",
+        "윌리",
+        "威利",
+        "Willie",
+    },
+    {
+        "Name: Runubis\nOrigin Egypt\nHeight: 150 cm\nWeight: 48 kg\nHobbies: Mystical Adventures",
+        "Имя: Рунубис\nРодом из Египта\nРост: 150 см\nВес: 48 кг\nХобби: мистические приключения",
+        "Nom\u00a0: Runubis\nOrigine\u00a0: Égypte\nTaille\u00a0: 150 cm\nPoids\u00a0: 48 "
+        "kg\nLoisirs\u00a0: aventures mystiques",
+        "Name: Runubis\nHerkunft: Ägypten\nGröße: 150 cm\nGewicht: 48 kg\nHobbys: mystische "
+        "Abenteuer",
+        "Nombre: Runubis\nOrigen: Egipto\nAltura: 150 cm\nPeso: 48 kg\nAficiones: aventuras "
+        "místicas",
+        "Nome: Runubis\nOrigem: Egito\nAltura: 150 cm\nPeso: 48 kg\nHobbies: aventuras místicas",
+        "الاسم: رونوبيس\nالأصل: مصر\nالطول: 150 سم\nالوزن: 48 كغ\nالهوايات: مغامرات غامضة",
+        "名前：ルヌビス\n出身：エジプト\n身長：150 cm\n体重：48 kg\n趣味：神秘の冒険",
+        "이름: 루누비스\n출신: 이집트\n키: 150 cm\n몸무게: 48 kg\n취미: 신비로운 모험",
+        "姓名：鲁努比斯\n出身：埃及\n身高：150 厘米\n体重：48 公斤\n爱好：神秘冒险",
+        "Tên: Runubis\nQuê quán: Ai Cập\nChiều cao: 150 cm\nCân nặng: 48 kg\nSở thích: Phiêu lưu "
+        "huyền bí",
+    },
+    {
+        "Katy",
+        "Кэти",
+        "Katy",
+        "Katy",
+        "Katy",
+        "Katy",
+        "كاتي",
+        "ケイティ",
+        "케이티",
+        "凯蒂",
+        "Katy",
+    },
+    {
+        "Name: Kiki\nAmerican\nHeight: 145 cm\nWeight: 42 kg\nHobbies: Loves to Party",
+        "Имя: Кики\nАмериканка\nРост: 145 см\nВес: 42 кг\nХобби: обожает вечеринки",
+        "Nom\u00a0: Kiki\nAméricaine\nTaille\u00a0: 145 cm\nPoids\u00a0: 42 kg\nLoisirs\u00a0: "
+        "adore faire la fête",
+        "Name: Kiki\nAmerikanerin\nGröße: 145 cm\nGewicht: 42 kg\nHobbys: liebt Partys",
+        "Nombre: Kiki\nEstadounidense\nAltura: 145 cm\nPeso: 42 kg\nAficiones: le encantan las "
+        "fiestas",
+        "Nome: Kiki\nAmericana\nAltura: 145 cm\nPeso: 42 kg\nHobbies: adora festas",
+        "الاسم: كيكي\nأمريكية\nالطول: 145 سم\nالوزن: 42 كغ\nالهوايات: تحب الحفلات",
+        "名前：キキ\nアメリカ出身\n身長：145 cm\n体重：42 kg\n趣味：パーティー",
+        "이름: 키키\n미국인\n키: 145 cm\n몸무게: 42 kg\n취미: 파티 즐기기",
+        "姓名：琪琪\n美国人\n身高：145 厘米\n体重：42 公斤\n爱好：热爱派对",
+        "Tên: Kiki\nNgười Mỹ\nChiều cao: 145 cm\nCân nặng: 42 kg\nSở thích: Mê tiệc tùng",
+    },
+};
+
 std::vector<std::vector<std::string>> AllLanguages::heroInfoHoverboard = {
-    {"Tourister 2000\nLength: 75 cm\nWidth: 24 cm\nWeight: 2.0 kg"},
-    {"Outspace SL\nLength: 70 cm\nWidth: 22 cm\nWeight: 2.5 kg"},
-    {"Splitex G Force\nLength: 65 cm\nWidth: 20 cm\nWeight: 1.5 kg"},
-    {"Speedster\nLength: 80 cm\nWidth: 26 cm\nWeight: 2.2 kg"},
-    {"Impedus Magnus\nLength: 82 cm\nWidth: 30 cm\nWeight: 2.5 kg"},
-    {"Hunny Bunny\nLength: 78 cm\nWidth: 25 cm\nWeight: 1.8 kg"},
-    {"Rock Guitar\nLength: 88 cm\nWidth: 23 cm\nWeight: 2.1 kg"},
-    {"Gold Wings of Horus\nLength: 80 cm\nWidth: 28 cm\nWeight: 0.5 kg"},
-    {"Kareta\nLength: 75 cm\nWidth: 40 cm\nWeight: 3.5 kg"},
-    {"Turbo GX Sport\nLength: 80 cm\nWidth: 50 cm\nWeight: 3.8 kg"},
+    {
+        "Tourister 2000\nLength: 75 cm\nWidth: 24 cm\nWeight: 2.0 kg",
+        "Tourister 2000\nДлина: 75 см\nШирина: 24 см\nВес: 2,0 кг",
+        "Tourister 2000\nLongueur\u00a0: 75 cm\nLargeur\u00a0: 24 cm\nPoids\u00a0: 2,0 kg",
+        "Tourister 2000\nLänge: 75 cm\nBreite: 24 cm\nGewicht: 2,0 kg",
+        "Tourister 2000\nLargo: 75 cm\nAncho: 24 cm\nPeso: 2,0 kg",
+        "Tourister 2000\nComprimento: 75 cm\nLargura: 24 cm\nPeso: 2,0 kg",
+        "Tourister 2000\nالطول: 75 سم\nالعرض: 24 سم\nالوزن: 2.0 كغ",
+        "Tourister 2000\n長さ：75 cm\n幅：24 cm\n重さ：2.0 kg",
+        "Tourister 2000\n길이: 75 cm\n너비: 24 cm\n무게: 2.0 kg",
+        "Tourister 2000\n长度：75 厘米\n宽度：24 厘米\n重量：2.0 公斤",
+        "Tourister 2000\nChiều dài: 75 cm\nChiều rộng: 24 cm\nCân nặng: 2,0 kg",
+    },
+    {
+        "Outspace SL\nLength: 70 cm\nWidth: 22 cm\nWeight: 2.5 kg",
+        "Outspace SL\nДлина: 70 см\nШирина: 22 см\nВес: 2,5 кг",
+        "Outspace SL\nLongueur\u00a0: 70 cm\nLargeur\u00a0: 22 cm\nPoids\u00a0: 2,5 kg",
+        "Outspace SL\nLänge: 70 cm\nBreite: 22 cm\nGewicht: 2,5 kg",
+        "Outspace SL\nLargo: 70 cm\nAncho: 22 cm\nPeso: 2,5 kg",
+        "Outspace SL\nComprimento: 70 cm\nLargura: 22 cm\nPeso: 2,5 kg",
+        "Outspace SL\nالطول: 70 سم\nالعرض: 22 سم\nالوزن: 2.5 كغ",
+        "Outspace SL\n長さ：70 cm\n幅：22 cm\n重さ：2.5 kg",
+        "Outspace SL\n길이: 70 cm\n너비: 22 cm\n무게: 2.5 kg",
+        "Outspace SL\n长度：70 厘米\n宽度：22 厘米\n重量：2.5 公斤",
+        "Outspace SL\nChiều dài: 70 cm\nChiều rộng: 22 cm\nCân nặng: 2,5 kg",
+    },
+    {
+        "Splitex G Force\nLength: 65 cm\nWidth: 20 cm\nWeight: 1.5 kg",
+        "Splitex G Force\nДлина: 65 см\nШирина: 20 см\nВес: 1,5 кг",
+        "Splitex G Force\nLongueur\u00a0: 65 cm\nLargeur\u00a0: 20 cm\nPoids\u00a0: 1,5 kg",
+        "Splitex G Force\nLänge: 65 cm\nBreite: 20 cm\nGewicht: 1,5 kg",
+        "Splitex G Force\nLargo: 65 cm\nAncho: 20 cm\nPeso: 1,5 kg",
+        "Splitex G Force\nComprimento: 65 cm\nLargura: 20 cm\nPeso: 1,5 kg",
+        "Splitex G Force\nالطول: 65 سم\nالعرض: 20 سم\nالوزن: 1.5 كغ",
+        "Splitex G Force\n長さ：65 cm\n幅：20 cm\n重さ：1.5 kg",
+        "Splitex G Force\n길이: 65 cm\n너비: 20 cm\n무게: 1.5 kg",
+        "Splitex G Force\n长度：65 厘米\n宽度：20 厘米\n重量：1.5 公斤",
+        "Splitex G Force\nChiều dài: 65 cm\nChiều rộng: 20 cm\nCân nặng: 1,5 kg",
+    },
+    {
+        "Speedster\nLength: 80 cm\nWidth: 26 cm\nWeight: 2.2 kg",
+        "Speedster\nДлина: 80 см\nШирина: 26 см\nВес: 2,2 кг",
+        "Speedster\nLongueur\u00a0: 80 cm\nLargeur\u00a0: 26 cm\nPoids\u00a0: 2,2 kg",
+        "Speedster\nLänge: 80 cm\nBreite: 26 cm\nGewicht: 2,2 kg",
+        "Speedster\nLargo: 80 cm\nAncho: 26 cm\nPeso: 2,2 kg",
+        "Speedster\nComprimento: 80 cm\nLargura: 26 cm\nPeso: 2,2 kg",
+        "Speedster\nالطول: 80 سم\nالعرض: 26 سم\nالوزن: 2.2 كغ",
+        "Speedster\n長さ：80 cm\n幅：26 cm\n重さ：2.2 kg",
+        "Speedster\n길이: 80 cm\n너비: 26 cm\n무게: 2.2 kg",
+        "Speedster\n长度：80 厘米\n宽度：26 厘米\n重量：2.2 公斤",
+        "Speedster\nChiều dài: 80 cm\nChiều rộng: 26 cm\nCân nặng: 2,2 kg",
+    },
+    {
+        "Impedus Magnus\nLength: 82 cm\nWidth: 30 cm\nWeight: 2.5 kg",
+        "Impedus Magnus\nДлина: 82 см\nШирина: 30 см\nВес: 2,5 кг",
+        "Impedus Magnus\nLongueur\u00a0: 82 cm\nLargeur\u00a0: 30 cm\nPoids\u00a0: 2,5 kg",
+        "Impedus Magnus\nLänge: 82 cm\nBreite: 30 cm\nGewicht: 2,5 kg",
+        "Impedus Magnus\nLargo: 82 cm\nAncho: 30 cm\nPeso: 2,5 kg",
+        "Impedus Magnus\nComprimento: 82 cm\nLargura: 30 cm\nPeso: 2,5 kg",
+        "Impedus Magnus\nالطول: 82 سم\nالعرض: 30 سم\nالوزن: 2.5 كغ",
+        "Impedus Magnus\n長さ：82 cm\n幅：30 cm\n重さ：2.5 kg",
+        "Impedus Magnus\n길이: 82 cm\n너비: 30 cm\n무게: 2.5 kg",
+        "Impedus Magnus\n长度：82 厘米\n宽度：30 厘米\n重量：2.5 公斤",
+        "Impedus Magnus\nChiều dài: 82 cm\nChiều rộng: 30 cm\nCân nặng: 2,5 kg",
+    },
+    {
+        "Hunny Bunny\nLength: 78 cm\nWidth: 25 cm\nWeight: 1.8 kg",
+        "Hunny Bunny\nДлина: 78 см\nШирина: 25 см\nВес: 1,8 кг",
+        "Hunny Bunny\nLongueur\u00a0: 78 cm\nLargeur\u00a0: 25 cm\nPoids\u00a0: 1,8 kg",
+        "Hunny Bunny\nLänge: 78 cm\nBreite: 25 cm\nGewicht: 1,8 kg",
+        "Hunny Bunny\nLargo: 78 cm\nAncho: 25 cm\nPeso: 1,8 kg",
+        "Hunny Bunny\nComprimento: 78 cm\nLargura: 25 cm\nPeso: 1,8 kg",
+        "Hunny Bunny\nالطول: 78 سم\nالعرض: 25 سم\nالوزن: 1.8 كغ",
+        "Hunny Bunny\n長さ：78 cm\n幅：25 cm\n重さ：1.8 kg",
+        "Hunny Bunny\n길이: 78 cm\n너비: 25 cm\n무게: 1.8 kg",
+        "Hunny Bunny\n长度：78 厘米\n宽度：25 厘米\n重量：1.8 公斤",
+        "Hunny Bunny\nChiều dài: 78 cm\nChiều rộng: 25 cm\nCân nặng: 1,8 kg",
+    },
+    {
+        "Rock Guitar\nLength: 88 cm\nWidth: 23 cm\nWeight: 2.1 kg",
+        "Rock Guitar\nДлина: 88 см\nШирина: 23 см\nВес: 2,1 кг",
+        "Rock Guitar\nLongueur\u00a0: 88 cm\nLargeur\u00a0: 23 cm\nPoids\u00a0: 2,1 kg",
+        "Rock Guitar\nLänge: 88 cm\nBreite: 23 cm\nGewicht: 2,1 kg",
+        "Rock Guitar\nLargo: 88 cm\nAncho: 23 cm\nPeso: 2,1 kg",
+        "Rock Guitar\nComprimento: 88 cm\nLargura: 23 cm\nPeso: 2,1 kg",
+        "Rock Guitar\nالطول: 88 سم\nالعرض: 23 سم\nالوزن: 2.1 كغ",
+        "Rock Guitar\n長さ：88 cm\n幅：23 cm\n重さ：2.1 kg",
+        "Rock Guitar\n길이: 88 cm\n너비: 23 cm\n무게: 2.1 kg",
+        "Rock Guitar\n长度：88 厘米\n宽度：23 厘米\n重量：2.1 公斤",
+        "Rock Guitar\nChiều dài: 88 cm\nChiều rộng: 23 cm\nCân nặng: 2,1 kg",
+    },
+    {
+        "Gold Wings of Horus\nLength: 80 cm\nWidth: 28 cm\nWeight: 0.5 kg",
+        "Gold Wings of Horus\nДлина: 80 см\nШирина: 28 см\nВес: 0,5 кг",
+        "Gold Wings of Horus\nLongueur\u00a0: 80 cm\nLargeur\u00a0: 28 cm\nPoids\u00a0: 0,5 kg",
+        "Gold Wings of Horus\nLänge: 80 cm\nBreite: 28 cm\nGewicht: 0,5 kg",
+        "Gold Wings of Horus\nLargo: 80 cm\nAncho: 28 cm\nPeso: 0,5 kg",
+        "Gold Wings of Horus\nComprimento: 80 cm\nLargura: 28 cm\nPeso: 0,5 kg",
+        "Gold Wings of Horus\nالطول: 80 سم\nالعرض: 28 سم\nالوزن: 0.5 كغ",
+        "Gold Wings of Horus\n長さ：80 cm\n幅：28 cm\n重さ：0.5 kg",
+        "Gold Wings of Horus\n길이: 80 cm\n너비: 28 cm\n무게: 0.5 kg",
+        "Gold Wings of Horus\n长度：80 厘米\n宽度：28 厘米\n重量：0.5 公斤",
+        "Gold Wings of Horus\nChiều dài: 80 cm\nChiều rộng: 28 cm\nCân nặng: 0,5 kg",
+    },
+    {
+        "Kareta\nLength: 75 cm\nWidth: 40 cm\nWeight: 3.5 kg",
+        "Kareta\nДлина: 75 см\nШирина: 40 см\nВес: 3,5 кг",
+        "Kareta\nLongueur\u00a0: 75 cm\nLargeur\u00a0: 40 cm\nPoids\u00a0: 3,5 kg",
+        "Kareta\nLänge: 75 cm\nBreite: 40 cm\nGewicht: 3,5 kg",
+        "Kareta\nLargo: 75 cm\nAncho: 40 cm\nPeso: 3,5 kg",
+        "Kareta\nComprimento: 75 cm\nLargura: 40 cm\nPeso: 3,5 kg",
+        "Kareta\nالطول: 75 سم\nالعرض: 40 سم\nالوزن: 3.5 كغ",
+        "Kareta\n長さ：75 cm\n幅：40 cm\n重さ：3.5 kg",
+        "Kareta\n길이: 75 cm\n너비: 40 cm\n무게: 3.5 kg",
+        "Kareta\n长度：75 厘米\n宽度：40 厘米\n重量：3.5 公斤",
+        "Kareta\nChiều dài: 75 cm\nChiều rộng: 40 cm\nCân nặng: 3,5 kg",
+    },
+    {
+        "Turbo GX Sport\nLength: 80 cm\nWidth: 50 cm\nWeight: 3.8 kg",
+        "Turbo GX Sport\nДлина: 80 см\nШирина: 50 см\nВес: 3,8 кг",
+        "Turbo GX Sport\nLongueur\u00a0: 80 cm\nLargeur\u00a0: 50 cm\nPoids\u00a0: 3,8 kg",
+        "Turbo GX Sport\nLänge: 80 cm\nBreite: 50 cm\nGewicht: 3,8 kg",
+        "Turbo GX Sport\nLargo: 80 cm\nAncho: 50 cm\nPeso: 3,8 kg",
+        "Turbo GX Sport\nComprimento: 80 cm\nLargura: 50 cm\nPeso: 3,8 kg",
+        "Turbo GX Sport\nالطول: 80 سم\nالعرض: 50 سم\nالوزن: 3.8 كغ",
+        "Turbo GX Sport\n長さ：80 cm\n幅：50 cm\n重さ：3.8 kg",
+        "Turbo GX Sport\n길이: 80 cm\n너비: 50 cm\n무게: 3.8 kg",
+        "Turbo GX Sport\n长度：80 厘米\n宽度：50 厘米\n重量：3.8 公斤",
+        "Turbo GX Sport\nChiều dài: 80 cm\nChiều rộng: 50 cm\nCân nặng: 3,8 kg",
+    },
 };
 
 }  // namespace game
