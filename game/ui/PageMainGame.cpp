@@ -226,7 +226,8 @@ void PageMainGame::CreateCharacters() {
         GameObject* chaser = scene().Instantiate(enemyLeft, containMainGame.get());
         chaser->transform().SetPosition(pointStartEnemyLeft + Vector3(0, ground, 0));
         createEnemyLeft = chaser;
-        // The chaser's start idle clip comes with its controller's clips.
+        if (auto* enemy = chaser->GetComponent<EnemyController>())
+            enemy->CallAniMenu(enemy->aniIdleStart, 1.0f);
     }
 }
 
@@ -300,10 +301,12 @@ void PageMainGame::SetupCharacterStart() {
     runTimeAniStart = 0;
     mesAniStart = true;
     if (createEnemyLeft) {
-        // The chaser runs in to where it waits behind the hero; its run clip comes with its
-        // controller's clips.
         const Vector3 at = createEnemyLeft->transform().position();
-        pointEnemyLeftTarget = Vector3(at.x, at.y, at.z - 6.0f);
+        pointEnemyLeftTarget = at;
+        if (auto* enemy = createEnemyLeft->GetComponent<EnemyController>()) {
+            enemy->CallAniMenu(enemy->aniRun, 1.0f);
+            pointEnemyLeftTarget = Vector3(enemy->pointX, at.y, enemy->pointZNear);
+        }
     }
     Invoke("HideCarPolice", 5.0f, [this] { HideCarPolice(); });
 }

@@ -154,7 +154,7 @@ RunResult PlayRun(int steps) {
                 hash.Add(segment->GetComponent<game::TerrainInformation>()->codeTerrain);
                 hash.Add(segment->transform().position().z);
             }
-            auto* kit = camera->GetComponent<CurvedWorld>();
+            auto* kit = camera->GetComponentInChildren<CurvedWorld>();
             hash.Add(kit->horizontalBend());
             hash.Add(kit->verticalBias());
             hash.Add(camera->transform().position());
