@@ -19,6 +19,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/UiPlaceholder.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,25 @@ void RestartChaser() {
     }
 }
 
+// A result page still to be built: back to the main page's menu after a moment, as its home
+// button will do, so the player is never left on an empty page.
+template <class Page>
+std::function<void(GameObject&)> ResultPage() {
+    return [](GameObject& camera) {
+        if (auto* page = camera.GetComponent<Page>())
+            page->CallStart();
+        if (!camera.GetComponent<UiPlaceholder>())
+            return;
+        if (engine::Transform* container = camera.transform().parent())
+            container->gameObject().SetActive(false);
+        if (Modules::containMainGame)
+            Modules::containMainGame->SetActive(true);
+        GameObject* main = GameObject::Find("MainCamera");
+        if (auto* home = main ? main->GetComponent<PageMainGame>() : nullptr)
+            home->Invoke("ResetGame", 1.0f, [home] { home->ResetGame(); });
+    };
+}
+
 void ShowInterstitial() {
     GameObject* ads = GameObject::Find("AdsManager");
     if (auto* controller = ads ? ads->GetComponent<ADSController>() : nullptr) {
@@ -106,10 +126,9 @@ void InstallModulesHooks() {
     hooks.clearBarrierOnReborn = ClearBarrier;
     hooks.clearItemOnReborn = ClearItem;
     hooks.restartChaser = RestartChaser;
-    hooks.startPageHighScore = On<PageHighScore>([](PageHighScore& c) { c.CallStart(); });
-    hooks.startPageOpenMysteryBox =
-        On<PageOpenMysteryBox>([](PageOpenMysteryBox& c) { c.CallStart(); });
-    hooks.startPageAchievement = On<PageAchievement>([](PageAchievement& c) { c.CallStart(); });
+    hooks.startPageHighScore = ResultPage<PageHighScore>();
+    hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
+    hooks.startPageAchievement = ResultPage<PageAchievement>();
     hooks.showInterstitial = ShowInterstitial;
 }
 

@@ -39,6 +39,8 @@ engine::ClipRef RunIn() {
         .Key(0, kMenuAngle)
         .Key(0.6f, Vector3(14, 270, 0))
         .Key(1.3f, kRunAngle + Vector3(0, 360, 0));
+    // Half-way round the hero is startled and the run-in begins (the main page's operation).
+    clip->AddEvent(0.6f, "StartMainGame");
     return clip;
 }
 
@@ -60,7 +62,8 @@ void EquipCameraRig(engine::GameObject& camera) {
         .SetDefaultState("CameraMenu")
         .AddTransition("CameraMenu", "CameraRunIn", "TriPlay")
         .AddTransition("CameraRunIn", "CameraMenuRun")
-        .AddAnyStateTransition("CameraMenu", "TriMenu");
+        .AddAnyStateTransition("CameraMenu", "TriMenu")
+        .AddAnyStateTransition("CameraMenu", "TriReset");
     camera.AddComponent<engine::Animator>()->SetController(controller);
 
     auto* follow = camera.AddComponent<game::CameraController>();

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "game/state/ItemAddHero.h"
 
 namespace content {
 namespace {
@@ -54,6 +55,9 @@ engine::Prefab HeroBoardPrefab() {
                 std::make_shared<engine::Mesh>(engine::Meshes::Merge(
                     {{&deck, engine::Matrix4(1.0f), {}}, {&stripe, engine::Matrix4(1.0f), {}}})),
                 material);
+            // Under the feet of body "N01", standing on it in the menu and riding it in a run.
+            root.AddComponent<game::ItemAddHero>()->setupItem.push_back(
+                {"N01", "Body", Vector3(0, 0.06f, 0), Vector3(0, 0, 0), Vector3(1, 1, 1)});
         }};
 }
 

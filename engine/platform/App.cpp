@@ -113,7 +113,7 @@ void App::ReadInput() {
     if (!window_)
         return;
     Input::Poll();
-    if (Input::quitRequested())
+    if (Input::quitRequested() || quitRequestedByGame())
         quit_ = true;
     if (Input::fullscreenToggleRequested() && !options_.headless)
         Screen::SetFullScreen(!Screen::fullScreen());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -55,6 +56,15 @@ public:
     /// Ends the loop after the current frame.
     void Quit() { quit_ = true; }
 
+    /// Whether a web address may be handed to the system browser: http or https, a host, and
+    /// no spaces or control characters.
+    static bool IsWebAddress(std::string_view url);
+    /// Opens a web page in the system browser. The address goes to the opener as one argument
+    /// (never through a shell); false when it is not a web address or the opener cannot start.
+    static bool OpenURL(std::string_view url, const std::string& opener = "xdg-open");
+    /// Asks the running program to end after the current frame (the game's quit button).
+    static void RequestQuit();
+    static bool quitRequestedByGame();
     /// Called before every frame's scene work, after the platform's input is read, with the
     /// unscaled seconds since launch that frame reaches (input scripts feed Input from it).
     void SetBeforeFrame(std::function<void(double seconds)> hook) { beforeFrame_ = std::move(hook); }

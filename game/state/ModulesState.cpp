@@ -42,6 +42,10 @@ json Json(const engine::Ref<T>& ref) {
     else
         return ref->gameObject().name;
 }
+// Templates by their builder's name.
+json Json(const engine::Prefab& prefab) {
+    return prefab ? json(prefab.name) : json(nullptr);
+}
 json Json(const engine::AudioClipRef& clip) {
     return clip ? json(clip->name()) : json(nullptr);
 }

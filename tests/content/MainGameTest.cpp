@@ -118,6 +118,7 @@ TEST_F(MainGameTest, ResourceListPublishesTheGamesSoundsSourcesAndFonts) {
 }
 
 TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
+    scene.Step(1.0 / 60);  // the page places the chaser when it first starts
     engine::GameObject* camera = scene.Find("MainCamera");
     ASSERT_TRUE(camera);
     auto* page = camera->GetComponent<game::PageMainGame>();

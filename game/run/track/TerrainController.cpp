@@ -15,16 +15,13 @@
 #include "game/run/track/CreatePoolTerrains.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/state/Modules.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 
 namespace {
 
 using engine::GameObject;
-
-// Text shown when the player passes the own best with no rival listed; the localisation tables
-// have no entry for it yet.
-constexpr const char* kPlayHighScore = "NEW BEST!";
 
 std::vector<std::string> SplitCodes(const std::string& text) {
     std::vector<std::string> out;
@@ -487,7 +484,8 @@ void TerrainController::UpdateRivalPanel() {
     auto& scores = Modules::fbHighScore;
     auto& avatars = Modules::fbAvatarEnemy;
     if (scores.empty()) {
-        CreateEffectAvatar(sprite, kPlayHighScore);
+        CreateEffectAvatar(sprite,
+                           AllLanguages::Text(AllLanguages::playHighScore, Modules::indexLanguage));
         panel->SetActive(false);
         return;
     }

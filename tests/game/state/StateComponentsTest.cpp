@@ -190,7 +190,7 @@ TEST(ListResourcesGame, PlaceholderArtAndFontsArePublishedForEveryLanguage) {
     for (std::size_t i = 0; i < count; ++i)
         EXPECT_TRUE(game::AllLanguages::listFontLangB[i]) << i;
     EXPECT_EQ(list->textWaitAMoment->font(), game::AllLanguages::listFontLangB[7]);
-    EXPECT_EQ(list->textWaitAMoment->text(), "Wait a moment...");
+    EXPECT_EQ(list->textWaitAMoment->text(), "少々お待ちください...");
     Modules::indexLanguage = 0;
 }
 
