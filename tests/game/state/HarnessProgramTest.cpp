@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -58,6 +59,39 @@ TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     EXPECT_EQ(dump["hero"]["position"].size(), 3u);
     EXPECT_EQ(dump["hero"]["lane"], 0);
     EXPECT_TRUE(dump["hero"]["clip"].is_string());
+}
+
+nlohmann::json RunAndDump(const TempDir& dir, const std::string& args) {
+    const std::string dump = (dir / "s.json").string();
+    std::filesystem::remove(dump);
+    const ShellRun run = Varnolt("--headless --data-dir " + dir.path().string() + " " + args +
+                                 " --dump-state " + dump);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(Harness, TapToPlayThenASwipeAndTwoKeysEndInTheRightLane) {
+    TempDir dir;
+    const nlohmann::json dump =
+        RunAndDump(dir, "--input " + Fixture("menu-run.txt") + " --seconds 13");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["modules"]["statusGame"], "play");
+    ASSERT_TRUE(dump["hero"].is_object());
+    EXPECT_EQ(dump["hero"]["lane"], 1);
+    EXPECT_NEAR(dump["hero"]["position"][0].get<double>(), 5, 0.01);
+}
+
+TEST(Harness, ChoosingJapaneseFromTheLanguageListHoldsForTheNextLaunch) {
+    TempDir dir;
+    const nlohmann::json chosen =
+        RunAndDump(dir, "--input " + Fixture("language-jp.txt") + " --seconds 11");
+    ASSERT_TRUE(chosen.is_object());
+    EXPECT_EQ(chosen["modules"]["indexLanguage"], 7);
+    const nlohmann::json next = RunAndDump(dir, "--seconds 5");
+    ASSERT_TRUE(next.is_object());
+    EXPECT_EQ(next["modules"]["indexLanguage"], 7);
+    EXPECT_EQ(next["modules"]["totalUseGame"], 2);
 }
 
 }  // namespace
