@@ -19,6 +19,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/UiPlaceholder.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kMainScene = "MainGame";
-// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
-constexpr int kSoundPoolSize = 8;
 
 // Calls op on the component T of object, when it has one.
 template <class T, class Op>
@@ -75,6 +74,25 @@ void RestartChaser() {
     }
 }
 
+// A result page still to be built: back to the main page's menu after a moment, as its home
+// button will do, so the player is never left on an empty page.
+template <class Page>
+std::function<void(GameObject&)> ResultPage() {
+    return [](GameObject& camera) {
+        if (auto* page = camera.GetComponent<Page>())
+            page->CallStart();
+        if (!camera.GetComponent<UiPlaceholder>())
+            return;
+        if (engine::Transform* container = camera.transform().parent())
+            container->gameObject().SetActive(false);
+        if (Modules::containMainGame)
+            Modules::containMainGame->SetActive(true);
+        GameObject* main = GameObject::Find("MainCamera");
+        if (auto* home = main ? main->GetComponent<PageMainGame>() : nullptr)
+            home->Invoke("ResetGame", 1.0f, [home] { home->ResetGame(); });
+    };
+}
+
 void ShowInterstitial() {
     GameObject* ads = GameObject::Find("AdsManager");
     if (auto* controller = ads ? ads->GetComponent<ADSController>() : nullptr) {
@@ -88,9 +106,8 @@ void BuildMainGame(engine::Scene& scene) {
     auto* load = loader->AddComponent<LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
     auto* list = resources->AddComponent<ListResourcesGame>();
-    list->LoadSounds(ListResourcesGame::SoundsFolder());
+    list->LoadGameResources();
     list->UsePlaceholderArt();
-    list->CreateSourcePool(kSoundPoolSize);
     resources->AddComponent<LoadListEnemy>();
     load->listResources = resources;
 }
@@ -109,10 +126,9 @@ void InstallModulesHooks() {
     hooks.clearBarrierOnReborn = ClearBarrier;
     hooks.clearItemOnReborn = ClearItem;
     hooks.restartChaser = RestartChaser;
-    hooks.startPageHighScore = On<PageHighScore>([](PageHighScore& c) { c.CallStart(); });
-    hooks.startPageOpenMysteryBox =
-        On<PageOpenMysteryBox>([](PageOpenMysteryBox& c) { c.CallStart(); });
-    hooks.startPageAchievement = On<PageAchievement>([](PageAchievement& c) { c.CallStart(); });
+    hooks.startPageHighScore = ResultPage<PageHighScore>();
+    hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
+    hooks.startPageAchievement = ResultPage<PageAchievement>();
     hooks.showInterstitial = ShowInterstitial;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "game/run/hero/CameraController.h"
@@ -38,6 +39,8 @@ engine::ClipRef RunIn() {
         .Key(0, kMenuAngle)
         .Key(0.6f, Vector3(14, 270, 0))
         .Key(1.3f, kRunAngle + Vector3(0, 360, 0));
+    // Half-way round the hero is startled and the run-in begins (the main page's operation).
+    clip->AddEvent(0.6f, "StartMainGame");
     return clip;
 }
 
@@ -59,7 +62,8 @@ void EquipCameraRig(engine::GameObject& camera) {
         .SetDefaultState("CameraMenu")
         .AddTransition("CameraMenu", "CameraRunIn", "TriPlay")
         .AddTransition("CameraRunIn", "CameraMenuRun")
-        .AddAnyStateTransition("CameraMenu", "TriMenu");
+        .AddAnyStateTransition("CameraMenu", "TriMenu")
+        .AddAnyStateTransition("CameraMenu", "TriReset");
     camera.AddComponent<engine::Animator>()->SetController(controller);
 
     auto* follow = camera.AddComponent<game::CameraController>();
@@ -70,8 +74,10 @@ void EquipCameraRig(engine::GameObject& camera) {
     // Bends that show the track winding and rolling away without tilting what is near: the bias
     // keeps the first 10 to 25 units straight, and 100 units ahead the track shifts at most
     // about 6 units sideways.
-    auto* kit = camera.AddComponent<engine::CurvedWorld>();
-    auto* curved = camera.AddComponent<game::CurvedController>();
+    // The bend sits on an object of its own: switched off, it hides that object, not the camera.
+    engine::GameObject* bend = camera.scene().CreateGameObject("CurvedWorld", &camera);
+    auto* kit = bend->AddComponent<engine::CurvedWorld>();
+    auto* curved = bend->AddComponent<game::CurvedController>();
     curved->myCurved = kit;
     curved->minXBend = -0.8f;
     curved->maxXBend = 0.8f;

@@ -18,10 +18,11 @@ namespace content {
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {
-    game::RegisterLayers();
-    engine::Scene::BuildScope scope(scene);
-    GameObject* hero = scene.CreateGameObject("001", parent);
+namespace {
+
+void FillHero(GameObject& root) {
+    engine::Scene& scene = root.scene();
+    GameObject* hero = &root;
     BuildHeroFigure(scene, hero);
 
     GameObject* collider = scene.CreateGameObject("myCollider", hero);
@@ -72,6 +73,17 @@ GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {
     shadow->colliderAllow = engine::LayerMask::Bit(terrain) | engine::LayerMask::Bit(barrier) |
                             engine::LayerMask::Bit(0);
 
+}
+
+}  // namespace
+
+engine::Prefab HeroPrefab() {
+    return {"001", FillHero};
+}
+
+GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {
+    game::RegisterLayers();
+    GameObject* hero = scene.Instantiate(HeroPrefab(), parent);
     game::Modules::mainCharacter = hero;
     return hero;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Prefab.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -13,5 +15,7 @@ namespace content {
 /// a HeroController bound to all of it. Stands 2.6 units tall with its feet at the origin; a roll
 /// halves the collider to 1.3. Also makes it `Modules::mainCharacter`.
 engine::GameObject* BuildHero(engine::Scene& scene, engine::GameObject* parent);
+/// Hero "001" as a template: what BuildHero places.
+engine::Prefab HeroPrefab();
 
 }  // namespace content

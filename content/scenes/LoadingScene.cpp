@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "content/scenes/Scenes.h"
 #include "content/track/SegmentTemplates.h"
@@ -16,6 +19,7 @@
 #include "game/state/LoadController.h"
 #include "game/state/Modules.h"
 #include "game/state/RunEffectPanel.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace content {
 
@@ -34,11 +38,12 @@ GameObject* Widget(engine::Scene& scene, const char* name, GameObject* parent, V
     return o;
 }
 
-engine::Text* Label(engine::Scene& scene, GameObject* parent, const char* text, Vector2 position,
-                    int size, const Color& color) {
+engine::Text* Label(engine::Scene& scene, GameObject* parent, const std::string& text, int language,
+                    Vector2 position, int size, const Color& color) {
     GameObject* o = Widget(scene, "Text", parent, {0.5f, 0.5f}, position, {440, size * 1.6f});
     auto* label = o->AddComponent<engine::Text>();
     label->SetText(text);
+    label->SetLanguage(game::AllLanguages::ShapingTag(language));
     label->SetFontSize(size);
     label->SetColor(color);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -88,8 +93,14 @@ void BuildLoadingScene(engine::Scene& scene) {
     GameObject* background =
         Widget(scene, "Background", canvasObject, {0.5f, 0.5f}, {0, 0}, {480, 800});
     background->AddComponent<engine::Image>()->SetColor(kNight);
-    Label(scene, canvasObject, "VARNOLT RUN", {0, 120}, 48, Color(1, 0.82f, 0.2f, 1));
-    Label(scene, canvasObject, "three lanes, no brakes", {0, 70}, 20, Color(0.75f, 0.8f, 0.95f, 1));
+    // The save is not loaded yet; the language is the one the start-up load is going to pick.
+    const int language = game::Modules::StartUpLanguage();
+    std::string title = game::AllLanguages::gameName;
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Label(scene, canvasObject, title, language, {0, 120}, 48, Color(1, 0.82f, 0.2f, 1));
+    Label(scene, canvasObject, game::AllLanguages::Text(game::AllLanguages::menuSlogan, language),
+          language, {0, 70}, 20, Color(0.75f, 0.8f, 0.95f, 1));
     GameObject* frame = Widget(scene, "BarFrame", canvasObject, {0.5f, 0.5f}, {0, -180}, {330, 26});
     frame->AddComponent<engine::Image>()->SetColor(Color(0.2f, 0.22f, 0.32f, 1));
     GameObject* bar = Widget(scene, "Bar", frame, {0.5f, 0.5f}, {0, 0}, {320, 18});

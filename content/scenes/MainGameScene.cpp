@@ -3,14 +3,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera/CameraRig.h"
+#include "content/chaser/ChaserBuilder.h"
 #include "content/data/TrackData.h"
-#include "content/hero/HeroBuilder.h"
+#include "content/hero/CharacterCatalogue.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkipGuide.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/IconArt.h"
+#include "content/ui/LanguageResources.h"
+#include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
@@ -26,6 +30,9 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/MessageSetting.h"
+#include "game/ui/PageKeys.h"
+#include "game/ui/PageMainGame.h"
 
 namespace content {
 
@@ -39,8 +46,14 @@ void StartUpLoader(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
     auto* load = loader->AddComponent<game::LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
-    resources->AddComponent<game::ListResourcesGame>();
+    auto* list = resources->AddComponent<game::ListResourcesGame>();
+    list->LoadGameResources();
+    list->UsePlaceholderArt();
+    list->iconHeadStart = IconArt::HeadStart();
+    list->iconScoreBooster = IconArt::ScoreBooster();
+    list->iconAvatarNull = IconArt::Avatar();
     resources->AddComponent<game::LoadListEnemy>();
+    FillLanguageResources(*resources->GetComponent<game::ListResourcesGame>());
     load->listResources = resources;
 }
 
@@ -137,11 +150,27 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     look->backdrop = backdrop;
     look->Apply(0);
 
-    GameObject* hero = BuildHero(scene, nullptr);
+    BuildCharacterCatalogue(scene);
+    auto* page = camera->AddComponent<game::PageMainGame>();
+    page->parentCam = camera;
+    // The menu camera stands in front of the hero, who already faces it.
+    page->angleHeroMenu = Vector3(0, 0, 0);
+    page->panelFakeCity = city;
+    page->enemyLeft = ChaserPrefab();
+    // The chaser idles beside the hero at the menu and the police car waits behind it.
+    page->pointStartEnemyLeft = Vector3(2.4f, 0, -1.2f);
+    page->policeCar = PoliceCarPrefab();
+    page->pointPoliceCar = Vector3(-4.5f, 0, -8);
+    camera->AddComponent<game::PageKeys>()->page = page;
+    BuildMainPage(scene, *page);
+    if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
+        setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
+
     auto* stats = scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
     stats->track = track;
-    if (options.autoplay && hero)
-        stats->player = hero->AddComponent<game::AutoPlayer>();
+    if (options.autoplay) {
+        stats->player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
+    }
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -25,6 +26,8 @@ struct AppOptions {
     int windowWidth = 480;  ///< window size in pixels (portrait by default)
     int windowHeight = 800;
     bool fullscreen = false;
+    /// Frames per second a window holds to from its first frame (vsync too, where offered).
+    int frameRate = 60;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
     std::optional<std::filesystem::path> screenshot;
 };
@@ -53,6 +56,21 @@ public:
     /// Ends the loop after the current frame.
     void Quit() { quit_ = true; }
 
+    /// Whether a web address may be handed to the system browser: http or https, a host, and
+    /// no spaces or control characters.
+    static bool IsWebAddress(std::string_view url);
+    /// Opens a web page in the system browser. The address goes to the opener as one argument
+    /// (never through a shell); false when it is not a web address or the opener cannot start.
+    static bool OpenURL(std::string_view url, const std::string& opener = "xdg-open");
+    /// Asks the running program to end after the current frame (the game's quit button).
+    static void RequestQuit();
+    static bool quitRequestedByGame();
+    /// Called before every frame's scene work, after the platform's input is read, with the
+    /// unscaled seconds since launch that frame reaches (input scripts feed Input from it).
+    void SetBeforeFrame(std::function<void(double seconds)> hook) { beforeFrame_ = std::move(hook); }
+    /// Called once when the loop ends, however it ends (state dumps).
+    void SetAtExit(std::function<void()> hook) { atExit_ = std::move(hook); }
+
     /// Adds a key to the summary line printed when the run ends.
     void AddSummary(std::string key, std::function<std::string()> value);
     /// "frames=N seconds=S" and every added key, space separated.
@@ -76,6 +94,9 @@ private:
     std::int64_t frames_ = 0;
     bool quit_ = false;
     std::vector<std::pair<std::string, std::function<std::string()>>> summary_;
+    std::function<void(double)> beforeFrame_;
+    std::function<void()> atExit_;
+    SteadyClock launchClock_;  // seconds since the program started
 };
 
 }  // namespace engine

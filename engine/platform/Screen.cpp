@@ -1,12 +1,15 @@
 #include "engine/platform/Screen.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Clock.h"
+#include "engine/platform/FrameLimiter.h"
+
 namespace engine {
 namespace {
-
-using SteadyTime = std::chrono::steady_clock::time_point;
 
 struct State {
     int width = 480;
@@ -14,8 +17,9 @@ struct State {
     int targetFrameRate = -1;
     bool vsync = true;
     bool fullscreen = false;
-    int sleepTimeout = -1;
-    SteadyTime nextFrame{};
+    int sleepTimeout = Screen::kNeverSleep;
+    FrameLimiter limiter;
+    SteadyClock clock;
     std::function<void(bool)> vsyncHook;
     std::function<void(bool)> fullscreenHook;
 };
@@ -66,23 +70,21 @@ int Screen::sleepTimeout() {
 }
 void Screen::SetSleepTimeout(int seconds) {
     state().sleepTimeout = seconds;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    if (seconds == kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Screen::WaitForNextFrame() {
     State& s = state();
-    const auto now = std::chrono::steady_clock::now();
-    if (s.targetFrameRate <= 0) {
-        s.nextFrame = now;
-        return;
-    }
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / s.targetFrameRate));
-    // After a long stall start afresh instead of racing to catch up.
-    if (s.nextFrame + period < now)
-        s.nextFrame = now;
-    else
-        s.nextFrame += period;
-    std::this_thread::sleep_until(s.nextFrame);
+    s.limiter.SetRate(s.targetFrameRate);
+    const double now = s.clock.Now();
+    const double deadline = s.limiter.NextDeadline(now);
+    if (deadline > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
 }
 
 void Screen::SetWindowHooks(std::function<void(bool)> vsync, std::function<void(bool)> fullscreen) {

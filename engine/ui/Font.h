@@ -22,7 +22,8 @@ struct FontMetrics {
 /// `Font::Find` (family, through fontconfig) or `Font::Load` (a file).
 class Font {
 public:
-    /// The font of a family; a missing family logs one line and gives the nearest installed one.
+    /// The font of a family, or of one style of it ("DejaVu Sans:Bold"); a missing family or
+    /// style logs one line and gives the nearest installed one.
     static std::shared_ptr<Font> Find(std::string_view family);
     /// A font file; a file that cannot be read logs one line and gives the default font.
     static std::shared_ptr<Font> Load(std::string_view path, int faceIndex = 0);

@@ -54,9 +54,15 @@ bool FontLibrary::Match(std::string_view family, std::string& path, int& index, 
     FcConfig* config = FcConfigGetCurrent();
     if (!config)
         return false;
-    const std::string name(family);
+    // "Family:Style" asks for one face of the family ("DejaVu Sans:Bold").
+    const std::size_t colon = family.find(':');
+    const std::string name(family.substr(0, colon));
+    const std::string style(colon == std::string_view::npos ? std::string_view()
+                                                            : family.substr(colon + 1));
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    if (!style.empty())
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -64,18 +70,21 @@ bool FontLibrary::Match(std::string_view family, std::string& path, int& index, 
     FcPatternDestroy(pattern);
     if (!match)
         return false;
+    auto hasValue = [match](const char* object, const std::string& wanted) {
+        FcChar8* got = nullptr;
+        for (int i = 0; FcPatternGetString(match, object, i, &got) == FcResultMatch; ++i) {
+            if (strcasecmp(reinterpret_cast<const char*>(got), wanted.c_str()) == 0)
+                return true;
+        }
+        return false;
+    };
     FcChar8* file = nullptr;
     bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
     if (ok) {
         path = reinterpret_cast<const char*>(file);
         index = 0;
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        exact = false;
-        FcChar8* got = nullptr;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch; ++i) {
-            if (strcasecmp(reinterpret_cast<const char*>(got), name.c_str()) == 0)
-                exact = true;
-        }
+        exact = hasValue(FC_FAMILY, name) && (style.empty() || hasValue(FC_STYLE, style));
     }
     FcPatternDestroy(match);
     return ok;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 namespace {
@@ -93,14 +94,17 @@ void Modules::ResetGame() {
         Hide(*panel);
     }
 
-    if (GuideActive() && panelGameGuide) {
+    // The guide restarts whether or not its panel is bound (a run started before the HUD exists
+    // must not carry an old step into the next one).
+    if (GuideActive())
         stepGuide = 0;
+    if (GuideActive() && panelGameGuide) {
         for (engine::Transform* child : panelGameGuide->transform().children()) {
             child->gameObject().SetActive(true);
         }
         if (GameObject* guide = ChildNamed(*panelGameGuide, "TextGuide")) {
             if (auto* text = guide->GetComponent<engine::Text>())
-                text->SetText("Swipe left");
+                text->SetText(AllLanguages::Text(AllLanguages::playSwipeLeft, indexLanguage));
         }
         if (GameObject* arrow = ChildNamed(*panelGameGuide, "ArrowGuide")) {
             arrow->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
@@ -302,5 +306,7 @@ void Modules::UpdateIndexRunTerrain() {
 // Missions and challenges fill these two with their own rules.
 void Modules::ResetMissions() {}
 void Modules::ResetChallenge() {}
+void Modules::UpdateValueMissions() {}
+void Modules::UpdateValueChallenge() {}
 
 }  // namespace game

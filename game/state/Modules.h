@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Sprite.h"
@@ -212,7 +213,8 @@ public:
     static inline engine::Ref<engine::Text> textScorePlay;
     static inline engine::Ref<engine::Text> textXPointPlay;
     static inline engine::Ref<engine::Text> textHighScore;
-    static inline engine::Ref<engine::GameObject> panelEffectAddPoint;
+    /// Template of the "+N" pop-up, with a child text "TextXPoint".
+    static inline engine::Prefab panelEffectAddPoint;
     static inline engine::Ref<engine::GameObject> panelHighScoreNow;
     static inline engine::Ref<engine::GameObject> panelViewEnemy;
     static inline engine::Ref<engine::GameObject> panelGameGuide;
@@ -284,6 +286,28 @@ public:
     static inline std::vector<engine::Ref<engine::GameObject>> listHeroUse;
     static inline std::vector<engine::Ref<engine::GameObject>> listSkisUse;
     static inline engine::Ref<engine::Text> textDebug;
+
+    /// Attaches a copy of itemAdd to the bone its placement record for codeBody names, under
+    /// tran, named nameItem; none when the template has no record for that body or the bone is
+    /// missing.
+    static engine::Ref<engine::GameObject> SetModelUseItem(engine::Transform& tran,
+                                                           const std::string& codeBody,
+                                                           const engine::Prefab& itemAdd,
+                                                           const std::string& nameItem,
+                                                           bool autoScale);
+    /// Destroys the first descendant of tran named nameItem, if any.
+    static void RemoveModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    /// Hides the first descendant of tran named nameItem and returns it (none if absent).
+    static engine::Ref<engine::GameObject> HideModelUseItem(engine::Transform& tran,
+                                                            std::string_view nameItem);
+    /// The "+N" pop-up: a copy of panelEffectAddPoint at location under parent, destroyed after
+    /// timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, const engine::Vector3& location,
+                                        engine::GameObject* parent, float timeDestroy);
+    /// Swipe thresholds from the sensitivity setting (the main page applies them).
+    static void UpdateValueSensitivity();
+    /// 2 × (50 − sensitivity) ÷ 10, to the nearest integer: what the thresholds grow by.
+    static int SensitivityOffset(int sensitivity);
 
     /// Calls into the subsystems above the game state; installed by the game's wiring.
     static inline ModulesHooks hooks;
@@ -359,10 +383,17 @@ public:
     static void ResetMissions();
     /// Letter lists and reward of the challenge in progress (filled by the challenges code).
     static void ResetChallenge();
+    /// The mission and challenge panels' texts (filled by the missions and challenges code).
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
     /// Interstitial pacing: every timeShowInterstitial-th end of a run shows one.
     static void CheckShowAds();
     /// Stores the track's resume point.
     static void UpdateIndexRunTerrain();
+    /// The language the start-up load picks, without changing or saving anything: the device's
+    /// while detection is pending and it is supported, else the stored code's (index 0 for a
+    /// code not in the table). `detected` tells which of the two it was.
+    static int StartUpLanguage(bool* detected = nullptr);
 
 private:
     static void LoadLanguage();

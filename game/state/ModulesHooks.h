@@ -39,6 +39,8 @@ struct ModulesHooks {
 
     /// `ADSController.ShowInterstitial` on the ads manager.
     std::function<void()> showInterstitial;
+    /// Applies a swipe-threshold offset (reference pixels) to the main page.
+    std::function<void(int offset)> updateValueSensitivity;
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
 };

@@ -284,29 +284,32 @@ void Modules::LoadSettings() {
     coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 }
 
-void Modules::LoadLanguage() {
-    autoCheckLang = LoadInt("SaveCheckLanguage", "1");
-    bool detected = false;
-    if (autoCheckLang == 1) {
+int Modules::StartUpLanguage(bool* detected) {
+    if (detected)
+        *detected = false;
+    if (LoadInt("SaveCheckLanguage", "1") == 1) {
         const std::string code = CountryCodes::ToCountryCode(engine::Device::SystemLanguage());
         const int index = AllLanguages::IndexOfCode(code);
         if (AllLanguages::IsSupported(index)) {
-            indexLanguage = index;
-            autoCheckLang = 0;
-            SaveCheckLanguage();
-            SaveSettingValue();
-            detected = true;
+            if (detected)
+                *detected = true;
+            return index;
         }
     }
-    if (!detected) {
-        const int index = AllLanguages::IndexOfCode(Load("SaveSetLanguage", "EN"));
-        const int chosen = index >= 0 ? index : 0;
-        if (chosen < AllLanguages::Count() && AllLanguages::IsSupported(chosen)) {
-            indexLanguage = chosen;
-        }
+    const int index = AllLanguages::IndexOfCode(Load("SaveSetLanguage", "EN"));
+    const int chosen = index >= 0 ? index : 0;
+    return AllLanguages::IsSupported(chosen) ? chosen : 0;
+}
+
+void Modules::LoadLanguage() {
+    autoCheckLang = LoadInt("SaveCheckLanguage", "1");
+    bool detected = false;
+    indexLanguage = StartUpLanguage(&detected);
+    if (detected) {
+        autoCheckLang = 0;
+        SaveCheckLanguage();
+        SaveSettingValue();
     }
-    if (indexLanguage < 0)
-        indexLanguage = 0;
     if (fbName == "Null")
         fbName = AllLanguages::Text(AllLanguages::topNoName, indexLanguage);
 }

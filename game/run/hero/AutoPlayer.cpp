@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/state/Modules.h"
@@ -111,37 +110,33 @@ AutoPlayer::LaneView AutoPlayer::ReadLane(int lane, float y, float from) const {
     return view;
 }
 
-void AutoPlayer::Start() {
-    ResetRun();
+namespace {
+
+// The main page sits on the main camera and answers to its operations by name.
+void AskMainPage(std::string_view operation) {
+    if (engine::GameObject* camera = engine::GameObject::Find("MainCamera"))
+        camera->SendMessage(operation);
 }
 
-void AutoPlayer::ResetRun() {
-    Modules::ResetGame();
-    if (HeroController::hooks.resetTerrain)
-        HeroController::hooks.resetTerrain();
-    if (engine::GameObject* cameraObject = engine::GameObject::Find("MainCamera")) {
-        if (auto* camera = cameraObject->GetComponent<CameraController>())
-            camera->CallStart();
-        if (auto* animator = cameraObject->GetComponent<engine::Animator>()) {
-            animator->SetEnabled(true);
-            animator->Play("CameraMenu");
-        }
-    }
-    if (HeroController* hero = Hero())
-        hero->CallAniMenu(hero->aniActionMenu, 1, true);
+}  // namespace
+
+void AutoPlayer::Start() {
     phase_ = Phase::menu;
     timer_ = menuWait;
 }
 
 void AutoPlayer::TapToPlay() {
-    Modules::PlayAudioClipFree(Modules::audioPoStart, false);
-    if (engine::GameObject* cameraObject = engine::GameObject::Find("MainCamera")) {
-        if (auto* animator = cameraObject->GetComponent<engine::Animator>())
-            animator->SetTrigger("TriPlay");
-    }
-    Modules::statusGame = StatusGame::start;
-    HeroController* hero = Hero();
-    timer_ = hero ? hero->CallAniMenu(hero->aniOhNoMenu, 1, false) : 0;
+    // The page's own path for a run started from elsewhere: the tap flag, then its check.
+    Modules::autoTapPlay = true;
+    AskMainPage("CheckTapNow");
+    phase_ = Phase::runIn;
+}
+
+void AutoPlayer::PlayAgain() {
+    // What a result page's play button does.
+    Modules::autoTapPlay = true;
+    AskMainPage("ResetGame");
+    AskMainPage("CheckTapNow");
     phase_ = Phase::runIn;
 }
 
@@ -150,27 +145,22 @@ void AutoPlayer::Update() {
     HeroController* hero = Hero();
     switch (phase_) {
         case Phase::menu:
+            if (Modules::statusGame != StatusGame::menu) {
+                phase_ = Phase::runIn;  // a run started without us: join it
+                return;
+            }
             if ((timer_ -= dt) <= 0)
                 TapToPlay();
             return;
         case Phase::runIn:
-            if ((timer_ -= dt) > 0)
+            if (Modules::statusGame != StatusGame::play)
                 return;
-            Modules::statusGame = StatusGame::play;
             ++countRuns;
-            if (hero) {
-                hero->SetupShowMenu(0);
-                hero->ReStart();
-                if (Modules::GuideActive()) {
-                    hero->SetAllowHoverbike(false);
-                    Modules::distanceEnemy = 2;
-                }
-            }
             phase_ = Phase::play;
             guideTimer_ = guideInterval;
             return;
         case Phase::play:
-            if (Modules::statusGame == StatusGame::over) {
+            if (Modules::statusGame == StatusGame::over || Modules::statusGame == StatusGame::menu) {
                 phase_ = Phase::over;
                 timer_ = overWait;
                 return;
@@ -180,7 +170,7 @@ void AutoPlayer::Update() {
             return;
         case Phase::over:
             if ((timer_ -= dt) <= 0)
-                ResetRun();
+                PlayAgain();
             return;
     }
 }

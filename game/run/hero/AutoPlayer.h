@@ -12,8 +12,8 @@ namespace game {
 
 class HeroController;
 
-/// A built-in player for demos, soak runs and benchmarks. It starts a run the way the main page
-/// does (reset, tap, run-in, play), then steers with the hero's own swipe and double-tap
+/// A built-in player for demos, soak runs and benchmarks. It starts each run through the main
+/// page (the tap flag and its check; after a run its reset first), then steers with the hero's own swipe and double-tap
 /// operations only, reading the track ahead with ray casts: it jumps low barriers, rolls under
 /// high ones and changes to a free lane in front of full blocks. On the first run it follows the
 /// guide's steps. After a run ends it starts the next one.
@@ -53,10 +53,10 @@ public:
     /// Whether an obstacle stands in the lane right beside the hero.
     bool LaneOccupied(int lane, float y) const;
 
-    /// The main page's reset: run state, track, camera, hero on the menu.
-    void ResetRun();
-    /// The tap on the play area.
+    /// Starts a run from the menu through the main page's tap check.
     void TapToPlay();
+    /// After a run: the main page's reset and tap, as a result page's play button does them.
+    void PlayAgain();
 
     void Start() override;
     void Update() override;

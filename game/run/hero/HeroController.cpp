@@ -13,10 +13,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/state/Modules.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 
@@ -142,9 +144,9 @@ bool HeroController::MoveSide(bool left, bool checkMoreMove) {
     if (atEdge && (Modules::GuideActive() || Modules::useBonus || Flying()))
         return false;
     if (left)
-        GuideStep(0, "Swipe right", 180.0f);
+        GuideStep(0, AllLanguages::playSwipeRight, 180.0f);
     else
-        GuideStep(1, "Swipe up", 270.0f);
+        GuideStep(1, AllLanguages::playSwipeUp, 270.0f);
     Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
     MoveHero(left);
     if ((!doneJumpHero && !Flying()) || checkFalling)
@@ -261,7 +263,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
             addMoreMove = 3;
         return;
     }
-    GuideStep(2, "Swipe down", 90.0f);
+    GuideStep(2, AllLanguages::playSwipeDown, 90.0f);
     Modules::PlayAudioClipFree(Modules::audioSwipeUp, false);
     JumpHero();
     PlayJumpClip();
@@ -420,7 +422,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
             addMoreMove = 4;
         return;
     }
-    GuideStep(3, "Double tap to ride the hoverboard", std::nullopt);
+    GuideStep(3, AllLanguages::playUseHoverboard, std::nullopt);
     Modules::PlayAudioClipFree(Modules::audioSwipeDown, false);
     SetRigibodyNormal();
     AddForceHero(20);
@@ -540,14 +542,11 @@ void HeroController::ReturnRunBasic() {
 }
 
 void HeroController::SetReturnRunBasic(bool autoReturn) {
-    // A roll that ends on the ground goes back to running; without this its clip type (one of
-    // the types that wait for a landing) would hold the last roll pose until the next contact.
-    const bool rollEnded = isDown;
     if (ResetDown(true, true))
         return;
     if (overBonusRoad)
         return;
-    if (autoReturn && !rollEnded && !CheckAniAllowReturnRun())
+    if (autoReturn && !CheckAniAllowReturnRun())
         return;
     if (mesAniRunNow == TypeAniRun::callSkis) {
         if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet)
@@ -583,17 +582,21 @@ void HeroController::UseSkis() {
     if (Modules::GuideActive() && Modules::stepGuide == 4) {
         Modules::stepGuide = 5;
         if (Modules::totalHeadStart < 1) {
-            GuideStep(5, "Now run!", std::nullopt);
+            GuideStep(5, AllLanguages::playBeginMove, std::nullopt);
             Modules::gameGuide = "NO";
             Modules::SaveGameGuide();
             Invoke("RemoveGuide", 1, [this] { RemoveGuide(); });
         } else {
             SetAllowHoverbike(true);
-            GuideStep(5, "Double tap again for the hoverbike", std::nullopt);
+            GuideStep(5, AllLanguages::playUseHoverbike, std::nullopt);
             if (Modules::panelGameGuide) {
                 if (engine::GameObject* icon =
-                        Modules::GetChildObject(Modules::panelGameGuide.get(), "IconItemBuy"))
+                        Modules::GetChildObject(Modules::panelGameGuide.get(), "IconItemBuy")) {
+                    // The reset switched its picture off; showing the object alone leaves it blank.
                     icon->SetActive(true);
+                    if (auto* image = icon->GetComponent<engine::Image>())
+                        image->SetEnabled(true);
+                }
             }
         }
     }
@@ -666,11 +669,7 @@ void HeroController::SetupShowMenu(int indexValue) {
 }
 
 float HeroController::CallAniMenu(const Clip& clip, float speedAni, bool loopAni) {
-    if (!aniHero || !clip || speedAni == 0)
-        return 0;
-    engine::AnimationState* state = aniHero->GetState(clip->name());
-    if (!state)
-        state = aniHero->AddClip(clip);
+    engine::AnimationState* state = aniHero && speedAni != 0 ? aniHero->StateOf(clip) : nullptr;
     if (!state)
         return 0;
     state->speed = speedAni;

@@ -213,7 +213,8 @@ private:
     bool CheckAniAllowSkis() const;
 
     bool MoveSide(bool left, bool checkMoreMove);
-    void GuideStep(int fromStep, const char* text, std::optional<float> arrowAngle);
+    void GuideStep(int fromStep, const std::vector<std::string>& text,
+                   std::optional<float> arrowAngle);
     void PlayRunClip();
     void PlaySideClip(bool left);
     void PlayJumpClip();

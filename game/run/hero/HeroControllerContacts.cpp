@@ -68,11 +68,12 @@ void HeroController::UpdateFarEnemy() {}
 void HeroController::CheckCeintBlock() {}
 void HeroController::SetDownBonusRoad(int) {}
 void HeroController::SetPanelShowItem(TypeItems, const engine::Sprite*) {}
-engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transform&,
-                                                                const std::string&,
-                                                                const engine::Prefab&,
-                                                                const std::string&, bool) {
-    return {};
+engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transform& tran,
+                                                                const std::string& body,
+                                                                const engine::Prefab& itemAdd,
+                                                                const std::string& nameItem,
+                                                                bool autoScale) {
+    return Modules::SetModelUseItem(tran, body, itemAdd, nameItem, autoScale);
 }
 void HeroController::SetAllowHoverbike(bool valueSet) {
     Modules::allowUseHoverbike = valueSet;

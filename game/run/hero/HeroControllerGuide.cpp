@@ -3,12 +3,14 @@
 #include "engine/ui/Text.h"
 #include "game/run/hero/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 
 using engine::Vector3;
 
-void HeroController::GuideStep(int fromStep, const char* text, std::optional<float> arrowAngle) {
+void HeroController::GuideStep(int fromStep, const std::vector<std::string>& text,
+                               std::optional<float> arrowAngle) {
     if (!Modules::GuideActive())
         return;
     // The board's step has been advanced by UseSkis itself; every other step advances here.
@@ -22,7 +24,7 @@ void HeroController::GuideStep(int fromStep, const char* text, std::optional<flo
     engine::GameObject* panel = Modules::panelGameGuide.get();
     if (engine::GameObject* label = Modules::GetChildObject(panel, "TextGuide")) {
         if (auto* guideText = label->GetComponent<engine::Text>())
-            guideText->SetText(text);
+            guideText->SetText(AllLanguages::Text(text, Modules::indexLanguage));
     }
     if (engine::GameObject* arrow = Modules::GetChildObject(panel, "ArrowGuide")) {
         if (arrowAngle)

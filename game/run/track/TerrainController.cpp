@@ -15,16 +15,13 @@
 #include "game/run/track/CreatePoolTerrains.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/state/Modules.h"
+#include "game/ui/languages/AllLanguages.h"
 
 namespace game {
 
 namespace {
 
 using engine::GameObject;
-
-// Text shown when the player passes the own best with no rival listed; the localisation tables
-// have no entry for it yet.
-constexpr const char* kPlayHighScore = "NEW BEST!";
 
 std::vector<std::string> SplitCodes(const std::string& text) {
     std::vector<std::string> out;
@@ -165,6 +162,27 @@ int TerrainController::FindInstance(const std::vector<ObjectRef>& instances, int
     return -1;
 }
 
+bool TerrainController::OnTrack(const ObjectRef& instance) const {
+    return std::find(listShowTerrain.begin(), listShowTerrain.end(), instance) !=
+           listShowTerrain.end();
+}
+
+int TerrainController::FreeInstance(const std::vector<ObjectRef>& instances,
+                                    const std::string& code) const {
+    int any = -1;
+    for (int i = 0; i < static_cast<int>(instances.size()); ++i) {
+        const ObjectRef& candidate = instances[static_cast<std::size_t>(i)];
+        const TerrainInformation* info = Info(candidate);
+        if (!info || OnTrack(candidate) || candidate->activeSelf())
+            continue;
+        if (info->codeTerrain == code)
+            return i;
+        if (any < 0)
+            any = i;
+    }
+    return any;
+}
+
 void TerrainController::AddNewTerrain(bool handleSafe) {
     const auto* instances = SceneInstances(indexScenesNow);
     if (!instances || instances->empty())
@@ -195,10 +213,14 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
                 k = found;
         }
     }
+    // An instance already on the track cannot be placed twice: a free one of the same code takes
+    // its turn (else any free one), so the track never runs short of segments.
+    if (OnTrack((*instances)[static_cast<std::size_t>(k)])) {
+        k = FreeInstance(*instances, Info((*instances)[static_cast<std::size_t>(k)])->codeTerrain);
+        if (k < 0)
+            return;
+    }
     const ObjectRef& chosen = (*instances)[static_cast<std::size_t>(k)];
-    // An instance already on the track cannot be placed twice; keep the invariant.
-    if (std::find(listShowTerrain.begin(), listShowTerrain.end(), chosen) != listShowTerrain.end())
-        return;
     TerrainInformation* info = Info(chosen);
     float z = pointCodeTerrain;
     if (!listShowTerrain.empty()) {
@@ -462,7 +484,8 @@ void TerrainController::UpdateRivalPanel() {
     auto& scores = Modules::fbHighScore;
     auto& avatars = Modules::fbAvatarEnemy;
     if (scores.empty()) {
-        CreateEffectAvatar(sprite, kPlayHighScore);
+        CreateEffectAvatar(sprite,
+                           AllLanguages::Text(AllLanguages::playHighScore, Modules::indexLanguage));
         panel->SetActive(false);
         return;
     }

@@ -40,6 +40,16 @@ TEST_F(TextLayoutTest, FontsOfTheGameAreInstalled) {
     EXPECT_EQ(cjk->family(), "WenQuanYi Micro Hei");
 }
 
+TEST_F(TextLayoutTest, AStyleAfterTheFamilyPicksThatFace) {
+    const auto bold = Font::Find("DejaVu Sans:Bold");
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->family(), "DejaVu Sans");
+    EXPECT_NE(bold->path(), latin->path());
+    EXPECT_NE(bold->path().find("Bold"), std::string::npos) << bold->path();
+    // Bold strokes are wider, so the same word runs longer.
+    EXPECT_GT(Lay("Wide words", bold).preferredWidth, Lay("Wide words", latin).preferredWidth);
+}
+
 TEST_F(TextLayoutTest, ArabicReadsRightToLeftAndJoins) {
     const auto r = Lay("عربى", latin);
     ASSERT_EQ(r.glyphs.size(), 4u);

@@ -318,6 +318,23 @@ TEST_F(LoadDataSaveTest, StoredLanguageCodeSelectsItsIndexOrTheFirst) {
     }
 }
 
+TEST_F(LoadDataSaveTest, LoadingScreenLanguageIsTheOneTheLoadPicksAndNothingIsSaved) {
+    // A first launch on a Japanese device: the loading screen reads the same choice ahead.
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    bool detected = false;
+    EXPECT_EQ(Modules::StartUpLanguage(&detected), 7);
+    EXPECT_TRUE(detected);
+    EXPECT_EQ(Stored("SaveCheckLanguage"), "");
+    EXPECT_EQ(Stored("SaveSetLanguage"), "");
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::indexLanguage, 7);
+
+    // Once detection is done the stored code rules, whatever the device says now.
+    setenv("LANG", "ko_KR.UTF-8", 1);
+    EXPECT_EQ(Modules::StartUpLanguage(&detected), 7);
+    EXPECT_FALSE(detected);
+}
+
 TEST_F(LoadDataSaveTest, OnlineNamesLoseTheirSpaces) {
     prefs->SetString("NetworkNamePlay", "Big Zed");
     prefs->SetString("NetworkNamePlaymh",

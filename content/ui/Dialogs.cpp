@@ -1,0 +1,81 @@
+#include "content/ui/LanguageList.h"
+#include "content/ui/MainPage.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MessageListLanguage.h"
+#include "game/ui/MessageSetting.h"
+#include "game/ui/PageMainGame.h"
+#include "game/ui/UiPlaceholder.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using game::PageMainGame;
+
+// A dialog still to be built: it exists, hidden, under its component's name.
+GameObject* Placeholder(GameObject* parent, const char* component) {
+    GameObject* dialog = ui::Dialog(parent, component, {400, 300});
+    dialog->AddComponent<game::UiPlaceholder>(component);
+    return dialog;
+}
+
+}  // namespace
+
+void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
+    GameObject* canvas = scene.CreateGameObject("CanvasDialogs");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    canvas->AddComponent<engine::RectTransform>();
+
+    page.mesSetting = BuildSettingsDialog(*canvas);
+    struct Entry {
+        PageMainGame::ObjectRef PageMainGame::*field;
+        const char* component;
+    };
+    const Entry entries[] = {
+        {&PageMainGame::mesPauseGame, "MessagePauseGame"},
+        {&PageMainGame::mesCountTime, "MessageTimeCount"},
+        {&PageMainGame::mesSaveMeBox, "MessageSaveMe"},
+        {&PageMainGame::mesNotEnoughKey, "MessageNotEnoughKey"},
+        {&PageMainGame::getSkisBox, "CooldownSkis"},
+        {&PageMainGame::getKeysBox, "CooldownKey"},
+        {&PageMainGame::missionsBox, "MissionsController"},
+        {&PageMainGame::challengeBox, "ChallengeController"},
+        {&PageMainGame::rateBox, "MessageRate"},
+        {&PageMainGame::shareFBBox, "MessageShareFB"},
+        {&PageMainGame::inviteFBBox, "MessageInviteFB"},
+        {&PageMainGame::networkBox, "MessageNetwork"},
+        {&PageMainGame::roomBox, "MessageRoom"},
+        {&PageMainGame::bonusFirstBox, "MessageBonusFirst"},
+        {&PageMainGame::findOpponentsBox, "MessageFindOpponent"},
+        {&PageMainGame::resultOnlineBox, "MessageResultOnline"},
+    };
+    for (const Entry& entry : entries)
+        page.*(entry.field) = Placeholder(canvas, entry.component);
+    page.listLanguageBox = BuildLanguageListDialog(*canvas);
+    if (auto* list = page.listLanguageBox->GetComponent<game::MessageListLanguage>()) {
+        list->settingBox = page.mesSetting;
+        list->pauseBox = page.mesPauseGame;
+    }
+    if (auto* setting = page.mesSetting->GetComponent<game::MessageSetting>())
+        setting->listLanguages = page.listLanguageBox;
+
+    // The first-run bonus dialog's labels, localised by the page.
+    GameObject* bonus = page.bonusFirstBox.get();
+    page.textTitleBonusFirst = ui::Label(bonus, "TextTitle", {0, 110}, {380, 50}, 30, ui::kGold);
+    page.textContentBonusFirst = ui::Label(bonus, "TextContent", {0, 10}, {360, 120}, 20, ui::kInk);
+    page.textContentBonusFirst->SetWrap(true);
+    page.textButtonBonusFirst = ui::Label(bonus, "TextButton", {0, -100}, {200, 44}, 24, ui::kInk);
+    // The quick-match dialog's labels.
+    GameObject* find = page.findOpponentsBox.get();
+    page.textFindOpponents = ui::Label(find, "TextTitle", {0, 110}, {380, 50}, 28, ui::kGold);
+    page.textButApply = ui::Label(find, "TextApply", {-90, -100}, {160, 44}, 22, ui::kInk);
+    page.textButCancel = ui::Label(find, "TextCancel", {90, -100}, {160, 44}, 22, ui::kInk);
+}
+
+}  // namespace content

@@ -1,0 +1,150 @@
+#include <memory>
+
+#include "content/ui/IconArt.h"
+#include "content/ui/MainPage.h"
+#include "content/ui/UiKit.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PageMainGame.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using game::PageMainGame;
+
+const Color kPlayBlue{0.16f, 0.55f, 0.95f, 1};
+const Color kSettingGrey{0.3f, 0.36f, 0.5f, 1};
+const Color kMenuGreen{0.2f, 0.72f, 0.4f, 1};
+const Color kMenuOrange{0.95f, 0.55f, 0.15f, 1};
+const Color kMenuPurple{0.58f, 0.35f, 0.9f, 1};
+const Color kMenuRed{0.9f, 0.3f, 0.35f, 1};
+
+// Calls an operation of the page if it still exists.
+std::function<void()> On(PageMainGame& page, void (PageMainGame::*op)()) {
+    return [ref = engine::Ref<PageMainGame>(&page), op] {
+        if (ref)
+            (ref.get()->*op)();
+    };
+}
+
+// "Tap to play" breathes so the player sees where to start.
+void Pulse(GameObject& label) {
+    auto clip = std::make_shared<engine::AnimationClip>("Pulse");
+    clip->Scale("")
+        .Key(0, Vector3(1, 1, 1))
+        .Key(0.55f, Vector3(1.12f, 1.12f, 1))
+        .Key(1.1f, Vector3(1, 1, 1));
+    auto* player = label.AddComponent<engine::Animation>();
+    player->AddClip(clip)->wrapMode = engine::WrapMode::loop;
+    player->playAutomatically = true;
+    player->Play("Pulse");
+}
+
+// A counter pill on the top bar: icon, number and a "+" for more.
+struct Counter {
+    GameObject* pill;
+    engine::Text* number;
+};
+Counter MakeCounter(GameObject* parent, const char* name, Vector2 at, const engine::Sprite& icon,
+                    std::function<void()> more, bool moreBuilt) {
+    GameObject* pill = ui::Widget(parent, name, at, {190, 50});
+    auto* ground = pill->AddComponent<engine::Image>();
+    ground->SetColor(Color(0.05f, 0.07f, 0.16f, 0.7f));
+    ground->raycastTarget = false;
+    ui::Picture(pill, "Icon", {-68, 0}, {44, 44}, icon);
+    engine::Text* number = ui::Label(pill, "Number", {2, 0}, {96, 44}, 28, ui::kInk);
+    ui::MakeRoundButton(pill, "ButtonMore", {72, 0}, 40, IconArt::Plus(), kMenuGreen,
+                        std::move(more), moreBuilt);
+    return {pill, number};
+}
+
+struct IconSpot {
+    const char* name;
+    Vector2 at;
+    engine::Sprite (*icon)();
+    Color ground;
+    void (PageMainGame::*op)();
+    PageMainGame::TextRef PageMainGame::*caption;
+};
+
+}  // namespace
+
+GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
+    GameObject* menu = ui::Fill(&canvas, "ContainUIMenu");
+    // The play area: a press anywhere no other control takes starts the run.
+    GameObject* area = ui::Fill(menu, "PlayArea");
+    area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+    area->AddComponent<engine::Button>()->onClick.AddListener(
+        [ref = engine::Ref<PageMainGame>(&page)] {
+            if (ref)
+                ref->ClickPlayGame(true);
+        });
+
+    const Counter boards = MakeCounter(menu, "CounterSkis", {-122, 362}, IconArt::Board(),
+                                       On(page, &PageMainGame::ButtonSkisMenuClick), false);
+    const Counter keys = MakeCounter(menu, "CounterKey", {122, 362}, IconArt::Key(),
+                                     On(page, &PageMainGame::ButtonKeyMenuClick), false);
+    page.parentSkis = boards.pill;
+    page.parentKey = keys.pill;
+    page.textTotalSkis = page.textSkis = boards.number;
+    page.textTotalKeys = page.textKey = keys.number;
+
+    engine::Text* title = ui::Label(menu, "Title", {0, 262}, {460, 80}, 58, ui::kGold);
+    title->SetText("VARNOLT RUN");
+    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -212}, {440, 60}, 38, ui::kInk);
+    Pulse(tap->gameObject());
+    page.textTapToPlay = tap;
+    page.textNoteGetFree = ui::Label(menu, "TextNoteGetFree", {0, 318}, {440, 26}, 16,
+                                     Color(0.85f, 0.9f, 1, 0.9f));
+
+    // Side columns and the bottom row. Only the settings lead anywhere yet; the others are
+    // drawn disabled until their dialogs and pages exist.
+    ui::MakeRoundButton(menu, "ButtonSetting", {-190, 170}, 64, IconArt::Gear(), kSettingGrey,
+                        On(page, &PageMainGame::ButtonSettingClick), true);
+    const IconSpot spots[] = {
+        {"ButtonRecord", {-190, 80}, &IconArt::Record, kMenuRed, &PageMainGame::ButtonRecord, nullptr},
+        {"ButtonUploadVideo", {-190, -10}, &IconArt::Video, kMenuRed, nullptr,
+         &PageMainGame::textButUpVideo},
+        {"ButtonMissions", {190, 170}, &IconArt::List, kMenuOrange,
+         &PageMainGame::ButtonMissionsClick, &PageMainGame::textButMission},
+        {"ButtonChallenge", {190, 80}, &IconArt::Star, kMenuOrange,
+         &PageMainGame::ButtonChallengeClick, &PageMainGame::textButChallenge},
+        {"ButtonInvite", {190, -10}, &IconArt::Share, kPlayBlue, &PageMainGame::ButtonInviteFacebook,
+         nullptr},
+        {"ButtonHero", {-165, -300}, &IconArt::Hero, kMenuPurple, &PageMainGame::ButtonHeroClick,
+         &PageMainGame::textButHero},
+        {"ButtonShop", {-55, -300}, &IconArt::Cart, kMenuGreen, &PageMainGame::ButtonShopClick,
+         &PageMainGame::textButShop},
+        {"ButtonTopRun", {55, -300}, &IconArt::Trophy, kMenuOrange, &PageMainGame::ButtonRankingClick,
+         &PageMainGame::textButTopRun},
+        {"ButtonOnline", {165, -300}, &IconArt::Globe, kPlayBlue, &PageMainGame::ButtonOnlineClick,
+         &PageMainGame::textButOnline},
+    };
+    for (const IconSpot& spot : spots) {
+        const bool bottom = spot.at.y < -200;
+        const float size = bottom ? 76.0f : 56.0f;
+        ui::RoundButton made = ui::MakeRoundButton(
+            menu, spot.name, spot.at, size, spot.icon(), spot.ground,
+            spot.op ? On(page, spot.op) : std::function<void()>{}, false);
+        if (spot.name == std::string("ButtonUploadVideo"))
+            page.butShareVideo = made.object;
+        if (!spot.caption)
+            continue;
+        const Vector2 under = bottom ? Vector2(0, -54) : Vector2(0, -40);
+        engine::Text* caption =
+            ui::Label(made.object, "Caption", under, {108, 24}, bottom ? 16 : 13, ui::kInk);
+        page.*(spot.caption) = caption;
+    }
+    return menu;
+}
+
+}  // namespace content

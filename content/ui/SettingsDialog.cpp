@@ -1,0 +1,123 @@
+#include <functional>
+#include <string>
+
+#include "content/ui/IconArt.h"
+#include "content/ui/MainPage.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MessageSetting.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using game::MessageSetting;
+
+const Color kRowButton{0.2f, 0.45f, 0.85f, 1};
+const Color kRowStill{0.2f, 0.24f, 0.36f, 1};
+
+std::function<void()> On(MessageSetting& setting, void (MessageSetting::*op)()) {
+    return [ref = engine::Ref<MessageSetting>(&setting), op] {
+        if (ref)
+            (ref.get()->*op)();
+    };
+}
+
+// A text button; without an operation it only shows its value.
+engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vector2 size,
+                          std::function<void()> op) {
+    GameObject* o = ui::Widget(parent, name, at, size);
+    auto* ground = o->AddComponent<engine::Image>();
+    ground->SetColor(op ? kRowButton : kRowStill);
+    if (op)
+        o->AddComponent<engine::Button>()->onClick.AddListener(std::move(op));
+    else
+        ground->raycastTarget = false;
+    return ui::Label(o, "Text", {0, 0}, size, 22, ui::kInk);
+}
+
+engine::Text* RowLabel(GameObject* panel, const char* name, float y) {
+    return ui::Label(panel, name, {-92, y}, {206, 44}, 21, ui::kInk, engine::TextAnchor::MiddleLeft);
+}
+
+engine::Slider* SensitivitySlider(GameObject* panel, float y) {
+    GameObject* track = ui::Widget(panel, "SliderSensitivity", {100, y}, {180, 14});
+    track->AddComponent<engine::Image>()->SetColor(kRowStill);
+    GameObject* fill = ui::Widget(track, "Fill", {0, 0}, {0, 14});
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->SetColor(kRowButton);
+    fillImage->raycastTarget = false;
+    GameObject* handle = ui::Widget(track, "Handle", {0, 0}, {30, 30});
+    auto* knob = handle->AddComponent<engine::Image>();
+    knob->SetSprite(IconArt::Disc());
+    knob->raycastTarget = false;
+    auto* slider = track->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill->GetComponent<engine::RectTransform>());
+    slider->SetHandleRect(handle->GetComponent<engine::RectTransform>());
+    return slider;
+}
+
+}  // namespace
+
+GameObject* BuildSettingsDialog(GameObject& parent) {
+    GameObject* panel = nullptr;
+    GameObject* dialog = ui::Dialog(&parent, "MessageSetting", {430, 640}, &panel);
+    // Bound before the component wakes, so it can follow its slider.
+    dialog->SetActive(false);
+    auto* setting = dialog->AddComponent<MessageSetting>();
+    setting->textTitle = ui::Label(panel, "TextTitle", {0, 278}, {330, 50}, 32, ui::kGold);
+    ui::MakeRoundButton(panel, "ButtonClose", {180, 286}, 48, IconArt::Close(),
+                        Color(0.9f, 0.3f, 0.35f, 1), On(*setting, &MessageSetting::ButtonCloseMessage));
+
+    struct Row {
+        const char* label;
+        engine::Ref<engine::Text> MessageSetting::*labelField;
+        engine::Ref<engine::Text> MessageSetting::*valueField;
+        void (MessageSetting::*op)();
+    };
+    const Row rows[] = {
+        {"TextLanguage", &MessageSetting::textLanguage, &MessageSetting::valueLanguage,
+         &MessageSetting::ButtonLanguageClick},
+        {"TextBGMusic", &MessageSetting::textBGMusic, &MessageSetting::valueVolumeBG,
+         &MessageSetting::ButtonVolumeBGClick},
+        {"TextAGMusic", &MessageSetting::textAGMusic, &MessageSetting::valueVolumeAT,
+         &MessageSetting::ButtonVolumeATClick},
+        {"TextLevelEffect", &MessageSetting::textLevelEffect, &MessageSetting::valueReducedEffect,
+         &MessageSetting::ButtonReducedEffects},
+        {"TextSkyEffect", &MessageSetting::textSkyEffect, &MessageSetting::valueSkyEffect, nullptr},
+        {"TextCompetitor", &MessageSetting::textCompetitor, &MessageSetting::valueCountryEnemy,
+         &MessageSetting::ButtonCountryEnemy},
+        {"TextCurvedWorld", &MessageSetting::textCurvedWorld, &MessageSetting::valueCurvedWorld,
+         &MessageSetting::ButtonCurvedWorld},
+    };
+    float y = 200;
+    for (const Row& row : rows) {
+        setting->*(row.labelField) = RowLabel(panel, row.label, y);
+        setting->*(row.valueField) =
+            ValueButton(panel, (std::string("Value") + row.label).c_str(), {110, y}, {170, 46},
+                        row.op ? On(*setting, row.op) : std::function<void()>{});
+        y -= 62;
+    }
+    // The language row shows the flag beside its short code.
+    setting->iconFlag = ui::Picture(panel, "IconFlag", {48, 200}, {40, 27}, engine::Sprite{});
+    setting->textSensitivity = RowLabel(panel, "TextSensitivity", y);
+    setting->sliderSensitivity = SensitivitySlider(panel, y);
+    y -= 80;
+    setting->textButtonPrivacyPolicy = ValueButton(panel, "ButtonPrivacyPolicy", {-102, y},
+                                                   {190, 50}, On(*setting, &MessageSetting::ButtonPrivacyPolicy));
+    setting->textButtonQuitGame = ValueButton(panel, "ButtonQuitGame", {102, y}, {190, 50},
+                                              On(*setting, &MessageSetting::ButtonQuitGame));
+    setting->textButtonPrivacyPolicy->SetFontSize(18);
+    setting->textButtonQuitGame->SetFontSize(18);
+    return dialog;
+}
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ui/UiPage.h"
+
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The settings dialog: language, music, sounds, effects level, sky effects, swipe sensitivity,
+/// rivals by country or friends, world bending, privacy page and quit.
+class MessageSetting : public UiPage {
+public:
+    using TextRef = engine::Ref<engine::Text>;
+
+    TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect,
+        valueCountryEnemy, valueCurvedWorld;
+    engine::Ref<engine::Image> iconFlag;
+    engine::Ref<engine::Slider> sliderSensitivity;
+    /// The language list dialog.
+    engine::Ref<engine::GameObject> listLanguages;
+    /// The object that bends the world.
+    engine::Ref<engine::GameObject> curvedWorld;
+    TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect,
+        textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy,
+        textButtonQuitGame;
+
+    std::string_view ComponentName() const override { return "MessageSetting"; }
+
+    void StartShowMessage();
+    void ButtonVolumeBGClick();
+    void ButtonVolumeATClick();
+    void ButtonReducedEffects();
+    void ButtonCountryEnemy();
+    void ButtonCurvedWorld();
+    void SliderSensitivity();
+    void ButtonLanguageClick();
+    void ButtonPrivacyPolicy();
+    void ButtonQuitGame();
+    void ButtonCloseMessage();
+
+    /// The address the privacy button opens: the "privacyPolicy" setting.
+    static std::string PrivacyAddress();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void UpdateValues();
+    std::int64_t openedFrame_ = -1;
+};
+
+}  // namespace game
