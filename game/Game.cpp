@@ -27,8 +27,6 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kMainScene = "MainGame";
-// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
-constexpr int kSoundPoolSize = 8;
 
 // Calls op on the component T of object, when it has one.
 template <class T, class Op>
@@ -108,9 +106,8 @@ void BuildMainGame(engine::Scene& scene) {
     auto* load = loader->AddComponent<LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
     auto* list = resources->AddComponent<ListResourcesGame>();
-    list->LoadSounds(ListResourcesGame::SoundsFolder());
+    list->LoadGameResources();
     list->UsePlaceholderArt();
-    list->CreateSourcePool(kSoundPoolSize);
     resources->AddComponent<LoadListEnemy>();
     load->listResources = resources;
 }

@@ -2,12 +2,17 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
+#include "engine/platform/InputScript.h"
+#include "engine/ui/CanvasScriptSink.h"
+#include "game/StateDump.h"
 #include "examples/render_scene.h"
 
 namespace {
@@ -77,6 +82,14 @@ int main(int argc, char** argv) {
         cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE");
     cli.add_option("--example", example, "show an engine example scene instead of the game")
         ->check(CLI::IsMember({"render"}));
+    std::string inputScript;
+    std::string dumpState;
+    auto* inputOpt = cli.add_option(
+        "--input", inputScript,
+        "play an input script: lines '<seconds> <verb> [args]' (tap X Y, swipe DIR, doubletap, "
+        "key NAME, back)");
+    auto* dumpOpt =
+        cli.add_option("--dump-state", dumpState, "write the game's state as JSON to FILE at exit");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
     try {
@@ -106,6 +119,21 @@ int main(int argc, char** argv) {
     if (*screenshotOpt)
         options.screenshot = screenshot;
 
+    std::optional<engine::InputScriptPlayer> player;
+    if (*inputOpt) {
+        engine::ScriptParse script = engine::LoadInputScript(inputScript);
+        if (!script.ok()) {
+            std::fprintf(stderr, "varnolt: %s\n", script.error.c_str());
+            return 2;
+        }
+        player.emplace(std::move(script.events));
+    }
+    // Found out now rather than after a long run that the dump cannot be written.
+    if (*dumpOpt && !std::ofstream(dumpState, std::ios::app)) {
+        std::fprintf(stderr, "varnolt: cannot write the state dump %s\n", dumpState.c_str());
+        return 2;
+    }
+
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
@@ -116,5 +144,16 @@ int main(int argc, char** argv) {
     else
         content::RegisterScenes(app.scene(), sceneOptions);
     AddRunSummary(app);
+    engine::CanvasScriptSink sink(app.scene());
+    if (player) {
+        app.SetBeforeFrame([&player, &sink](double seconds) { player->Frame(seconds, sink); });
+    }
+    if (*dumpOpt) {
+        app.SetAtExit([&app, dumpState] {
+            std::string error;
+            if (!game::WriteStateDump(app.scene(), dumpState, error))
+                std::fprintf(stderr, "varnolt: %s\n", error.c_str());
+        });
+    }
     return app.Run();
 }

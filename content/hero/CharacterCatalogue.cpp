@@ -25,6 +25,7 @@ engine::GameObject* Template(engine::Scene& scene, engine::GameObject* shelf,
 
 void BuildCharacterCatalogue(engine::Scene& scene) {
     game::RegisterLayers();
+    engine::Scene::BuildScope scope(scene);  // the catalogue wakes once it is filled
     engine::GameObject* list = scene.CreateGameObject("ListCharacterUse");
     engine::GameObject* shelf = scene.CreateGameObject("Templates", list);
     shelf->SetActive(false);

@@ -12,6 +12,7 @@
 #include "content/scenes/SkipGuide.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/IconArt.h"
 #include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
@@ -44,9 +45,14 @@ void StartUpLoader(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
     auto* load = loader->AddComponent<game::LoadDataGame>();
     GameObject* resources = scene.CreateGameObject("ListResources");
-    resources->AddComponent<game::ListResourcesGame>();
+    auto* list = resources->AddComponent<game::ListResourcesGame>();
+    list->LoadGameResources();
+    list->UsePlaceholderArt();
+    list->iconHeadStart = IconArt::HeadStart();
+    list->iconScoreBooster = IconArt::ScoreBooster();
+    list->iconAvatarNull = IconArt::Avatar();
+    FillLanguageFlags(*list);
     resources->AddComponent<game::LoadListEnemy>();
-    FillLanguageResources(*resources->GetComponent<game::ListResourcesGame>());
     load->listResources = resources;
 }
 

@@ -1,38 +1,20 @@
 #include "content/track/TrackAssets.h"
 
 #include <map>
-#include <system_error>
 #include <tuple>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/render/Material.h"
 
 namespace content {
-
-std::filesystem::path AssetPath(const std::string& relative) {
-    std::error_code error;
-    std::vector<std::filesystem::path> starts = {std::filesystem::current_path(error)};
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        starts.push_back(exe.parent_path());
-    for (std::filesystem::path dir : starts) {
-        for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            const auto candidate = dir / "assets" / relative;
-            if (std::filesystem::exists(candidate, error))
-                return candidate;
-            if (dir == dir.parent_path())
-                break;
-        }
-    }
-    return {};
-}
 
 std::shared_ptr<engine::AudioClip> TrackSound(const std::string& name) {
     static std::map<std::string, std::shared_ptr<engine::AudioClip>> loaded;
     auto it = loaded.find(name);
     if (it != loaded.end())
         return it->second;
-    const auto path = AssetPath("sounds/" + name + ".wav");
+    const auto path = engine::AssetLocator::Path("sounds/" + name + ".wav");
     auto clip = path.empty() ? nullptr : engine::AudioClip::Load(path);
     loaded.emplace(name, clip);
     return clip;

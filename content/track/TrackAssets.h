@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,9 +12,6 @@ class Material;
 
 namespace content {
 
-/// A file under the project's assets folder, found from the working directory or from the
-/// program's own folder upwards; empty when there is none.
-std::filesystem::path AssetPath(const std::string& relative);
 /// A sound of assets/sounds by name (no extension), loaded once; null when it is missing.
 std::shared_ptr<engine::AudioClip> TrackSound(const std::string& name);
 /// The lit, vertex-coloured material every track mesh shares (one draw per batch).

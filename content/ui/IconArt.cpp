@@ -203,12 +203,42 @@ engine::Sprite IconArt::Plus() {
     });
 }
 
-engine::Sprite IconArt::Arrow() {
-    // Points left; the guide turns it for the other directions.
-    return White([](float x, float y) {
-        const float head = std::max({x - 0.5f, 0.14f - x + std::abs(y - 0.5f) * 0.0f,
-                                     std::abs(y - 0.5f) - (x - 0.14f) * 0.9f});
+engine::Sprite IconArt::Arrow(int quarterTurns) {
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    return White([turns](float x, float y) {
+        // Sample the left-pointing arrow at the point turned back by the same amount (y down).
+        for (int i = 0; i < turns; ++i) {
+            const float u = 1 - y, v = x;
+            x = u;
+            y = v;
+        }
+        const float head = std::max({x - 0.5f, std::abs(y - 0.5f) - (x - 0.14f) * 0.9f});
         return Union({head, Box(x, y, 0.64f, 0.5f, 0.22f, 0.09f, 0.03f)});
+    });
+}
+
+engine::Sprite IconArt::HeadStart() {
+    return Draw({{[](float x, float y) {
+                      const float body = std::hypot((x - 0.5f) * 2.4f, y - 0.45f) - 0.36f;
+                      const float fins = std::max(Box(x, y, 0.5f, 0.74f, 0.24f, 0.08f), 0.62f - y);
+                      return Union({body, fins});
+                  },
+                  Color(1, 1, 1, 1)},
+                 {[](float x, float y) { return Circle(x, y, 0.5f, 0.4f, 0.08f); },
+                  Color(0.16f, 0.55f, 0.95f, 1)},
+                 {[](float x, float y) {
+                      return std::max(Circle(x, y, 0.5f, 0.82f, 0.12f), 0.82f - y);
+                  },
+                  Color(1, 0.8f, 0.2f, 1)}});
+}
+
+engine::Sprite IconArt::ScoreBooster() {
+    return White([](float x, float y) {
+        auto chevron = [x, y](float top) {
+            return std::abs(y - top - std::abs(x - 0.5f) * 0.8f) - 0.06f +
+                   std::max(0.0f, std::abs(x - 0.5f) - 0.3f);
+        };
+        return Union({chevron(0.22f), chevron(0.48f)});
     });
 }
 

@@ -21,7 +21,11 @@ struct IconArt {
     static engine::Sprite Board();
     static engine::Sprite Key();
     static engine::Sprite Plus();
-    static engine::Sprite Arrow();
+    /// The guide's arrow, pointing left, turned by quarter turns anticlockwise (1: down).
+    static engine::Sprite Arrow(int quarterTurns = 0);
+    /// The run-start items: a rocket for the head start, a double chevron for the booster.
+    static engine::Sprite HeadStart();
+    static engine::Sprite ScoreBooster();
     static engine::Sprite Close();
     static engine::Sprite Coin();
     static engine::Sprite Avatar();

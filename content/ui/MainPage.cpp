@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchSurface.h"
+#include "engine/ui/UiInputModule.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
 #include "game/progression/PageConstructHero.h"
@@ -70,6 +71,8 @@ GameObject* PageContainer(engine::Scene& scene, const char* name) {
 }  // namespace
 
 void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
+    // Pointers, typed text and the window's size reach the page's controls through this.
+    scene.CreateGameObject("EventSystem")->AddComponent<engine::UiInputModule>();
     GameObject* main = scene.CreateGameObject("ContainMainGame");
     main->AddComponent<game::CheckActiveMain>();
     page.containMainGame = main;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
+#include "game/ui/GuideArrow.h"
 #include "game/ui/PageMainGame.h"
 
 namespace content {
@@ -74,9 +75,13 @@ GameObject* GuidePanel(GameObject* hud) {
     GameObject* guide = Hidden(hud, "PanelGameGuide", {0, 40}, {440, 200});
     engine::Text* text = ui::Label(guide, "TextGuide", {0, 60}, {440, 60}, 32, ui::kInk);
     text->SetWrap(true);
-    ui::Picture(guide, "ArrowGuide", {0, -20}, {96, 96}, IconArt::Arrow(), ui::kGold);
+    engine::Image* arrow =
+        ui::Picture(guide, "ArrowGuide", {0, -20}, {96, 96}, IconArt::Arrow(), ui::kGold);
+    auto* turns = arrow->gameObject().AddComponent<game::GuideArrow>();
+    for (int i = 0; i < 4; ++i)
+        turns->turns[static_cast<std::size_t>(i)] = IconArt::Arrow(i);
     engine::Image* icon =
-        ui::Picture(guide, "IconItemBuy", {150, -20}, {72, 72}, IconArt::Board(), ui::kInk);
+        ui::Picture(guide, "IconItemBuy", {150, -20}, {72, 72}, IconArt::HeadStart(), ui::kInk);
     icon->SetEnabled(false);
     return guide;
 }

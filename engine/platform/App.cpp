@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -26,6 +28,12 @@ namespace {
 
 // Headless and screenshot frames advance simulated time by a fixed amount so runs repeat exactly.
 constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+// Ctrl+C or a kill ends the loop after the frame, so what runs at exit still runs.
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 
@@ -46,6 +54,9 @@ bool App::Init() {
         return false;
     Log::SetFile(dirs_.state / "varnolt.log");
     Settings::Load(dirs_.config / "settings.json");
+    // Without its assets the game has no sounds or fonts: stop here, the log says where it looked.
+    if (!AssetLocator::Init().ok())
+        return false;
     Device::SetDataFolder(dirs_.data);
     prefs_ = std::make_unique<Prefs>(dirs_.data / "prefs.db");
     Prefs::SetMain(prefs_.get());
@@ -53,6 +64,7 @@ bool App::Init() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     fixedStep_ = options_.headless || options_.screenshot.has_value();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);  // the window refines it
+    Screen::SetTargetFrameRate(options_.frameRate);
     if (options_.headless && !options_.screenshot)
         device_ = std::make_unique<NullDevice>();
     else if (!OpenWindow())
@@ -91,7 +103,7 @@ bool App::OpenWindow() {
 bool App::ReachedBound() const {
     if (options_.frames && frames_ >= *options_.frames)
         return true;
-    if (options_.seconds && Time::time() + 1e-9 >= *options_.seconds)
+    if (options_.seconds && Time::unscaledTime() + 1e-9 >= *options_.seconds)
         return true;
     return false;
 }
@@ -123,10 +135,14 @@ bool App::SaveScreenshot() {
 }
 
 int App::Run() {
-    while (!quit_ && !ReachedBound()) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    while (!quit_ && !stopRequested && !ReachedBound()) {
         if (fixedStep_)
             fixedClock_.Advance(kFixedFrameSeconds);
         ReadInput();
+        if (beforeFrame_)
+            beforeFrame_(fixedStep_ ? fixedClock_.Now() : launchClock_.Now());
         scene_->RunFrame();
         Render();
         ++frames_;
@@ -142,6 +158,8 @@ int App::Run() {
                      options_.screenshot->string().c_str());
         code = 1;
     }
+    if (atExit_)
+        atExit_();
     if (prefs_)
         prefs_->Flush();
     std::printf("%s\n", Summary().c_str());
@@ -156,7 +174,7 @@ void App::AddSummary(std::string key, std::function<std::string()> value) {
 std::string App::Summary() const {
     std::ostringstream out;
     out << "frames=" << frames_ << " seconds=" << std::fixed << std::setprecision(3)
-        << Time::time();
+        << Time::unscaledTime();
     for (const auto& [key, value] : summary_)
         out << ' ' << key << '=' << value();
     return out.str();

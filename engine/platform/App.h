@@ -26,6 +26,8 @@ struct AppOptions {
     int windowWidth = 480;  ///< window size in pixels (portrait by default)
     int windowHeight = 800;
     bool fullscreen = false;
+    /// Frames per second a window holds to from its first frame (vsync too, where offered).
+    int frameRate = 60;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
     std::optional<std::filesystem::path> screenshot;
 };
@@ -63,6 +65,11 @@ public:
     /// Asks the running program to end after the current frame (the game's quit button).
     static void RequestQuit();
     static bool quitRequestedByGame();
+    /// Called before every frame's scene work, after the platform's input is read, with the
+    /// unscaled seconds since launch that frame reaches (input scripts feed Input from it).
+    void SetBeforeFrame(std::function<void(double seconds)> hook) { beforeFrame_ = std::move(hook); }
+    /// Called once when the loop ends, however it ends (state dumps).
+    void SetAtExit(std::function<void()> hook) { atExit_ = std::move(hook); }
 
     /// Adds a key to the summary line printed when the run ends.
     void AddSummary(std::string key, std::function<std::string()> value);
@@ -87,6 +94,9 @@ private:
     std::int64_t frames_ = 0;
     bool quit_ = false;
     std::vector<std::pair<std::string, std::function<std::string()>>> summary_;
+    std::function<void(double)> beforeFrame_;
+    std::function<void()> atExit_;
+    SteadyClock launchClock_;  // seconds since the program started
 };
 
 }  // namespace engine

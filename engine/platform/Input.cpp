@@ -218,6 +218,16 @@ void Input::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void Input::InjectPointer(PointerEvent::Phase phase, int id, Vector2 position) {
+    Pointer(phase, id, position);
+}
+
+void Input::InjectKey(int scancode, bool down) {
+    SDL_KeyboardEvent key{};
+    key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    OnKey(key, down);
+}
+
 void Input::SetWindowSize(int width, int height) {
     if (width > 0)
         state().width = width;

@@ -116,6 +116,10 @@ public:
     static void Poll();
     /// Takes one SDL event into the state (Poll uses it; tests inject events through it).
     static void HandleEvent(const SDL_Event& event);
+    /// A pointer change in window pixels, as if the platform had sent it (input scripts).
+    static void InjectPointer(PointerEvent::Phase phase, int id, Vector2 position);
+    /// A key by scancode going down or up, as if typed (input scripts); Escape is the back key.
+    static void InjectKey(int scancode, bool down);
     /// Window size, to place touch positions (SDL gives them as fractions).
     static void SetWindowSize(int width, int height);
 

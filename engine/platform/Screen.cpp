@@ -3,10 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Clock.h"
+#include "engine/platform/FrameLimiter.h"
+
 namespace engine {
 namespace {
-
-using SteadyTime = std::chrono::steady_clock::time_point;
 
 struct State {
     int width = 480;
@@ -15,7 +16,8 @@ struct State {
     bool vsync = true;
     bool fullscreen = false;
     int sleepTimeout = -1;
-    SteadyTime nextFrame{};
+    FrameLimiter limiter;
+    SteadyClock clock;
     std::function<void(bool)> vsyncHook;
     std::function<void(bool)> fullscreenHook;
 };
@@ -70,19 +72,11 @@ void Screen::SetSleepTimeout(int seconds) {
 
 void Screen::WaitForNextFrame() {
     State& s = state();
-    const auto now = std::chrono::steady_clock::now();
-    if (s.targetFrameRate <= 0) {
-        s.nextFrame = now;
-        return;
-    }
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / s.targetFrameRate));
-    // After a long stall start afresh instead of racing to catch up.
-    if (s.nextFrame + period < now)
-        s.nextFrame = now;
-    else
-        s.nextFrame += period;
-    std::this_thread::sleep_until(s.nextFrame);
+    s.limiter.SetRate(s.targetFrameRate);
+    const double now = s.clock.Now();
+    const double deadline = s.limiter.NextDeadline(now);
+    if (deadline > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
 }
 
 void Screen::SetWindowHooks(std::function<void(bool)> vsync, std::function<void(bool)> fullscreen) {

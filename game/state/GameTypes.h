@@ -31,7 +31,9 @@ enum class StatusHero : int {
     fallC = 9,  // caught by the chaser
 };
 
-/// Kinds of hero animation. The run families run from runNormal to runJumper without a gap.
+/// Kinds of hero animation: run families, jumps, falls, side moves, rolls, hoverboard call,
+/// balloon, wall rides, looks aside, the menu pose and the deaths. The code tests the ranges
+/// runNormal…runJumper and jumpNormal…fallJumper, so each family stays together.
 enum class TypeAniRun : int {
     none = 0,
     runNormal,
@@ -52,10 +54,6 @@ enum class TypeAniRun : int {
     jumpSkisPower,
     jumpSkisMagnet,
     jumpSkisMagnetPower,
-    downNormal,
-    downMagnet,
-    downSkis,
-    downSkisMagnet,
     fallNormal,
     fallMagnet,
     fallSkis,
@@ -79,14 +77,18 @@ enum class TypeAniRun : int {
     moveCableRight,
     moveCableMagnetLeft,
     moveCableMagnetRight,
-    wallLeftSkis,
-    wallRightSkis,
-    wallLeftSkisMagnet,
-    wallRightSkisMagnet,
+    downNormal,
+    downMagnet,
+    downSkis,
+    downSkisMagnet,
     callSkis,
     balloonUp,
     balloonDriver,
     balloonDown,
+    wallLeftSkis,
+    wallRightSkis,
+    wallLeftSkisMagnet,
+    wallRightSkisMagnet,
     seeSideLeft,
     seeSideRight,
     idleMenu,

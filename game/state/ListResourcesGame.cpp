@@ -1,9 +1,14 @@
 #include "game/state/ListResourcesGame.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "game/state/AudioSourceVoice.h"
@@ -46,8 +51,17 @@ const std::vector<ListResourcesGame::ClipSlot>& ListResourcesGame::ClipSlots() {
 }
 
 std::filesystem::path ListResourcesGame::SoundsFolder() {
-    return std::filesystem::path(engine::Settings::GetString("assetsDir", VARNOLT_ASSETS_DIR)) /
-           "sounds";
+    return engine::AssetLocator::Path("sounds");
+}
+
+void ListResourcesGame::LoadGameResources(int soundSources) {
+    const int loaded = LoadSounds(SoundsFolder());
+    if (loaded < static_cast<int>(ClipSlots().size())) {
+        engine::Log::Warn("resources: ", loaded, " of ", ClipSlots().size(), " sounds loaded from ",
+                          SoundsFolder().string());
+    }
+    CreateSourcePool(soundSources);
+    LoadFonts(engine::AssetLocator::Path("fonts.json"));
 }
 
 int ListResourcesGame::LoadSounds(const std::filesystem::path& folder) {
@@ -99,16 +113,39 @@ void ListResourcesGame::UsePlaceholderArt() {
     listIconLang.clear();
     for (const auto& bands : flags)
         listIconLang.push_back(PlaceholderArt::Flag(bands));
+}
 
-    // Japanese, Korean and Chinese need the CJK family; DejaVu covers the other scripts.
+bool ListResourcesGame::LoadFonts(const std::filesystem::path& fontsList) {
+    constexpr const char* kFallbackFamily = "DejaVu Sans";
+    nlohmann::json list;
+    bool usable = false;
+    if (std::ifstream in(fontsList); in) {
+        list = nlohmann::json::parse(in, nullptr, false);
+        usable = list.is_object();
+    }
+    if (!usable) {
+        engine::Log::Warn("resources: the fonts list ", fontsList.string(),
+                          " is missing or malformed; every language uses ", kFallbackFamily);
+        list = nlohmann::json::object();
+    }
+    const auto familyOf = [&list](const char* role, const std::string& code) {
+        const auto table = list.find(role);
+        if (table == list.end() || !table->is_object())
+            return std::string(kFallbackFamily);
+        for (const std::string& key : {code, std::string("default")}) {
+            const auto entry = table->find(key);
+            if (entry != table->end() && entry->is_string())
+                return entry->get<std::string>();
+        }
+        return std::string(kFallbackFamily);
+    };
     listFontLangA.clear();
     listFontLangB.clear();
     for (const std::string& code : AllLanguages::listLangShort) {
-        const bool cjk = code == "JP" || code == "KR" || code == "CN";
-        auto font = engine::Font::Find(cjk ? "WenQuanYi Micro Hei" : "DejaVu Sans");
-        listFontLangA.push_back(font);
-        listFontLangB.push_back(font);
+        listFontLangA.push_back(engine::Font::Find(familyOf("fontLangA", code)));
+        listFontLangB.push_back(engine::Font::Find(familyOf("fontLangB", code)));
     }
+    return usable;
 }
 
 void ListResourcesGame::CreateSourcePool(int count) {
@@ -123,7 +160,9 @@ void ListResourcesGame::CreateSourcePool(int count) {
 void ListResourcesGame::Start() {
     Publish();
     engine::Screen::SetTargetFrameRate(kTargetFrameRate);
-    engine::Screen::SetVSync(false);
+    // Vsync stays on where the driver offers it: without it desktops tear, and the limiter
+    // still holds the rate where vsync is missing or faster.
+    engine::Screen::SetVSync(true);
 }
 
 void ListResourcesGame::Publish() {

@@ -25,8 +25,10 @@ namespace game {
 class ListResourcesGame : public engine::Component {
 public:
     using Clip = engine::AudioClipRef;
-    /// Frames per second the game asks for once its resources are in place (vsync off).
+    /// Frames per second the game asks for once its resources are in place (vsync kept on).
     static constexpr int kTargetFrameRate = 60;
+    /// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
+    static constexpr int kSoundSources = 8;
 
     using Picture = engine::Sprite;
 
@@ -57,15 +59,20 @@ public:
     /// Every sound clip of the list, in the order the fields are declared.
     static const std::vector<ClipSlot>& ClipSlots();
 
-    /// Where the game's sounds are: the "assetsDir" setting (default: the source tree's
-    /// assets folder) followed by "sounds".
+    /// Where the game's sounds are: "sounds" in the assets folder the locator found.
     static std::filesystem::path SoundsFolder();
+    /// The sounds, the effects pool of `soundSources` sources and the fonts, from the assets
+    /// folder: what the main scene's list holds before it publishes.
+    void LoadGameResources(int soundSources = kSoundSources);
     /// Fills every clip field from the WAV file named after it; a file that does not load
     /// leaves its field empty (and is logged). Returns how many loaded.
     int LoadSounds(const std::filesystem::path& folder);
-    /// Fills the pictures with placeholder art and each language's fonts with the installed
-    /// families that cover its script.
+    /// Fills the pictures with placeholder art.
     void UsePlaceholderArt();
+    /// Fills each language's two fonts from a fonts list ("fontLangA"/"fontLangB": a family per
+    /// language short code, "default" for the rest); a missing or malformed list, or a language
+    /// it leaves out, takes DejaVu Sans. Returns false when the list could not be used.
+    bool LoadFonts(const std::filesystem::path& fontsList);
     /// Adds `count` sound sources on a child "SoundPool" and makes them the effects pool.
     void CreateSourcePool(int count);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/AssetLocator.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* const kSounds[] = {
 TEST(SoundAssets, EveryGameSoundLoadsAndIsAudibleWithoutClipping) {
     for (const char* name : kSounds) {
         const auto clip =
-            engine::AudioClip::Load(std::string(VARNOLT_ASSETS_DIR) + "/sounds/" + name + ".wav");
+            engine::AudioClip::Load(engine::AssetLocator::Path(std::string("sounds/") + name + ".wav"));
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name(), name);
         EXPECT_GT(clip->length(), 0.02f) << name;
@@ -36,11 +37,11 @@ TEST(SoundAssets, EveryGameSoundLoadsAndIsAudibleWithoutClipping) {
 
 TEST(SoundAssets, MusicLoopsAreLongEnough) {
     const auto music =
-        engine::AudioClip::Load(std::string(VARNOLT_ASSETS_DIR) + "/sounds/audioBackgrond.wav");
+        engine::AudioClip::Load(engine::AssetLocator::Path("sounds/audioBackgrond.wav"));
     ASSERT_NE(music, nullptr);
     EXPECT_GE(music->length(), 30.0f);
     const auto bonus =
-        engine::AudioClip::Load(std::string(VARNOLT_ASSETS_DIR) + "/sounds/audioRoadBonus.wav");
+        engine::AudioClip::Load(engine::AssetLocator::Path("sounds/audioRoadBonus.wav"));
     ASSERT_NE(bonus, nullptr);
     EXPECT_GE(bonus->length(), 8.0f);
 }

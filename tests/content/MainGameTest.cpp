@@ -13,7 +13,10 @@
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/run/track/TrackWiring.h"
+#include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/languages/AllLanguages.h"
+#include "engine/ui/Font.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,6 +83,29 @@ TEST_F(MainGameTest, AutoplayRunStreamsAnUnbrokenTrackAndScores) {
     const engine::Vector3 hero = game::Modules::mainCharacter->transform().position();
     EXPECT_NEAR(hero.z, 0, 0.01);
     EXPECT_GT(hero.y, -0.5f);
+}
+
+TEST_F(MainGameTest, ResourceListPublishesTheGamesSoundsSourcesAndFonts) {
+    scene.Step(1.0 / 60);  // the first frame: the resource list starts and publishes
+    for (const auto& slot : game::ListResourcesGame::ClipSlots()) {
+        ASSERT_TRUE(*slot.modulesField) << slot.name;
+        EXPECT_EQ((*slot.modulesField)->name(), slot.name);
+    }
+    ASSERT_EQ(game::Modules::audioSource.size(),
+              static_cast<std::size_t>(game::ListResourcesGame::kSoundSources));
+    for (const auto& source : game::Modules::audioSource)
+        EXPECT_TRUE(source);
+    using game::AllLanguages;
+    ASSERT_EQ(AllLanguages::listFontLangA.size(), static_cast<std::size_t>(AllLanguages::Count()));
+    ASSERT_EQ(AllLanguages::listFontLangB.size(), static_cast<std::size_t>(AllLanguages::Count()));
+    for (int i = 0; i < AllLanguages::Count(); ++i) {
+        ASSERT_TRUE(AllLanguages::listFontLangA[i]) << AllLanguages::listLangShort[i];
+        ASSERT_TRUE(AllLanguages::listFontLangB[i]) << AllLanguages::listLangShort[i];
+    }
+    // Japanese needs the CJK family; DejaVu has no kana.
+    const int jp = AllLanguages::IndexOfCode("JP");
+    ASSERT_GE(jp, 0);
+    EXPECT_TRUE(AllLanguages::listFontLangB[jp]->HasGlyph(U'\u3042'));
 }
 
 }  // namespace

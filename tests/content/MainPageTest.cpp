@@ -175,3 +175,23 @@ TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainPageTest, ASwipeOnTheRunChangesLaneOncePerPress) {
+    Tap({240, 400});
+    ASSERT_TRUE(PlayWithin(6));
+    auto& ui = scene.Service<engine::UiSystem>();
+    ui.InjectPointer({0, {240, 400}, PointerInput::Phase::down});
+    Frames(1);
+    for (float x : {200.0f, 160.0f, 120.0f, 80.0f, 40.0f}) {
+        ui.InjectPointer({0, {x, 400}, PointerInput::Phase::move});
+        Frames(1);
+    }
+    ui.InjectPointer({0, {40, 400}, PointerInput::Phase::up});
+    Frames(60);
+    auto* hero = Modules::mainCharacter->GetComponent<game::HeroController>();
+    EXPECT_EQ(hero->laneOld(), -1);
+}
+
+}  // namespace

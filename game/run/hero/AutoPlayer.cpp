@@ -145,7 +145,11 @@ void AutoPlayer::Update() {
     HeroController* hero = Hero();
     switch (phase_) {
         case Phase::menu:
-            if (Modules::statusGame == StatusGame::menu && (timer_ -= dt) <= 0)
+            if (Modules::statusGame != StatusGame::menu) {
+                phase_ = Phase::runIn;  // a run started without us: join it
+                return;
+            }
+            if ((timer_ -= dt) <= 0)
                 TapToPlay();
             return;
         case Phase::runIn:

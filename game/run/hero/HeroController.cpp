@@ -542,14 +542,11 @@ void HeroController::ReturnRunBasic() {
 }
 
 void HeroController::SetReturnRunBasic(bool autoReturn) {
-    // A roll that ends on the ground goes back to running; without this its clip type (one of
-    // the types that wait for a landing) would hold the last roll pose until the next contact.
-    const bool rollEnded = isDown;
     if (ResetDown(true, true))
         return;
     if (overBonusRoad)
         return;
-    if (autoReturn && !rollEnded && !CheckAniAllowReturnRun())
+    if (autoReturn && !CheckAniAllowReturnRun())
         return;
     if (mesAniRunNow == TypeAniRun::callSkis) {
         if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet)

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Font.h"
+#include "support/TempDir.h"
 #include "engine/ui/Text.h"
 #include "game/state/CheckActiveMain.h"
 #include "game/state/ListResourcesGame.h"
@@ -155,6 +159,7 @@ TEST(ListResourcesGame, PlaceholderArtAndFontsArePublishedForEveryLanguage) {
     auto* list = object->AddComponent<game::ListResourcesGame>();
     list->textWaitAMoment = scene.CreateGameObject("Wait", object)->AddComponent<engine::Text>();
     list->UsePlaceholderArt();
+    EXPECT_TRUE(list->LoadFonts(engine::AssetLocator::Path("fonts.json")));
     Modules::indexLanguage = 7;
     list->Publish();
 
@@ -177,13 +182,39 @@ TEST(ListResourcesGame, PlaceholderArtAndFontsArePublishedForEveryLanguage) {
     Modules::indexLanguage = 0;
 }
 
-TEST(ListResourcesGame, StartingTheSceneAsksForSixtyFramesWithoutVsync) {
+TEST(ListResourcesGame, FontsListNamesAFamilyPerLanguageAndABadListFallsBackToDejaVu) {
+    TempDir dir;
+    engine::Scene scene;
+    auto* list = scene.CreateGameObject("ListResources")->AddComponent<game::ListResourcesGame>();
+    const auto write = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    };
+    const int jp = game::AllLanguages::IndexOfCode("JP");
+    const int en = game::AllLanguages::IndexOfCode("EN");
+    const auto familyB = [&](int i) { return list->listFontLangB[i]->family(); };
+
+    EXPECT_TRUE(list->LoadFonts(write("good.json", R"({"fontLangA": {"default": "DejaVu Sans"},
+        "fontLangB": {"default": "DejaVu Sans", "JP": "WenQuanYi Micro Hei"}})")));
+    EXPECT_EQ(familyB(jp).find("WenQuanYi"), 0u) << familyB(jp);
+    EXPECT_EQ(familyB(en), "DejaVu Sans");
+
+    for (const auto& bad : {write("broken.json", "{\"fontLangA\": "), write("list.json", "[1, 2]"),
+                            dir / "missing.json"}) {
+        EXPECT_FALSE(list->LoadFonts(bad)) << bad;
+        ASSERT_EQ(list->listFontLangA.size(), static_cast<std::size_t>(game::AllLanguages::Count()));
+        EXPECT_EQ(familyB(jp), "DejaVu Sans") << bad;
+        EXPECT_TRUE(list->listFontLangA[jp]) << bad;
+    }
+}
+
+TEST(ListResourcesGame, StartingTheSceneAsksForSixtyFramesAndKeepsVsync) {
     engine::Screen::Reset();
-    engine::Screen::SetVSync(true);
+    engine::Screen::SetVSync(false);
     engine::Scene scene;
     scene.CreateGameObject("ListResources")->AddComponent<game::ListResourcesGame>();
     scene.Step(0.02);
     EXPECT_EQ(engine::Screen::targetFrameRate(), 60);
-    EXPECT_FALSE(engine::Screen::vSync());
+    EXPECT_TRUE(engine::Screen::vSync());
     engine::Screen::Reset();
 }

@@ -23,6 +23,8 @@
 #include "engine/render/CurvedWorld.h"
 #include "game/Game.h"
 #include "game/run/hero/AutoPlayer.h"
+#include "game/ui/PageMainGame.h"
+#include "content/hero/CharacterCatalogue.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/run/track/CreatePoolTerrains.h"
@@ -124,10 +126,16 @@ RunResult PlayRun(int steps) {
         const content::TrackScenes scenes = content::SceneNumbers();
         track->listIndexScenesNormal = scenes.normal;
         track->listIndexScenesBonus = scenes.bonus;
-        GameObject* hero = content::BuildHero(scene, nullptr);
-        auto* controller = hero->GetComponent<game::HeroController>();
+        // The main page places the hero and starts each run the player asks for.
+        content::BuildCharacterCatalogue(scene);
+        camera->AddComponent<game::PageMainGame>()->parentCam = camera;
         game::InstallTrackHooks();
         auto* player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        scene.Step(Time::fixedDeltaTime());
+        GameObject* hero = Modules::mainCharacter.get();
+        if (!hero)
+            return result;
+        auto* controller = hero->GetComponent<game::HeroController>();
         auto* counter = hero->AddComponent<HitCounter>();
 
         StateHash hash;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+/// What a run leaves to be checked: {"modules": every Modules field, "active": component names of
+/// the shown pages and dialogs, "hero": {"position", "lane", "clip"} or null}.
+nlohmann::json StateDump(const engine::Scene& scene);
+/// Writes StateDump to a file; false (with the reason) when it cannot be written.
+bool WriteStateDump(const engine::Scene& scene, const std::filesystem::path& file,
+                    std::string& error);
+
+}  // namespace game
