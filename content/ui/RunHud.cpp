@@ -73,7 +73,8 @@ GameObject* RivalPanel(GameObject* hud, PageMainGame& page) {
 
 GameObject* GuidePanel(GameObject* hud) {
     GameObject* guide = Hidden(hud, "PanelGameGuide", {0, 40}, {440, 200});
-    engine::Text* text = ui::Label(guide, "TextGuide", {0, 60}, {440, 60}, 32, ui::kInk);
+    // Two lines: the hoverboard, hoverbike and last steps are written on two.
+    engine::Text* text = ui::Label(guide, "TextGuide", {0, 64}, {440, 76}, 26, ui::kInk);
     text->SetWrap(true);
     engine::Image* arrow =
         ui::Picture(guide, "ArrowGuide", {0, -20}, {96, 96}, IconArt::Arrow(), ui::kGold);

@@ -91,9 +91,8 @@ std::vector<std::string> AllLanguages::menuCancel = {
 };
 
 std::vector<std::string> AllLanguages::menuUpVideo = {
-    "SHARE VIDEO",     "ПОДЕЛИТЬСЯ ВИДЕО",   "PARTAGER LA VIDÉO", "VIDEO TEILEN",
-    "COMPARTIR VÍDEO", "COMPARTILHAR VÍDEO", "مشاركة الفيديو",    "動画をシェア",
-    "영상 공유",       "分享视频",           "CHIA SẺ VIDEO",
+    "SHARE VIDEO",    "ПОДЕЛИТЬСЯ",   "PARTAGER",  "VIDEO TEILEN", "COMPARTIR", "ENVIAR VÍDEO",
+    "مشاركة الفيديو", "動画をシェア", "영상 공유", "分享视频",     "CHIA SẺ",
 };
 
 std::vector<std::string> AllLanguages::menuMissions = {
@@ -178,8 +177,8 @@ std::vector<std::string> AllLanguages::menuNoteChallenge = {
 };
 
 std::vector<std::string> AllLanguages::menuTopRun = {
-    "TOP RUN", "РЕКОРДЫ",    "CLASSEMENT", "BESTENLISTE", "RÉCORDS",  "RECORDES",
-    "الأفضل",  "ランキング", "랭킹",       "排行榜",      "XẾP HẠNG",
+    "TOP RUN", "РЕКОРДЫ",    "RECORDS", "REKORDE", "RÉCORDS",  "RECORDES",
+    "الأفضل",  "ランキング", "랭킹",    "排行榜",  "XẾP HẠNG",
 };
 
 std::vector<std::string> AllLanguages::menuHero = {
@@ -193,8 +192,8 @@ std::vector<std::string> AllLanguages::menuShop = {
 };
 
 std::vector<std::string> AllLanguages::menuOnline = {
-    "ONLINE",  "ОНЛАЙН",     "EN LIGNE", "ONLINE", "EN LÍNEA",   "ONLINE",
-    "أونلاين", "オンライン", "온라인",   "在线",   "TRỰC TUYẾN",
+    "ONLINE",  "ОНЛАЙН",     "EN LIGNE", "ONLINE", "EN LÍNEA", "ONLINE",
+    "أونلاين", "オンライン", "온라인",   "在线",   "ONLINE",
 };
 
 std::vector<std::string> AllLanguages::menuPlay = {
