@@ -45,8 +45,7 @@ engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vect
 }
 
 engine::Text* RowLabel(GameObject* panel, const char* name, float y) {
-    return ui::Label(panel, name, {-92, y}, {206, 48}, 17, ui::kInk,
-                     engine::TextAnchor::MiddleLeft);
+    return ui::Label(panel, name, {-92, y}, {206, 48}, 17, ui::kInk, engine::TextAnchor::MiddleLeft);
 }
 
 engine::Slider* SensitivitySlider(GameObject* panel, float y) {
@@ -76,8 +75,7 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     auto* setting = dialog->AddComponent<MessageSetting>();
     setting->textTitle = ui::Label(panel, "TextTitle", {0, 278}, {330, 50}, 32, ui::kGold);
     ui::MakeRoundButton(panel, "ButtonClose", {180, 286}, 48, IconArt::Close(),
-                        Color(0.9f, 0.3f, 0.35f, 1),
-                        On(*setting, &MessageSetting::ButtonCloseMessage));
+                        Color(0.9f, 0.3f, 0.35f, 1), On(*setting, &MessageSetting::ButtonCloseMessage));
 
     struct Row {
         const char* label;
@@ -113,9 +111,8 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     setting->textSensitivity = RowLabel(panel, "TextSensitivity", y);
     setting->sliderSensitivity = SensitivitySlider(panel, y);
     y -= 80;
-    setting->textButtonPrivacyPolicy =
-        ValueButton(panel, "ButtonPrivacyPolicy", {-102, y}, {190, 50},
-                    On(*setting, &MessageSetting::ButtonPrivacyPolicy));
+    setting->textButtonPrivacyPolicy = ValueButton(panel, "ButtonPrivacyPolicy", {-102, y},
+                                                   {190, 50}, On(*setting, &MessageSetting::ButtonPrivacyPolicy));
     setting->textButtonQuitGame = ValueButton(panel, "ButtonQuitGame", {102, y}, {190, 50},
                                               On(*setting, &MessageSetting::ButtonQuitGame));
     setting->textButtonPrivacyPolicy->SetFontSize(18);
