@@ -91,8 +91,8 @@ std::vector<std::string> AllLanguages::menuCancel = {
 };
 
 std::vector<std::string> AllLanguages::menuUpVideo = {
-    "SHARE VIDEO",    "ПОДЕЛИТЬСЯ",   "PARTAGER",  "VIDEO TEILEN", "COMPARTIR", "ENVIAR VÍDEO",
-    "مشاركة الفيديو", "動画をシェア", "영상 공유", "分享视频",     "CHIA SẺ",
+    "SHARE VIDEO", "ПОДЕЛИТЬСЯ",   "PARTAGER",  "VIDEO TEILEN", "COMPARTIR", "ENVIAR VÍDEO",
+    "مشاركة",      "動画をシェア", "영상 공유", "分享视频",     "CHIA SẺ",
 };
 
 std::vector<std::string> AllLanguages::menuMissions = {
