@@ -127,6 +127,9 @@ void PageMainGame::CopyIntoModules() const {
 
 void PageMainGame::Start() {
     ChangeAllLanguage();  // again now that the resource list has published the fonts
+    // The counters start out showing the loaded totals: only later changes get a "+n".
+    oldValueSkis = Modules::totalSkis;
+    oldValueKeys = Modules::totalKey;
     InvokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f, [this] { EffectAddSkisKeys(); });
     ResetGame();
 }
