@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/SkisController.h"
@@ -215,8 +215,9 @@ void PageMainGame::CreateCharacters() {
         if (carPolice)
             scene().Destroy(carPolice.get());
         auto* track = gameObject().GetComponent<TerrainController>();
-        GameObject* segment =
-            track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
+        GameObject* segment = track && !track->listShowTerrain.empty()
+                                  ? track->listShowTerrain.front().get()
+                                  : nullptr;
         GameObject* car = scene().Instantiate(policeCar, segment);
         car->transform().SetPosition(pointPoliceCar + Vector3(0, ground, 0));
         carPolice = car;
@@ -245,8 +246,8 @@ void PageMainGame::CheckTapNow() {
 }
 
 void PageMainGame::ShowRateBox() {
-    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) &&
-        Shown(containUIMenu) && CheckNoMessageShow())
+    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) && Shown(containUIMenu) &&
+        CheckNoMessageShow())
         ButtonRateClick();
 }
 
@@ -293,8 +294,8 @@ void PageMainGame::SetupCharacterStart() {
     if (hero) {
         Modules::RemoveModelUseItem(hero->transform(), "Skis");
         pointHeroTarget = hero->transform().position();
-        const Vector3 show = hero->pointShowHero ? hero->pointShowHero->transform().position()
-                                                 : pointHeroTarget;
+        const Vector3 show =
+            hero->pointShowHero ? hero->pointShowHero->transform().position() : pointHeroTarget;
         hero->transform().SetPosition(Vector3(show.x, Modules::pointHeroTerrain, show.z));
         hero->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
         for (const auto& part : hero->listObjectHide)
