@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "game/run/hero/CameraController.h"
@@ -73,8 +74,10 @@ void EquipCameraRig(engine::GameObject& camera) {
     // Bends that show the track winding and rolling away without tilting what is near: the bias
     // keeps the first 10 to 25 units straight, and 100 units ahead the track shifts at most
     // about 6 units sideways.
-    auto* kit = camera.AddComponent<engine::CurvedWorld>();
-    auto* curved = camera.AddComponent<game::CurvedController>();
+    // The bend sits on an object of its own: switched off, it hides that object, not the camera.
+    engine::GameObject* bend = camera.scene().CreateGameObject("CurvedWorld", &camera);
+    auto* kit = bend->AddComponent<engine::CurvedWorld>();
+    auto* curved = bend->AddComponent<game::CurvedController>();
     curved->myCurved = kit;
     curved->minXBend = -0.8f;
     curved->maxXBend = 0.8f;

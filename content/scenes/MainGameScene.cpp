@@ -30,6 +30,7 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/MessageSetting.h"
 #include "game/ui/PageKeys.h"
 #include "game/ui/PageMainGame.h"
 
@@ -156,11 +157,14 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->angleHeroMenu = Vector3(0, 0, 0);
     page->panelFakeCity = city;
     page->enemyLeft = ChaserPrefab();
-    page->pointStartEnemyLeft = Vector3(2.4f, 0, -2.5f);
+    // The chaser idles beside the hero at the menu and the police car waits behind it.
+    page->pointStartEnemyLeft = Vector3(2.4f, 0, -1.2f);
     page->policeCar = PoliceCarPrefab();
-    page->pointPoliceCar = Vector3(0, 0, -9);
+    page->pointPoliceCar = Vector3(-4.5f, 0, -8);
     camera->AddComponent<game::PageKeys>()->page = page;
     BuildMainPage(scene, *page);
+    if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
+        setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 
     auto* stats = scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
     stats->track = track;

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/SkisController.h"
@@ -127,6 +127,9 @@ void PageMainGame::CopyIntoModules() const {
 
 void PageMainGame::Start() {
     ChangeAllLanguage();  // again now that the resource list has published the fonts
+    // The counters start out showing the loaded totals: only later changes get a "+n".
+    oldValueSkis = Modules::totalSkis;
+    oldValueKeys = Modules::totalKey;
     InvokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f, [this] { EffectAddSkisKeys(); });
     ResetGame();
 }
@@ -212,8 +215,9 @@ void PageMainGame::CreateCharacters() {
         if (carPolice)
             scene().Destroy(carPolice.get());
         auto* track = gameObject().GetComponent<TerrainController>();
-        GameObject* segment =
-            track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
+        GameObject* segment = track && !track->listShowTerrain.empty()
+                                  ? track->listShowTerrain.front().get()
+                                  : nullptr;
         GameObject* car = scene().Instantiate(policeCar, segment);
         car->transform().SetPosition(pointPoliceCar + Vector3(0, ground, 0));
         carPolice = car;
@@ -226,7 +230,8 @@ void PageMainGame::CreateCharacters() {
         GameObject* chaser = scene().Instantiate(enemyLeft, containMainGame.get());
         chaser->transform().SetPosition(pointStartEnemyLeft + Vector3(0, ground, 0));
         createEnemyLeft = chaser;
-        // The chaser's start idle clip comes with its controller's clips.
+        if (auto* enemy = chaser->GetComponent<EnemyController>())
+            enemy->CallAniMenu(enemy->aniIdleStart, 1.0f);
     }
 }
 
@@ -241,8 +246,8 @@ void PageMainGame::CheckTapNow() {
 }
 
 void PageMainGame::ShowRateBox() {
-    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) &&
-        Shown(containUIMenu) && CheckNoMessageShow())
+    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) && Shown(containUIMenu) &&
+        CheckNoMessageShow())
         ButtonRateClick();
 }
 
@@ -289,8 +294,8 @@ void PageMainGame::SetupCharacterStart() {
     if (hero) {
         Modules::RemoveModelUseItem(hero->transform(), "Skis");
         pointHeroTarget = hero->transform().position();
-        const Vector3 show = hero->pointShowHero ? hero->pointShowHero->transform().position()
-                                                 : pointHeroTarget;
+        const Vector3 show =
+            hero->pointShowHero ? hero->pointShowHero->transform().position() : pointHeroTarget;
         hero->transform().SetPosition(Vector3(show.x, Modules::pointHeroTerrain, show.z));
         hero->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
         for (const auto& part : hero->listObjectHide)
@@ -300,10 +305,12 @@ void PageMainGame::SetupCharacterStart() {
     runTimeAniStart = 0;
     mesAniStart = true;
     if (createEnemyLeft) {
-        // The chaser runs in to where it waits behind the hero; its run clip comes with its
-        // controller's clips.
         const Vector3 at = createEnemyLeft->transform().position();
-        pointEnemyLeftTarget = Vector3(at.x, at.y, at.z - 6.0f);
+        pointEnemyLeftTarget = at;
+        if (auto* enemy = createEnemyLeft->GetComponent<EnemyController>()) {
+            enemy->CallAniMenu(enemy->aniRun, 1.0f);
+            pointEnemyLeftTarget = Vector3(enemy->pointX, at.y, enemy->pointZNear);
+        }
     }
     Invoke("HideCarPolice", 5.0f, [this] { HideCarPolice(); });
 }

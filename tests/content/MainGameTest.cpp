@@ -13,8 +13,13 @@
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/run/track/TrackWiring.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/track/EnemyController.h"
 #include "game/state/ListResourcesGame.h"
+#include "game/ui/PageMainGame.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
+#include "engine/render/CurvedWorld.h"
 #include "game/ui/languages/AllLanguages.h"
 #include "engine/ui/Font.h"
 #include "support/TempDir.h"
@@ -32,6 +37,7 @@ protected:
         game::InstallTrackHooks();
         game::Modules::poolTerrains = nullptr;
         engine::Random::InitState(7);
+        BeforeLaunch();
         scene.MakeCurrent();
         content::SceneOptions options;
         options.autoplay = true;
@@ -40,7 +46,10 @@ protected:
         scene.LoadSceneAsync("MainGame");
         scene.Step(1.0 / 60);
     }
+    /// Lets a test store saved values the start-up load will read.
+    virtual void BeforeLaunch() {}
     void TearDown() override {
+        game::Modules::curvedWorld = 1;
         game::Modules::poolTerrains = nullptr;
         game::Modules::mainCharacter = nullptr;
         engine::Prefs::SetMain(nullptr);
@@ -106,6 +115,50 @@ TEST_F(MainGameTest, ResourceListPublishesTheGamesSoundsSourcesAndFonts) {
     const int jp = AllLanguages::IndexOfCode("JP");
     ASSERT_GE(jp, 0);
     EXPECT_TRUE(AllLanguages::listFontLangB[jp]->HasGlyph(U'\u3042'));
+}
+
+TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
+    scene.Step(1.0 / 60);  // the page places the chaser when it first starts
+    engine::GameObject* camera = scene.Find("MainCamera");
+    ASSERT_TRUE(camera);
+    auto* page = camera->GetComponent<game::PageMainGame>();
+    ASSERT_TRUE(page && page->createEnemyLeft);
+    auto* chaser = page->createEnemyLeft->GetComponent<game::EnemyController>();
+    ASSERT_TRUE(chaser);
+    for (int frame = 0; frame < 12 * 60; ++frame)
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    EXPECT_TRUE(chaser->myHero);
+    EXPECT_EQ(chaser->stepHero.size(), static_cast<std::size_t>(chaser->timeDelayFollow - 1));
+    const engine::Vector3 at = page->createEnemyLeft->transform().position();
+    EXPECT_FLOAT_EQ(at.z, chaser->pointZNear);
+    EXPECT_NEAR(at.x, game::Modules::mainCharacter->transform().position().x, 5.5f);
+}
+
+// A player who switched bending off: the setting is saved, so it holds from the start-up load on.
+class BendingOffTest : public MainGameTest {
+protected:
+    void BeforeLaunch() override {
+        game::SaveLoadData::khoaBiMat = engine::Device::UniqueIdentifier().substr(0, 5);
+        game::Modules::curvedWorld = 0;
+        game::Modules::SaveSettingValue();
+        game::Modules::curvedWorld = 1;
+    }
+};
+
+TEST_F(BendingOffTest, TheTrackStillStreamsWithBendingSwitchedOff) {
+    for (int frame = 0; frame < 10 * 60; ++frame)
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(game::Modules::curvedWorld, 0) << "the saved setting was not loaded";
+    engine::GameObject* camera = scene.Find("MainCamera");
+    ASSERT_TRUE(camera) << "switching the bend off hid the camera";
+    game::TerrainController* track = Track();
+    ASSERT_TRUE(track);
+    EXPECT_GT(track->countPlaced, 4);
+    EXPECT_EQ(track->listShowTerrain.size(), 4u);
+    auto* kit = camera->GetComponentInChildren<engine::CurvedWorld>(true);
+    ASSERT_TRUE(kit);
+    EXPECT_FALSE(kit->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ void CreatePoolTerrains::CallStart() {
     runTime = 0;
     listTerrainNow.clear();
     listUseTerrain.clear();
+    templateCodes_.assign(listTypeTerrain.size(), std::string());
+    spares_.assign(listTypeTerrain.size(), nullptr);
     totalObject = 0;
     for (const ListCodeTerrain& codes : listSceneTerrain)
         totalObject += static_cast<int>(codes.listTerrain.size());
@@ -45,16 +47,7 @@ void CreatePoolTerrains::BuildOne() {
         return;
     const auto& codes = listSceneTerrain[static_cast<std::size_t>(indexI)].listTerrain;
     const std::string& code = codes[static_cast<std::size_t>(indexJ)];
-    engine::GameObject* instance = nullptr;
-    for (const engine::Prefab& prefab : listTypeTerrain) {
-        if (prefab.name != code)
-            continue;
-        instance = scene().Instantiate(prefab, &gameObject());
-        if (auto* info = instance->GetComponent<TerrainInformation>())
-            info->GetStart();
-        instance->SetActive(false);
-        break;
-    }
+    engine::GameObject* instance = InstanceFor(code);
     if (!instance)
         engine::Log::Warn("segment pool: no template for code \"" + code +
                           "\"; its slot stays empty");
@@ -67,6 +60,40 @@ void CreatePoolTerrains::BuildOne() {
         ++indexI;
         indexJ = 0;
     }
+    if (runTime >= totalObject) {
+        // Templates built only to learn their codes are not part of any scene.
+        for (auto& spare : spares_) {
+            if (spare)
+                scene().Destroy(spare.get());
+        }
+        spares_.clear();
+    }
+}
+
+engine::GameObject* CreatePoolTerrains::Build(std::size_t index) {
+    engine::GameObject* instance = scene().Instantiate(listTypeTerrain[index], &gameObject());
+    auto* info = instance->GetComponent<TerrainInformation>();
+    if (info)
+        info->GetStart();
+    instance->SetActive(false);
+    // A template without segment information matches no code.
+    templateCodes_[index] = info ? info->codeTerrain : std::string();
+    return instance;
+}
+
+engine::GameObject* CreatePoolTerrains::InstanceFor(const std::string& code) {
+    for (std::size_t i = 0; i < listTypeTerrain.size(); ++i) {
+        if (!spares_[i] && templateCodes_[i].empty())
+            spares_[i] = Build(i);
+        if (templateCodes_[i] != code)
+            continue;
+        if (engine::GameObject* spare = spares_[i].get()) {
+            spares_[i] = nullptr;
+            return spare;
+        }
+        return Build(i);
+    }
+    return nullptr;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,15 @@ public:
 
 private:
     void BuildOne();
+    /// A hidden instance of the first template whose segment code is `code`, or null.
+    engine::GameObject* InstanceFor(const std::string& code);
+    /// Builds a template hidden under the pool and learns its code.
+    engine::GameObject* Build(std::size_t index);
+
+    // A template's code is only known once it is built: codes learnt so far (empty: not yet
+    // built) and, per template, an instance built to learn its code that no slot has taken yet.
+    std::vector<std::string> templateCodes_;
+    std::vector<engine::Ref<engine::GameObject>> spares_;
 };
 
 }  // namespace game

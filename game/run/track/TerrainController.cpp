@@ -162,6 +162,27 @@ int TerrainController::FindInstance(const std::vector<ObjectRef>& instances, int
     return -1;
 }
 
+bool TerrainController::OnTrack(const ObjectRef& instance) const {
+    return std::find(listShowTerrain.begin(), listShowTerrain.end(), instance) !=
+           listShowTerrain.end();
+}
+
+int TerrainController::FreeInstance(const std::vector<ObjectRef>& instances,
+                                    const std::string& code) const {
+    int any = -1;
+    for (int i = 0; i < static_cast<int>(instances.size()); ++i) {
+        const ObjectRef& candidate = instances[static_cast<std::size_t>(i)];
+        const TerrainInformation* info = Info(candidate);
+        if (!info || OnTrack(candidate) || candidate->activeSelf())
+            continue;
+        if (info->codeTerrain == code)
+            return i;
+        if (any < 0)
+            any = i;
+    }
+    return any;
+}
+
 void TerrainController::AddNewTerrain(bool handleSafe) {
     const auto* instances = SceneInstances(indexScenesNow);
     if (!instances || instances->empty())
@@ -192,10 +213,14 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
                 k = found;
         }
     }
+    // An instance already on the track cannot be placed twice: a free one of the same code takes
+    // its turn (else any free one), so the track never runs short of segments.
+    if (OnTrack((*instances)[static_cast<std::size_t>(k)])) {
+        k = FreeInstance(*instances, Info((*instances)[static_cast<std::size_t>(k)])->codeTerrain);
+        if (k < 0)
+            return;
+    }
     const ObjectRef& chosen = (*instances)[static_cast<std::size_t>(k)];
-    // An instance already on the track cannot be placed twice; keep the invariant.
-    if (std::find(listShowTerrain.begin(), listShowTerrain.end(), chosen) != listShowTerrain.end())
-        return;
     TerrainInformation* info = Info(chosen);
     float z = pointCodeTerrain;
     if (!listShowTerrain.empty()) {

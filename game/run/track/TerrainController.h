@@ -110,6 +110,9 @@ private:
     void EndReverse(bool handleSafe);
     int ChooseAlternative(const TerrainInformation& scheduled);
     int FindInstance(const std::vector<ObjectRef>& instances, int k, const std::string& code) const;
+    bool OnTrack(const ObjectRef& instance) const;
+    /// A hidden instance off the track, of that code if there is one, else of any code; -1 if none.
+    int FreeInstance(const std::vector<ObjectRef>& instances, const std::string& code) const;
     void KnockBack();
     void MoveTrack(float dz);
     void RetirePassed();

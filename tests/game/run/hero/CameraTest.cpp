@@ -125,8 +125,8 @@ TEST_F(CameraRigTest, FixedShotHoldsThenReturnsSmoothly) {
 }
 
 TEST_F(CameraRigTest, BendingDriftsWithinBoundsAtMostSpeedGameTimesTheRangePerStep) {
-    auto* curved = cameraObject->GetComponent<game::CurvedController>();
-    auto* kit = cameraObject->GetComponent<engine::CurvedWorld>();
+    auto* curved = cameraObject->GetComponentInChildren<game::CurvedController>();
+    auto* kit = cameraObject->GetComponentInChildren<engine::CurvedWorld>();
     float last = kit->horizontalBend();
     float widest = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -144,7 +144,7 @@ TEST_F(CameraRigTest, BendingDriftsWithinBoundsAtMostSpeedGameTimesTheRangePerSt
 }
 
 TEST_F(CameraRigTest, BendingStandsStillOutsidePlay) {
-    auto* kit = cameraObject->GetComponent<engine::CurvedWorld>();
+    auto* kit = cameraObject->GetComponentInChildren<engine::CurvedWorld>();
     Frames(10);
     Modules::statusGame = StatusGame::menu;
     const Vector4 before(kit->horizontalBend(), kit->verticalBend(), kit->horizontalBias(),

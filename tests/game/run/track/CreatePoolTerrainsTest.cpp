@@ -50,6 +50,34 @@ TEST_F(CreatePoolTerrainsTest, SameCodeInTwoScenesGetsTwoInstancesAndUnknownCode
     EXPECT_FLOAT_EQ(pool->GetPercent(), 1);
 }
 
+TEST_F(CreatePoolTerrainsTest, TemplatesAreFoundByTheirSegmentCodeNotTheirName) {
+    auto* pool = scene.CreateGameObject("Pool")->AddComponent<CreatePoolTerrains>();
+    auto named = [](const char* name, const char* code, float length) {
+        engine::Prefab prefab = Segment(code, length);
+        prefab.name = name;
+        return prefab;
+    };
+    // The first two templates carry the same code; the first one wins.
+    pool->listTypeTerrain = {named("Harbour", "B07", 10), named("Train", "B07", 20),
+                             named("B07", "C01", 30)};
+    pool->listSceneTerrain.emplace_back(std::vector<std::string>{"C01", "B07", "B07"});
+    pool->CallStart();
+    for (int i = 0; i < 3; ++i)
+        Step();
+    ASSERT_EQ(pool->listUseTerrain.size(), 1u);
+    const auto& instances = pool->listUseTerrain[0].listTerrain;
+    const std::pair<const char*, float> expected[] = {{"C01", 30}, {"B07", 10}, {"B07", 10}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(instances[i]) << i;
+        const auto* info = instances[i]->GetComponent<game::TerrainInformation>();
+        EXPECT_EQ(info->codeTerrain, expected[i].first) << i;
+        EXPECT_FLOAT_EQ(info->lengthTerrain, expected[i].second) << i;
+    }
+    EXPECT_NE(instances[1].get(), instances[2].get());
+    Step();  // instances built only to read their codes are gone once the pool is complete
+    EXPECT_EQ(pool->transform().children().size(), 3u);
+}
+
 TEST_F(CreatePoolTerrainsTest, PoolSurvivesTheChangeOfScene) {
     scene.RegisterScene("Next", [](engine::Scene& s) { s.CreateGameObject("Other"); });
     CreatePoolTerrains* pool = MakePool({{"A00", "A01"}});

@@ -77,6 +77,33 @@ TEST_F(TerrainControllerTest, AlternativeIsNeverAnInstanceAlreadyOnTheTrack) {
     EXPECT_EQ(Placed(*controller).back(), "A01");
 }
 
+TEST_F(TerrainControllerTest, ASlotWhoseInstanceIsOnTheTrackPlacesAFreeOneOfItsCode) {
+    controller->listIndexScenesNormal = {0, 1, 2};
+    Modules::indexTypeTerrain = 2;  // seven C00
+    controller->ResetTerrain();
+    ASSERT_EQ(controller->listShowTerrain.size(), 3u);
+    controller->runCodeTerrain = 1;  // its instance is the second on the track
+    controller->AddNewTerrain(false);
+    const auto& l = controller->listShowTerrain;
+    ASSERT_EQ(l.size(), 4u) << "nothing was placed: the track runs short";
+    EXPECT_EQ(Placed(*controller).back(), "C00");
+    for (std::size_t i = 0; i + 1 < l.size(); ++i)
+        EXPECT_NE(l[i], l.back()) << "placed twice";
+    EXPECT_TRUE(l.back()->activeSelf());
+    EXPECT_FLOAT_EQ(Z(l[3]), Z(l[2]) + 25);
+}
+
+TEST_F(TerrainControllerTest, WithoutAFreeInstanceOfItsCodeAnyFreeOneIsPlaced) {
+    controller->ResetTerrain();  // scene 0: A00, A01, A02 placed
+    controller->runCodeTerrain = 0;  // A00 again; the other A00 instance is free
+    controller->AddNewTerrain(false);
+    EXPECT_EQ(Placed(*controller).back(), "A00");
+    controller->runCodeTerrain = 2;  // A02 has one instance, on the track
+    controller->AddNewTerrain(false);
+    EXPECT_EQ(controller->listShowTerrain.size(), 5u);
+    EXPECT_EQ(Placed(*controller).back(), "A03");  // the first free one
+}
+
 TEST_F(TerrainControllerTest, ResumePointOutsideTheNormalScenesStartsTheFirstOne) {
     for (int scene : {2, 7, -3}) {
         Modules::indexTypeTerrain = scene;
