@@ -33,12 +33,11 @@ std::string Fixture(const std::string& name) {
 TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
     TempDir dir;
     std::ofstream(dir / "bad.txt") << "# comment\n3 swipe sideways\n";
-    const Outcome run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
-                                " --input " + (dir / "bad.txt").string() + " --dump-state " +
-                                (dir / "s.json").string());
+    const Outcome run =
+        Varnolt("--headless --frames 5 --data-dir " + dir.path().string() + " --input " +
+                (dir / "bad.txt").string() + " --dump-state " + (dir / "s.json").string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find((dir / "bad.txt").string() + ":2:"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find((dir / "bad.txt").string() + ":2:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("frames="), std::string::npos) << "the game started";
     EXPECT_FALSE(std::filesystem::exists(dir / "data/prefs.db"));
 }
@@ -56,9 +55,9 @@ TEST(Harness, UnreadableScriptAndUnwritableDumpExitTwo) {
 
 TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     TempDir dir;
-    const Outcome run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
-                                " --input " + Fixture("menu-run.txt") + " --dump-state " +
-                                (dir / "s.json").string());
+    const Outcome run =
+        Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() + " --input " +
+                Fixture("menu-run.txt") + " --dump-state " + (dir / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dir / "s.json");
     const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
@@ -70,6 +69,25 @@ TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     EXPECT_EQ(dump["hero"]["position"].size(), 3u);
     EXPECT_EQ(dump["hero"]["lane"], 0);
     EXPECT_TRUE(dump["hero"]["clip"].is_string());
+}
+
+TEST(Harness, ALanguageChosenInTheListStaysForTheNextLaunch) {
+    TempDir dir;
+    const std::string common = "--headless --data-dir " + dir.path().string() + " --dump-state " +
+                               (dir / "s.json").string();
+    // An English device: the first launch settles on English before the player picks.
+    setenv("LANG", "en_US.UTF-8", 1);
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    const auto languageAfter = [&](const std::string& args) {
+        const Outcome run = Varnolt(args + " " + common);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(dir / "s.json");
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_TRUE(dump.is_object()) << run.output;
+        return dump.is_object() ? dump["modules"]["indexLanguage"] : nlohmann::json();
+    };
+    EXPECT_EQ(languageAfter("--seconds 12 --input " + Fixture("language-jp.txt")), 7);
+    EXPECT_EQ(languageAfter("--seconds 7"), 7);  // past the loading screen
 }
 
 }  // namespace
