@@ -33,11 +33,12 @@ std::string Fixture(const std::string& name) {
 TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
     TempDir dir;
     std::ofstream(dir / "bad.txt") << "# comment\n3 swipe sideways\n";
-    const Outcome run =
-        Varnolt("--headless --frames 5 --data-dir " + dir.path().string() + " --input " +
-                (dir / "bad.txt").string() + " --dump-state " + (dir / "s.json").string());
+    const Outcome run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
+                                " --input " + (dir / "bad.txt").string() + " --dump-state " +
+                                (dir / "s.json").string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find((dir / "bad.txt").string() + ":2:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((dir / "bad.txt").string() + ":2:"), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("frames="), std::string::npos) << "the game started";
     EXPECT_FALSE(std::filesystem::exists(dir / "data/prefs.db"));
 }
@@ -55,9 +56,9 @@ TEST(Harness, UnreadableScriptAndUnwritableDumpExitTwo) {
 
 TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     TempDir dir;
-    const Outcome run =
-        Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() + " --input " +
-                Fixture("menu-run.txt") + " --dump-state " + (dir / "s.json").string());
+    const Outcome run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
+                                " --input " + Fixture("menu-run.txt") + " --dump-state " +
+                                (dir / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dir / "s.json");
     const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
