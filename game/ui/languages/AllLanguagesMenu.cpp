@@ -41,7 +41,7 @@ std::vector<std::string> AllLanguages::menuGetFree = {
     "Get free Keys, Hoverboard",
     "Бесплатные ключи и ховерборд",
     "Clés et hoverboard gratuits",
-    "Gratis Schlüssel, Hoverboard",
+    "Gratis Schlüssel und Hoverboard",
     "Llaves y hoverboard gratis",
     "Chaves e hoverboard grátis",
     "مفاتيح ولوح طائر مجانًا",
@@ -52,11 +52,11 @@ std::vector<std::string> AllLanguages::menuGetFree = {
 };
 
 std::vector<std::string> AllLanguages::menuOn = {
-    "On", "Вкл", "Oui", "An", "Sí", "Sim", "تشغيل", "オン", "켜기", "开", "Bật",
+    "On", "Вкл", "Oui", "An", "Sí", "Sim", "تشغيل", "オン", "켜짐", "开", "Bật",
 };
 
 std::vector<std::string> AllLanguages::menuOff = {
-    "Off", "Выкл", "Non", "Aus", "No", "Não", "إيقاف", "オフ", "끄기", "关", "Tắt",
+    "Off", "Выкл", "Non", "Aus", "No", "Não", "إيقاف", "オフ", "꺼짐", "关", "Tắt",
 };
 
 std::vector<std::string> AllLanguages::menuLow = {
