@@ -188,7 +188,7 @@ TEST_F(LanguageListTest, AnIndexThatNamesNoLanguageChangesNothing) {
     EXPECT_TRUE(page->listLanguageBox->activeInHierarchy());
 }
 
-TEST_F(LanguageListTest, TheBackKeyClosesTheList) {
+TEST_F(LanguageListTest, TheBackKeyClosesTheListAndNotTheSettingsUnderIt) {
     OpenList();
     engine::Input::BeginFrame();
     engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
@@ -198,6 +198,8 @@ TEST_F(LanguageListTest, TheBackKeyClosesTheList) {
     Frames(60);
     EXPECT_FALSE(page->listLanguageBox->activeInHierarchy());
     EXPECT_EQ(Modules::indexLanguage, 0);
+    // Only the list closes; the settings dialog under it stays for the next press.
+    EXPECT_TRUE(page->mesSetting->activeInHierarchy());
 }
 
 // Every label of the menu, the settings dialog and the language list, and every guide text on
