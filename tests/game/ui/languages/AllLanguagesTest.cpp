@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -206,12 +205,19 @@ TEST(AllLanguages, EveryTableTheHeaderDeclaresIsCheckedHere) {
         checked.insert(t.name);
     for (const NamedTwoLevel& t : TwoLevelTables())
         checked.insert(t.name);
-    const std::regex declaration(R"(static std::vector<(?:std::vector<)?std::string>>? (\w+);)");
     int declared = 0;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration);
-         it != std::sregex_iterator(); ++it) {
-        ++declared;
-        EXPECT_TRUE(checked.count((*it)[1])) << (*it)[1] << " is declared but not checked";
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        for (const std::string type : {"static std::vector<std::string> ",
+                                       "static std::vector<std::vector<std::string>> "}) {
+            const std::size_t at = line.find(type);
+            const std::size_t end = line.find(';');
+            if (at == std::string::npos || end == std::string::npos)
+                continue;
+            const std::string name = line.substr(at + type.size(), end - at - type.size());
+            ++declared;
+            EXPECT_TRUE(checked.count(name)) << name << " is declared but not checked";
+        }
     }
     EXPECT_EQ(declared, static_cast<int>(checked.size()));
 }
@@ -239,25 +245,27 @@ TEST(AllLanguages, EveryTableHoldsElevenTextsNoneEmpty) {
 // Reads the colour markup of a text: every tag one of the game's colours, every one closed, none
 // nested, and nothing closed that was not opened.
 std::string MarkupFault(const std::string& text) {
-    static const std::regex tag(R"(<(/?)color(=([a-z]+))?>|<[^>]*>)");
     static const std::set<std::string> colours = {"green", "orange", "lime"};
+    const std::string opening = "<color=", closing = "</color>";
     bool open = false;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        const bool closing = m[1].length() > 0;
-        if (!closing && m[3].matched) {
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const std::size_t end = text.find('>', at);
+        if (end == std::string::npos)
+            return "stray <";
+        const std::string tag = text.substr(at, end - at + 1);
+        if (tag.rfind(opening, 0) == 0) {
             if (open)
                 return "nested tag";
-            if (!colours.count(m[3]))
-                return "unknown colour " + m[3].str();
+            const std::string colour = tag.substr(opening.size(), tag.size() - opening.size() - 1);
+            if (!colours.count(colour))
+                return "unknown colour " + colour;
             open = true;
-        } else if (closing && !m[2].matched) {
+        } else if (tag == closing) {
             if (!open)
                 return "closing tag without an opening one";
             open = false;
         } else {
-            return "stray tag " + m[0].str();
+            return "stray tag " + tag;
         }
     }
     return open ? "tag left open" : "";
