@@ -5,8 +5,10 @@
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/state/Modules.h"
 #include "game/ui/GuideArrow.h"
 #include "game/ui/PageMainGame.h"
@@ -49,6 +51,9 @@ engine::Prefab BuyButtonPrefab() {
                 dot->SetColor(Color(0.1f, 0.12f, 0.22f, 1));
                 dot->raycastTarget = false;
                 ui::Label(badge, "Number", {0, 0}, {34, 34}, 18, ui::kInk);
+                auto* buy = root.AddComponent<game::ButtonItemBuy>();
+                root.AddComponent<engine::Button>()->onClick.AddListener(
+                    ui::On(*buy, &game::ButtonItemBuy::ClickButton));
                 engine::DialogController::AddTo(root);
             }};
 }
