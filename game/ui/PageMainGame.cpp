@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
@@ -418,8 +419,9 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::S
         return;
     GameObject* button =
         scene().Instantiate(panelShowBuyItems, containButtonBuy.get(), Vector3(pointX, pointY, 0));
-    // The item code goes to the button's ButtonItemBuy, which comes with the shop.
     button->name = codeItem;
+    if (auto* buy = button->GetComponent<ButtonItemBuy>())
+        buy->codeItem = codeItem;
     if (GameObject* icon = Modules::GetChildObject(button, "Icon")) {
         if (auto* image = icon->GetComponent<engine::Image>())
             image->SetSprite(iconButton);

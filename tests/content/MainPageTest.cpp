@@ -270,3 +270,26 @@ TEST_F(MainPageTest, AClickFromThePlatformReachesThePlayArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result pages are still to come: the end of a run must lead back to the menu, never to an
+// empty page.
+TEST_F(MainPageTest, TheEndOfARunComesBackToTheMenuWhileTheResultPagesAreMissing) {
+    game::PageMainGame* page = Page();
+    Tap({240, 400});
+    ASSERT_TRUE(PlayWithin(6));
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
+    Frames(1);
+    EXPECT_TRUE(page->containMainGame->activeSelf());
+    EXPECT_FALSE(page->containAchievement->activeSelf());
+    EXPECT_FALSE(page->containHighScore->activeSelf());
+    Frames(70);
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_TRUE(page->containUIMenu->activeInHierarchy());
+    Tap({240, 400});
+    EXPECT_TRUE(PlayWithin(6));
+}
+
+}  // namespace
