@@ -100,8 +100,9 @@ engine::Sprite IconArt::Trophy() {
     return White([](float x, float y) {
         const float cup = std::max(Circle(x, y, 0.5f, 0.3f, 0.25f), y - 0.48f);
         return Union({cup, Box(x, y, 0.5f, 0.28f, 0.25f, 0.08f),
-                      Ring(x, y, 0.25f, 0.36f, 0.09f, 0.05f), Ring(x, y, 0.75f, 0.36f, 0.09f, 0.05f),
-                      Box(x, y, 0.5f, 0.62f, 0.05f, 0.1f), Box(x, y, 0.5f, 0.77f, 0.18f, 0.05f, 0.02f)});
+                      Ring(x, y, 0.25f, 0.36f, 0.09f, 0.05f),
+                      Ring(x, y, 0.75f, 0.36f, 0.09f, 0.05f), Box(x, y, 0.5f, 0.62f, 0.05f, 0.1f),
+                      Box(x, y, 0.5f, 0.77f, 0.18f, 0.05f, 0.02f)});
     });
 }
 
@@ -125,9 +126,10 @@ engine::Sprite IconArt::Cart() {
 engine::Sprite IconArt::Globe() {
     return White([](float x, float y) {
         const float inside = Circle(x, y, 0.5f, 0.5f, 0.34f);
-        const float lines = Union({Ring(x, y, 0.5f, 0.5f, 0.34f, 0.06f),
-                                   std::abs(x - 0.5f) - 0.03f, std::abs(y - 0.5f) - 0.03f,
-                                   std::abs(std::hypot((x - 0.5f) * 2.2f, y - 0.5f) - 0.34f) - 0.03f});
+        const float lines =
+            Union({Ring(x, y, 0.5f, 0.5f, 0.34f, 0.06f), std::abs(x - 0.5f) - 0.03f,
+                   std::abs(y - 0.5f) - 0.03f,
+                   std::abs(std::hypot((x - 0.5f) * 2.2f, y - 0.5f) - 0.34f) - 0.03f});
         return std::max(lines, inside - 0.03f);
     });
 }
@@ -135,7 +137,8 @@ engine::Sprite IconArt::Globe() {
 engine::Sprite IconArt::List() {
     return White([](float x, float y) {
         return Union({Circle(x, y, 0.24f, 0.28f, 0.06f), Circle(x, y, 0.24f, 0.5f, 0.06f),
-                      Circle(x, y, 0.24f, 0.72f, 0.06f), Box(x, y, 0.58f, 0.28f, 0.22f, 0.045f, 0.02f),
+                      Circle(x, y, 0.24f, 0.72f, 0.06f),
+                      Box(x, y, 0.58f, 0.28f, 0.22f, 0.045f, 0.02f),
                       Box(x, y, 0.58f, 0.5f, 0.22f, 0.045f, 0.02f),
                       Box(x, y, 0.58f, 0.72f, 0.22f, 0.045f, 0.02f)});
     });
@@ -152,7 +155,8 @@ engine::Sprite IconArt::Star() {
 
 engine::Sprite IconArt::Video() {
     return White([](float x, float y) {
-        const float lens = std::max({0.62f - x, x - 0.86f, std::abs(y - 0.5f) - (x - 0.62f) * 0.9f - 0.06f});
+        const float lens =
+            std::max({0.62f - x, x - 0.86f, std::abs(y - 0.5f) - (x - 0.62f) * 0.9f - 0.06f});
         return Union({Box(x, y, 0.4f, 0.5f, 0.24f, 0.18f, 0.05f), lens});
     });
 }
@@ -166,7 +170,8 @@ engine::Sprite IconArt::Record() {
 engine::Sprite IconArt::Share() {
     return White([](float x, float y) {
         return Union({Circle(x, y, 0.7f, 0.26f, 0.1f), Circle(x, y, 0.3f, 0.5f, 0.1f),
-                      Circle(x, y, 0.7f, 0.74f, 0.1f), Segment(x, y, 0.3f, 0.5f, 0.7f, 0.26f, 0.05f),
+                      Circle(x, y, 0.7f, 0.74f, 0.1f),
+                      Segment(x, y, 0.3f, 0.5f, 0.7f, 0.26f, 0.05f),
                       Segment(x, y, 0.3f, 0.5f, 0.7f, 0.74f, 0.05f)});
     });
 }
@@ -199,7 +204,8 @@ engine::Sprite IconArt::Key() {
 
 engine::Sprite IconArt::Plus() {
     return White([](float x, float y) {
-        return Union({Box(x, y, 0.5f, 0.5f, 0.3f, 0.08f, 0.03f), Box(x, y, 0.5f, 0.5f, 0.08f, 0.3f, 0.03f)});
+        return Union(
+            {Box(x, y, 0.5f, 0.5f, 0.3f, 0.08f, 0.03f), Box(x, y, 0.5f, 0.5f, 0.08f, 0.3f, 0.03f)});
     });
 }
 
@@ -218,18 +224,17 @@ engine::Sprite IconArt::Arrow(int quarterTurns) {
 }
 
 engine::Sprite IconArt::HeadStart() {
-    return Draw({{[](float x, float y) {
-                      const float body = std::hypot((x - 0.5f) * 2.4f, y - 0.45f) - 0.36f;
-                      const float fins = std::max(Box(x, y, 0.5f, 0.74f, 0.24f, 0.08f), 0.62f - y);
-                      return Union({body, fins});
-                  },
-                  Color(1, 1, 1, 1)},
-                 {[](float x, float y) { return Circle(x, y, 0.5f, 0.4f, 0.08f); },
-                  Color(0.16f, 0.55f, 0.95f, 1)},
-                 {[](float x, float y) {
-                      return std::max(Circle(x, y, 0.5f, 0.82f, 0.12f), 0.82f - y);
-                  },
-                  Color(1, 0.8f, 0.2f, 1)}});
+    return Draw(
+        {{[](float x, float y) {
+              const float body = std::hypot((x - 0.5f) * 2.4f, y - 0.45f) - 0.36f;
+              const float fins = std::max(Box(x, y, 0.5f, 0.74f, 0.24f, 0.08f), 0.62f - y);
+              return Union({body, fins});
+          },
+          Color(1, 1, 1, 1)},
+         {[](float x, float y) { return Circle(x, y, 0.5f, 0.4f, 0.08f); },
+          Color(0.16f, 0.55f, 0.95f, 1)},
+         {[](float x, float y) { return std::max(Circle(x, y, 0.5f, 0.82f, 0.12f), 0.82f - y); },
+          Color(1, 0.8f, 0.2f, 1)}});
 }
 
 engine::Sprite IconArt::ScoreBooster() {

@@ -28,14 +28,6 @@ const Color kMenuOrange{0.95f, 0.55f, 0.15f, 1};
 const Color kMenuPurple{0.58f, 0.35f, 0.9f, 1};
 const Color kMenuRed{0.9f, 0.3f, 0.35f, 1};
 
-// Calls an operation of the page if it still exists.
-std::function<void()> On(PageMainGame& page, void (PageMainGame::*op)()) {
-    return [ref = engine::Ref<PageMainGame>(&page), op] {
-        if (ref)
-            (ref.get()->*op)();
-    };
-}
-
 // "Tap to play" breathes so the player sees where to start.
 void Pulse(GameObject& label) {
     auto clip = std::make_shared<engine::AnimationClip>("Pulse");
@@ -90,9 +82,9 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
         });
 
     const Counter boards = MakeCounter(menu, "CounterSkis", {-122, 362}, IconArt::Board(),
-                                       On(page, &PageMainGame::ButtonSkisMenuClick), false);
+                                       ui::On(page, &PageMainGame::ButtonSkisMenuClick), false);
     const Counter keys = MakeCounter(menu, "CounterKey", {122, 362}, IconArt::Key(),
-                                     On(page, &PageMainGame::ButtonKeyMenuClick), false);
+                                     ui::On(page, &PageMainGame::ButtonKeyMenuClick), false);
     page.parentSkis = boards.pill;
     page.parentKey = keys.pill;
     page.textTotalSkis = page.textSkis = boards.number;
@@ -103,38 +95,75 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
     engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -212}, {440, 60}, 38, ui::kInk);
     Pulse(tap->gameObject());
     page.textTapToPlay = tap;
-    page.textNoteGetFree = ui::Label(menu, "TextNoteGetFree", {0, 318}, {440, 26}, 16,
-                                     Color(0.85f, 0.9f, 1, 0.9f));
+    page.textNoteGetFree =
+        ui::Label(menu, "TextNoteGetFree", {0, 318}, {440, 26}, 16, Color(0.85f, 0.9f, 1, 0.9f));
 
     // Side columns and the bottom row. Only the settings lead anywhere yet; the others are
     // drawn disabled until their dialogs and pages exist.
     ui::MakeRoundButton(menu, "ButtonSetting", {-190, 170}, 64, IconArt::Gear(), kSettingGrey,
-                        On(page, &PageMainGame::ButtonSettingClick), true);
+                        ui::On(page, &PageMainGame::ButtonSettingClick), true);
     const IconSpot spots[] = {
-        {"ButtonRecord", {-190, 80}, &IconArt::Record, kMenuRed, &PageMainGame::ButtonRecord, nullptr},
-        {"ButtonUploadVideo", {-190, -10}, &IconArt::Video, kMenuRed, nullptr,
-         &PageMainGame::textButUpVideo},
-        {"ButtonMissions", {190, 170}, &IconArt::List, kMenuOrange,
-         &PageMainGame::ButtonMissionsClick, &PageMainGame::textButMission},
-        {"ButtonChallenge", {190, 80}, &IconArt::Star, kMenuOrange,
-         &PageMainGame::ButtonChallengeClick, &PageMainGame::textButChallenge},
-        {"ButtonInvite", {190, -10}, &IconArt::Share, kPlayBlue, &PageMainGame::ButtonInviteFacebook,
+        {"ButtonRecord",
+         {-190, 80},
+         &IconArt::Record,
+         kMenuRed,
+         &PageMainGame::ButtonRecord,
          nullptr},
-        {"ButtonHero", {-165, -300}, &IconArt::Hero, kMenuPurple, &PageMainGame::ButtonHeroClick,
+        {"ButtonUploadVideo",
+         {-190, -10},
+         &IconArt::Video,
+         kMenuRed,
+         nullptr,
+         &PageMainGame::textButUpVideo},
+        {"ButtonMissions",
+         {190, 170},
+         &IconArt::List,
+         kMenuOrange,
+         &PageMainGame::ButtonMissionsClick,
+         &PageMainGame::textButMission},
+        {"ButtonChallenge",
+         {190, 80},
+         &IconArt::Star,
+         kMenuOrange,
+         &PageMainGame::ButtonChallengeClick,
+         &PageMainGame::textButChallenge},
+        {"ButtonInvite",
+         {190, -10},
+         &IconArt::Share,
+         kPlayBlue,
+         &PageMainGame::ButtonInviteFacebook,
+         nullptr},
+        {"ButtonHero",
+         {-165, -300},
+         &IconArt::Hero,
+         kMenuPurple,
+         &PageMainGame::ButtonHeroClick,
          &PageMainGame::textButHero},
-        {"ButtonShop", {-55, -300}, &IconArt::Cart, kMenuGreen, &PageMainGame::ButtonShopClick,
+        {"ButtonShop",
+         {-55, -300},
+         &IconArt::Cart,
+         kMenuGreen,
+         &PageMainGame::ButtonShopClick,
          &PageMainGame::textButShop},
-        {"ButtonTopRun", {55, -300}, &IconArt::Trophy, kMenuOrange, &PageMainGame::ButtonRankingClick,
+        {"ButtonTopRun",
+         {55, -300},
+         &IconArt::Trophy,
+         kMenuOrange,
+         &PageMainGame::ButtonRankingClick,
          &PageMainGame::textButTopRun},
-        {"ButtonOnline", {165, -300}, &IconArt::Globe, kPlayBlue, &PageMainGame::ButtonOnlineClick,
+        {"ButtonOnline",
+         {165, -300},
+         &IconArt::Globe,
+         kPlayBlue,
+         &PageMainGame::ButtonOnlineClick,
          &PageMainGame::textButOnline},
     };
     for (const IconSpot& spot : spots) {
         const bool bottom = spot.at.y < -200;
         const float size = bottom ? 76.0f : 56.0f;
-        ui::RoundButton made = ui::MakeRoundButton(
-            menu, spot.name, spot.at, size, spot.icon(), spot.ground,
-            spot.op ? On(page, spot.op) : std::function<void()>{}, false);
+        ui::RoundButton made =
+            ui::MakeRoundButton(menu, spot.name, spot.at, size, spot.icon(), spot.ground,
+                                spot.op ? ui::On(page, spot.op) : std::function<void()>{}, false);
         if (spot.name == std::string("ButtonUploadVideo"))
             page.butShareVideo = made.object;
         if (!spot.caption)

@@ -5,8 +5,10 @@
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/state/Modules.h"
 #include "game/ui/GuideArrow.h"
 #include "game/ui/PageMainGame.h"
@@ -49,6 +51,9 @@ engine::Prefab BuyButtonPrefab() {
                 dot->SetColor(Color(0.1f, 0.12f, 0.22f, 1));
                 dot->raycastTarget = false;
                 ui::Label(badge, "Number", {0, 0}, {34, 34}, 18, ui::kInk);
+                auto* buy = root.AddComponent<game::ButtonItemBuy>();
+                root.AddComponent<engine::Button>()->onClick.AddListener(
+                    ui::On(*buy, &game::ButtonItemBuy::ClickButton));
                 engine::DialogController::AddTo(root);
             }};
 }
@@ -73,7 +78,10 @@ GameObject* RivalPanel(GameObject* hud, PageMainGame& page) {
 
 GameObject* GuidePanel(GameObject* hud) {
     GameObject* guide = Hidden(hud, "PanelGameGuide", {0, 40}, {440, 200});
-    engine::Text* text = ui::Label(guide, "TextGuide", {0, 60}, {440, 60}, 32, ui::kInk);
+    // A soft band behind the words keeps them readable over a bright sky or wall; two lines,
+    // as the hoverboard, hoverbike and last steps are written on two.
+    Ground(ui::Widget(guide, "Backing", {0, 64}, {440, 80}), Color(0.05f, 0.07f, 0.16f, 0.45f));
+    engine::Text* text = ui::Label(guide, "TextGuide", {0, 64}, {440, 76}, 26, ui::kInk);
     text->SetWrap(true);
     engine::Image* arrow =
         ui::Picture(guide, "ArrowGuide", {0, -20}, {96, 96}, IconArt::Arrow(), ui::kGold);

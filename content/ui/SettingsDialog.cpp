@@ -24,13 +24,6 @@ using game::MessageSetting;
 const Color kRowButton{0.2f, 0.45f, 0.85f, 1};
 const Color kRowStill{0.2f, 0.24f, 0.36f, 1};
 
-std::function<void()> On(MessageSetting& setting, void (MessageSetting::*op)()) {
-    return [ref = engine::Ref<MessageSetting>(&setting), op] {
-        if (ref)
-            (ref.get()->*op)();
-    };
-}
-
 // A text button; without an operation it only shows its value.
 engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vector2 size,
                           std::function<void()> op) {
@@ -45,7 +38,8 @@ engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vect
 }
 
 engine::Text* RowLabel(GameObject* panel, const char* name, float y) {
-    return ui::Label(panel, name, {-92, y}, {206, 44}, 21, ui::kInk, engine::TextAnchor::MiddleLeft);
+    return ui::Label(panel, name, {-92, y}, {206, 48}, 17, ui::kInk,
+                     engine::TextAnchor::MiddleLeft);
 }
 
 engine::Slider* SensitivitySlider(GameObject* panel, float y) {
@@ -75,7 +69,8 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     auto* setting = dialog->AddComponent<MessageSetting>();
     setting->textTitle = ui::Label(panel, "TextTitle", {0, 278}, {330, 50}, 32, ui::kGold);
     ui::MakeRoundButton(panel, "ButtonClose", {180, 286}, 48, IconArt::Close(),
-                        Color(0.9f, 0.3f, 0.35f, 1), On(*setting, &MessageSetting::ButtonCloseMessage));
+                        Color(0.9f, 0.3f, 0.35f, 1),
+                        ui::On(*setting, &MessageSetting::ButtonCloseMessage));
 
     struct Row {
         const char* label;
@@ -103,7 +98,7 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
         setting->*(row.labelField) = RowLabel(panel, row.label, y);
         setting->*(row.valueField) =
             ValueButton(panel, (std::string("Value") + row.label).c_str(), {110, y}, {170, 46},
-                        row.op ? On(*setting, row.op) : std::function<void()>{});
+                        row.op ? ui::On(*setting, row.op) : std::function<void()>{});
         y -= 62;
     }
     // The language row shows the flag beside its short code.
@@ -111,10 +106,11 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     setting->textSensitivity = RowLabel(panel, "TextSensitivity", y);
     setting->sliderSensitivity = SensitivitySlider(panel, y);
     y -= 80;
-    setting->textButtonPrivacyPolicy = ValueButton(panel, "ButtonPrivacyPolicy", {-102, y},
-                                                   {190, 50}, On(*setting, &MessageSetting::ButtonPrivacyPolicy));
+    setting->textButtonPrivacyPolicy =
+        ValueButton(panel, "ButtonPrivacyPolicy", {-102, y}, {190, 50},
+                    ui::On(*setting, &MessageSetting::ButtonPrivacyPolicy));
     setting->textButtonQuitGame = ValueButton(panel, "ButtonQuitGame", {102, y}, {190, 50},
-                                              On(*setting, &MessageSetting::ButtonQuitGame));
+                                              ui::On(*setting, &MessageSetting::ButtonQuitGame));
     setting->textButtonPrivacyPolicy->SetFontSize(18);
     setting->textButtonQuitGame->SetFontSize(18);
     return dialog;

@@ -60,7 +60,8 @@ RoundButton MakeRoundButton(GameObject* parent, const std::string& name, Vector2
     made.button = made.object->AddComponent<engine::Button>();
     if (onClick)
         made.button->onClick.AddListener(std::move(onClick));
-    engine::Image* mark = Picture(made.object, "Icon", {0, 0}, {diameter * 0.62f, diameter * 0.62f}, icon);
+    engine::Image* mark =
+        Picture(made.object, "Icon", {0, 0}, {diameter * 0.62f, diameter * 0.62f}, icon);
     auto* status = made.object->AddComponent<game::ButtonStatus>();
     status->myBackground = disc;
     status->myIcon = mark;

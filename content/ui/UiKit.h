@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
 
@@ -24,6 +25,15 @@ inline const engine::Color kInk{1, 1, 1, 1};
 inline const engine::Color kGold{1, 0.82f, 0.2f, 1};
 inline const engine::Color kNightPanel{0.1f, 0.12f, 0.22f, 0.92f};
 inline const engine::Color kShade{0, 0, 0, 0.55f};
+
+/// A control's action: the component's operation, while the component still exists.
+template <class T>
+std::function<void()> On(T& target, void (T::*op)()) {
+    return [ref = engine::Ref<T>(&target), op] {
+        if (ref)
+            (ref.get()->*op)();
+    };
+}
 
 engine::GameObject* Widget(engine::GameObject* parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size,

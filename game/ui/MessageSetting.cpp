@@ -59,8 +59,7 @@ void MessageSetting::Awake() {
 void MessageSetting::StartShowMessage() {
     openedFrame_ = engine::Time::frameCount();
     const int language = Modules::indexLanguage;
-    if (iconFlag && language >= 0 &&
-        language < static_cast<int>(AllLanguages::listIconLang.size()))
+    if (iconFlag && language >= 0 && language < static_cast<int>(AllLanguages::listIconLang.size()))
         iconFlag->SetSprite(AllLanguages::listIconLang[language]);
     Label(textTitle, AllLanguages::menuSetting);
     Label(textLanguage, AllLanguages::menuLanguage);
@@ -80,7 +79,8 @@ void MessageSetting::StartShowMessage() {
 
 void MessageSetting::UpdateValues() {
     if (valueLanguage) {
-        const int index = AllLanguages::IsSupported(Modules::indexLanguage) ? Modules::indexLanguage : 0;
+        const int index =
+            AllLanguages::IsSupported(Modules::indexLanguage) ? Modules::indexLanguage : 0;
         valueLanguage->SetText(AllLanguages::listLangShort[index]);
     }
     Label(valueVolumeBG, OnOff(Modules::volumeBackground));

@@ -60,8 +60,8 @@ PageKeys::Command PageKeys::ReadStick(float x, float y) {
 void PageKeys::Update() {
     // The stick is followed even while nothing may act, so a push held over a dialog does not
     // fire the moment it closes.
-    const Command stick =
-        ReadStick(Input::GetAxis(engine::GamepadAxis::LeftX), Input::GetAxis(engine::GamepadAxis::LeftY));
+    const Command stick = ReadStick(Input::GetAxis(engine::GamepadAxis::LeftX),
+                                    Input::GetAxis(engine::GamepadAxis::LeftY));
     if (!page || engine::Time::timeScale() == 0 || !page->CheckNoMessageShow())
         return;
     if (const auto* ui = scene().FindService<engine::UiSystem>(); ui && ui->wantsTextInput())

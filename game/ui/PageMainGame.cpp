@@ -4,14 +4,15 @@
 #include <cctype>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
@@ -127,6 +128,9 @@ void PageMainGame::CopyIntoModules() const {
 
 void PageMainGame::Start() {
     ChangeAllLanguage();  // again now that the resource list has published the fonts
+    // The counters start out showing the loaded totals: only later changes get a "+n".
+    oldValueSkis = Modules::totalSkis;
+    oldValueKeys = Modules::totalKey;
     InvokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f, [this] { EffectAddSkisKeys(); });
     ResetGame();
 }
@@ -212,8 +216,9 @@ void PageMainGame::CreateCharacters() {
         if (carPolice)
             scene().Destroy(carPolice.get());
         auto* track = gameObject().GetComponent<TerrainController>();
-        GameObject* segment =
-            track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
+        GameObject* segment = track && !track->listShowTerrain.empty()
+                                  ? track->listShowTerrain.front().get()
+                                  : nullptr;
         GameObject* car = scene().Instantiate(policeCar, segment);
         car->transform().SetPosition(pointPoliceCar + Vector3(0, ground, 0));
         carPolice = car;
@@ -242,8 +247,8 @@ void PageMainGame::CheckTapNow() {
 }
 
 void PageMainGame::ShowRateBox() {
-    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) &&
-        Shown(containUIMenu) && CheckNoMessageShow())
+    if (Modules::statusGame == StatusGame::menu && Shown(containMainGame) && Shown(containUIMenu) &&
+        CheckNoMessageShow())
         ButtonRateClick();
 }
 
@@ -290,8 +295,8 @@ void PageMainGame::SetupCharacterStart() {
     if (hero) {
         Modules::RemoveModelUseItem(hero->transform(), "Skis");
         pointHeroTarget = hero->transform().position();
-        const Vector3 show = hero->pointShowHero ? hero->pointShowHero->transform().position()
-                                                 : pointHeroTarget;
+        const Vector3 show =
+            hero->pointShowHero ? hero->pointShowHero->transform().position() : pointHeroTarget;
         hero->transform().SetPosition(Vector3(show.x, Modules::pointHeroTerrain, show.z));
         hero->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
         for (const auto& part : hero->listObjectHide)
@@ -414,8 +419,9 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::S
         return;
     GameObject* button =
         scene().Instantiate(panelShowBuyItems, containButtonBuy.get(), Vector3(pointX, pointY, 0));
-    // The item code goes to the button's ButtonItemBuy, which comes with the shop.
     button->name = codeItem;
+    if (auto* buy = button->GetComponent<ButtonItemBuy>())
+        buy->codeItem = codeItem;
     if (GameObject* icon = Modules::GetChildObject(button, "Icon")) {
         if (auto* image = icon->GetComponent<engine::Image>())
             image->SetSprite(iconButton);

@@ -88,9 +88,9 @@ public:
     int statusRecord = 0;
     // Localised labels.
     TextRef textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero,
-        textButShop, textButOnline, textButApply, textButCancel, textButUpVideo,
-        textFindOpponents, textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst,
-        textNoteGetFree, textNeedKeys, textTotalKeySave;
+        textButShop, textButOnline, textButApply, textButCancel, textButUpVideo, textFindOpponents,
+        textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst, textNoteGetFree,
+        textNeedKeys, textTotalKeySave;
 
     std::string_view ComponentName() const override { return "PageMainGame"; }
 

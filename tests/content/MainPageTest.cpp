@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/run/hero/HeroController.h"
@@ -178,7 +181,7 @@ TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
 
 namespace {
 
-TEST_F(MainPageTest, ASwipeOnTheRunChangesLaneOncePerPress) {
+TEST_F(MainPageTest, ASwipeOnTheTouchSurfaceChangesLane) {
     Tap({240, 400});
     ASSERT_TRUE(PlayWithin(6));
     auto& ui = scene.Service<engine::UiSystem>();
@@ -192,6 +195,101 @@ TEST_F(MainPageTest, ASwipeOnTheRunChangesLaneOncePerPress) {
     Frames(60);
     auto* hero = Modules::mainCharacter->GetComponent<game::HeroController>();
     EXPECT_EQ(hero->laneOld(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The back key by state of the game, with no dialog open.
+TEST_F(MainPageTest, TheBackKeyOpensTheSettingsOnTheMenuOnly) {
+    game::PageMainGame* page = Page();
+    page->BackKey();
+    Frames(1);
+    EXPECT_TRUE(page->mesSetting->activeSelf());
+    // Over an open dialog the page's back key does nothing more.
+    EXPECT_FALSE(page->CheckNoMessageShow());
+    page->mesSetting->SetActive(false);
+
+    Tap({240, 400});
+    Frames(50);
+    ASSERT_EQ(Modules::statusGame, StatusGame::start);
+    page->BackKey();  // during the run-in: nothing
+    Frames(1);
+    EXPECT_FALSE(page->mesSetting->activeSelf());
+    EXPECT_FALSE(page->mesPauseGame->activeSelf());
+
+    ASSERT_TRUE(PlayWithin(6));
+    page->BackKey();  // in a run it asks for the pause dialog, which is not built yet
+    Frames(1);
+    EXPECT_FALSE(page->mesSetting->activeSelf());
+    EXPECT_FALSE(page->mesPauseGame->activeSelf());
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(MainPageTest, TheCountersShowTheLoadedTotalsAndPopUpOnlyForChanges) {
+    game::PageMainGame* page = Page();
+    EXPECT_EQ(page->textTotalSkis->text(), std::to_string(Modules::totalSkis));
+    Frames(150);  // past the first counter check: nothing changed, nothing pops up
+    EXPECT_EQ(Modules::GetChildObject(page->parentSkis.get(), "TextXPoint"), nullptr);
+    Modules::totalSkis += 2;
+    page->EffectAddSkisKeys();
+    engine::GameObject* popup = Modules::GetChildObject(page->parentSkis.get(), "TextXPoint");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->GetComponent<engine::Text>()->text(), "+2");
+    Frames(30);
+    EXPECT_EQ(page->textSkis->text(), std::to_string(Modules::totalSkis));
+    EXPECT_EQ(Modules::GetChildObject(page->parentSkis.get(), "TextXPoint"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event Button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// A click as the platform reports it, not injected into the UI: the page's own scene must carry
+// what hands the platform's pointers to its controls.
+TEST_F(MainPageTest, AClickFromThePlatformReachesThePlayArea) {
+    engine::Input::Reset();
+    engine::Input::BeginFrame();
+    engine::Input::HandleEvent(Button(SDL_MOUSEBUTTONDOWN, 240, 400));
+    Frames(1);
+    engine::Input::BeginFrame();
+    engine::Input::HandleEvent(Button(SDL_MOUSEBUTTONUP, 240, 400));
+    Frames(1);
+    engine::Input::BeginFrame();
+    EXPECT_TRUE(PlayWithin(6));
+}
+
+}  // namespace
+
+namespace {
+
+// The result pages are still to come: the end of a run must lead back to the menu, never to an
+// empty page.
+TEST_F(MainPageTest, TheEndOfARunComesBackToTheMenuWhileTheResultPagesAreMissing) {
+    game::PageMainGame* page = Page();
+    Tap({240, 400});
+    ASSERT_TRUE(PlayWithin(6));
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
+    Frames(1);
+    EXPECT_TRUE(page->containMainGame->activeSelf());
+    EXPECT_FALSE(page->containAchievement->activeSelf());
+    EXPECT_FALSE(page->containHighScore->activeSelf());
+    Frames(70);
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_TRUE(page->containUIMenu->activeInHierarchy());
+    Tap({240, 400});
+    EXPECT_TRUE(PlayWithin(6));
 }
 
 }  // namespace

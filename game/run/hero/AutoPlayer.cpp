@@ -160,7 +160,8 @@ void AutoPlayer::Update() {
             guideTimer_ = guideInterval;
             return;
         case Phase::play:
-            if (Modules::statusGame == StatusGame::over || Modules::statusGame == StatusGame::menu) {
+            if (Modules::statusGame == StatusGame::over ||
+                Modules::statusGame == StatusGame::menu) {
                 phase_ = Phase::over;
                 timer_ = overWait;
                 return;

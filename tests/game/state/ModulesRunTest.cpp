@@ -221,6 +221,19 @@ TEST_F(ModulesRunTest, ResetHidesTheRunPanelsAndClearsTheBuyButtons) {
     EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
 }
 
+TEST_F(ModulesRunTest, TheGuideStartsAgainEvenWithoutItsPanel) {
+    Modules::panelGameGuide = nullptr;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 4;
+    Modules::ResetGame();
+    EXPECT_EQ(Modules::stepGuide, 0);
+    // Once the guide is done the step is left alone.
+    Modules::gameGuide = "NO";
+    Modules::stepGuide = 5;
+    Modules::ResetGame();
+    EXPECT_EQ(Modules::stepGuide, 5);
+}
+
 TEST(CoinPitch, RisesForQuickCoinsAndRestartsAfterAPause) {
     game::CoinPitch::State state;
     const game::CoinPitch::Range range;

@@ -35,8 +35,10 @@ protected:
         Modules::valueSensitivity = 60;
         engine::GameObject* dialog = scene.CreateGameObject("MessageSetting");
         setting = dialog->AddComponent<MessageSetting>();
-        setting->valueReducedEffect = scene.CreateGameObject("V", dialog)->AddComponent<engine::Text>();
-        setting->valueCurvedWorld = scene.CreateGameObject("C", dialog)->AddComponent<engine::Text>();
+        setting->valueReducedEffect =
+            scene.CreateGameObject("V", dialog)->AddComponent<engine::Text>();
+        setting->valueCurvedWorld =
+            scene.CreateGameObject("C", dialog)->AddComponent<engine::Text>();
         bend = scene.CreateGameObject("CurvedWorld");
         setting->curvedWorld = bend;
     }

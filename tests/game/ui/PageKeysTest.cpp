@@ -46,11 +46,11 @@ TEST(PageKeysStick, APushCountsOnceUntilTheStickComesBack) {
     PageKeys keys;
     EXPECT_EQ(keys.ReadStick(0.4f, 0), Command::none);
     EXPECT_EQ(keys.ReadStick(-0.6f, 0.1f), Command::left);
-    EXPECT_EQ(keys.ReadStick(-0.9f, 0), Command::none);  // still held
+    EXPECT_EQ(keys.ReadStick(-0.9f, 0), Command::none);   // still held
     EXPECT_EQ(keys.ReadStick(-0.35f, 0), Command::none);  // not back far enough
     EXPECT_EQ(keys.ReadStick(-0.6f, 0), Command::none);
     EXPECT_EQ(keys.ReadStick(-0.2f, 0.1f), Command::none);  // re-armed
-    EXPECT_EQ(keys.ReadStick(0.1f, -0.7f), Command::up);     // SDL's y grows downwards
+    EXPECT_EQ(keys.ReadStick(0.1f, -0.7f), Command::up);    // SDL's y grows downwards
     EXPECT_EQ(keys.ReadStick(0, 0), Command::none);
     EXPECT_EQ(keys.ReadStick(0.2f, 0.8f), Command::down);
 }

@@ -72,17 +72,17 @@ TEST_P(PageSwipeTest, SwipesNeedTheirScaledTravel) {
 }
 
 // 48 × 1080 ÷ 480 = 108 pixels across, 48 × 1920 ÷ 800 = 115.2 up and down.
-INSTANTIATE_TEST_SUITE_P(
-    Screen1080x1920, PageSwipeTest,
-    ::testing::Values(DragCase{"RightJustShort", {608, 900}, ""},
-                      DragCase{"RightPast", {608.5f, 900}, "right"},
-                      DragCase{"LeftPast", {391, 900}, "left"},
-                      DragCase{"UpJustShort", {500, 1015}, ""},
-                      DragCase{"UpPast", {500, 1015.5f}, "up"},
-                      DragCase{"DownPast", {500, 784}, "down"},
-                      DragCase{"DiagonalTieIsVertical", {650, 1050}, "up"},
-                      DragCase{"MostlySidewaysIsSideways", {651, 1050}, "right"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screen1080x1920, PageSwipeTest,
+                         ::testing::Values(DragCase{"RightJustShort", {608, 900}, ""},
+                                           DragCase{"RightPast", {608.5f, 900}, "right"},
+                                           DragCase{"LeftPast", {391, 900}, "left"},
+                                           DragCase{"UpJustShort", {500, 1015}, ""},
+                                           DragCase{"UpPast", {500, 1015.5f}, "up"},
+                                           DragCase{"DownPast", {500, 784}, "down"},
+                                           DragCase{"DiagonalTieIsVertical", {650, 1050}, "up"},
+                                           DragCase{
+                                               "MostlySidewaysIsSideways", {651, 1050}, "right"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTouchTest, OnePressMakesOneSwipe) {
     page->InputButtonDown({500, 900});

@@ -56,8 +56,10 @@ TEST_F(WornModelTest, TheRecordForTheBodyPlacesTheCopyOnItsBone) {
 }
 
 TEST_F(WornModelTest, NoRecordForTheBodyOrNoBoneAttachesNothing) {
-    EXPECT_FALSE(Modules::SetModelUseItem(hero->transform(), "N02", Worn("N01", "FootL"), "Skis", true));
-    EXPECT_FALSE(Modules::SetModelUseItem(hero->transform(), "N01", Worn("N01", "Tail"), "Skis", true));
+    EXPECT_FALSE(
+        Modules::SetModelUseItem(hero->transform(), "N02", Worn("N01", "FootL"), "Skis", true));
+    EXPECT_FALSE(
+        Modules::SetModelUseItem(hero->transform(), "N01", Worn("N01", "Tail"), "Skis", true));
     scene.Step(1.0 / 60);
     EXPECT_EQ(Modules::GetChildObject(hero, "Skis"), nullptr);
     EXPECT_EQ(Modules::GetChildObject(hero, "Board"), nullptr);
@@ -65,11 +67,10 @@ TEST_F(WornModelTest, NoRecordForTheBodyOrNoBoneAttachesNothing) {
 }
 
 TEST_F(WornModelTest, ThePopUpShowsItsPointsAndGoesAfterItsTime) {
-    Modules::panelEffectAddPoint = {"EffectAddPoint", [](GameObject& root) {
-                                        root.scene()
-                                            .CreateGameObject("TextXPoint", &root)
-                                            ->AddComponent<engine::Text>();
-                                    }};
+    Modules::panelEffectAddPoint = {
+        "EffectAddPoint", [](GameObject& root) {
+            root.scene().CreateGameObject("TextXPoint", &root)->AddComponent<engine::Text>();
+        }};
     GameObject* parent = scene.CreateGameObject("Counter");
     Modules::ShowPanelEffectAddPoint(3, Vector3(0), parent, 0.3f);
     GameObject* text = Modules::GetChildObject(parent, "TextXPoint");

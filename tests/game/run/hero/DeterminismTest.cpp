@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/camera/CameraRig.h"
+#include "content/hero/CharacterCatalogue.h"
 #include "content/hero/HeroBuilder.h"
 #include "content/track/SegmentTemplates.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +24,6 @@
 #include "engine/render/CurvedWorld.h"
 #include "game/Game.h"
 #include "game/run/hero/AutoPlayer.h"
-#include "game/ui/PageMainGame.h"
-#include "content/hero/CharacterCatalogue.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/run/track/CreatePoolTerrains.h"
@@ -33,6 +32,7 @@
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/ui/PageMainGame.h"
 #include "support/TempDir.h"
 
 namespace hero_test {

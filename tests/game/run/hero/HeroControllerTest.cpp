@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "HeroFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace hero_test {
 namespace {
@@ -272,6 +274,27 @@ TEST_F(HeroTest, GuideAdvancesOnlyFromItsOwnStep) {
     EXPECT_EQ(Modules::totalSkis, 4);
     EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runSkis);
     EXPECT_EQ(hero->aniNow(), game::TypeAniRun::callSkis);
+}
+
+// With a head start to spend, the board's step points at the head-start button: its picture,
+// switched off by the reset, shows again.
+TEST_F(HeroTest, TheGuidesBuyIconShowsAtTheBoardStep) {
+    GameObject* guide = scene.CreateGameObject("PanelGameGuide");
+    scene.CreateGameObject("TextGuide", guide)->AddComponent<engine::Text>();
+    GameObject* icon = scene.CreateGameObject("IconItemBuy", guide);
+    auto* picture = icon->AddComponent<engine::Image>();
+    picture->SetEnabled(false);
+    icon->SetActive(false);
+    Modules::panelGameGuide = guide;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 4;
+    Modules::totalHeadStart = 1;
+    hero->UseSkis();
+    EXPECT_EQ(Modules::stepGuide, 5);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_TRUE(picture->enabled());
+    Modules::totalHeadStart = 0;
+    Modules::panelGameGuide.reset();
 }
 
 }  // namespace
