@@ -36,7 +36,7 @@ const FigurePalette kOfficer{kSkin, kUniform, kUniformDark, kTrousers, kBoot, kB
 
 // Where the chaser stands in a run: near just behind the hero, low in the run shot; far behind
 // the camera, out of sight.
-constexpr float kPointZNear = -5.0f;
+constexpr float kPointZNear = -5.75f;
 constexpr float kPointZFar = -26;
 
 void BuildOfficer(GameObject& root) {

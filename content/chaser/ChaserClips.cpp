@@ -15,12 +15,8 @@ using engine::Vector3;
 using Pose = HeroPose;
 constexpr float kTau = 6.2831853f;
 
-float Wave(float phase, float cycles = 1) {
-    return std::sin(kTau * phase * cycles);
-}
-float Hump(float phase) {
-    return std::sin(engine::Mathf::PI * engine::Mathf::Clamp01(phase));
-}
+using pose::Hump;
+using pose::Wave;
 
 // A heavy, determined run: long strides, fists pumping high.
 Pose Run(float phase) {

@@ -17,18 +17,9 @@ using engine::Vector3;
 using Pose = HeroPose;
 constexpr float kTau = 6.2831853f;
 
-float Wave(float phase, float cycles = 1) {
-    return std::sin(kTau * phase * cycles);
-}
-// 0 -> 1 -> 0 over the phase.
-float Hump(float phase) {
-    return std::sin(engine::Mathf::PI * engine::Mathf::Clamp01(phase));
-}
-// Smooth 0 -> 1 between a and b.
-float Ease(float phase, float a, float b) {
-    const float t = engine::Mathf::Clamp01((phase - a) / (b - a));
-    return t * t * (3 - 2 * t);
-}
+using pose::Ease;
+using pose::Hump;
+using pose::Wave;
 
 Pose RunPose(float phase) {
     Pose p;

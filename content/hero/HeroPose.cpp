@@ -1,10 +1,32 @@
 #include "content/hero/HeroPose.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Mathf.h"
+
 namespace content {
+
+namespace pose {
+
+constexpr float kTau = 6.2831853f;
+
+float Wave(float phase, float cycles) {
+    return std::sin(kTau * phase * cycles);
+}
+
+float Hump(float phase) {
+    return std::sin(engine::Mathf::PI * engine::Mathf::Clamp01(phase));
+}
+
+float Ease(float phase, float a, float b) {
+    const float t = engine::Mathf::Clamp01((phase - a) / (b - a));
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace pose
 
 engine::ClipRef SampleClip(const std::string& name, float seconds, int keys,
                            const PoseCurve& curve) {

@@ -40,6 +40,16 @@ inline constexpr const char* shinR = "Body/Hips/UpperLegR/LowerLegR";
 inline constexpr const char* footR = "Body/Hips/UpperLegR/LowerLegR/FootR";
 }  // namespace bone
 
+/// Shapes pose curves are made of, over a clip's phase 0..1.
+namespace pose {
+/// A sine of `cycles` full turns over the phase.
+float Wave(float phase, float cycles = 1);
+/// 0 -> 1 -> 0 over the phase.
+float Hump(float phase);
+/// Smooth 0 -> 1 between phases a and b.
+float Ease(float phase, float a, float b);
+}  // namespace pose
+
 /// A clip of `seconds` keyed `keys` + 1 times from a pose curve, on every bone.
 engine::ClipRef SampleClip(const std::string& name, float seconds, int keys,
                            const PoseCurve& curve);

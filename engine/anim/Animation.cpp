@@ -37,6 +37,14 @@ AnimationState* Animation::GetState(std::string_view name) {
     return Find(name);
 }
 
+AnimationState* Animation::StateOf(const ClipRef& clip) {
+    if (!clip)
+        return nullptr;
+    if (AnimationState* state = Find(clip->name()))
+        return state;
+    return AddClip(clip);
+}
+
 ClipRef Animation::GetClip(std::string_view name) const {
     AnimationState* s = Find(name);
     return s ? s->clip() : nullptr;

@@ -17,6 +17,8 @@ public:
     /// The clip of that name, or null; valid until a clip of the same name replaces it.
     AnimationState* GetState(std::string_view name);
     AnimationState* operator[](std::string_view name) { return GetState(name); }
+    /// The state of a clip under its own name, added the first time; null without a clip.
+    AnimationState* StateOf(const ClipRef& clip);
     ClipRef GetClip(std::string_view name) const;
     int clipCount() const { return static_cast<int>(states_.size()); }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -15,7 +17,7 @@ struct State {
     int targetFrameRate = -1;
     bool vsync = true;
     bool fullscreen = false;
-    int sleepTimeout = -1;
+    int sleepTimeout = Screen::kNeverSleep;
     FrameLimiter limiter;
     SteadyClock clock;
     std::function<void(bool)> vsyncHook;
@@ -68,6 +70,12 @@ int Screen::sleepTimeout() {
 }
 void Screen::SetSleepTimeout(int seconds) {
     state().sleepTimeout = seconds;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    if (seconds == kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Screen::WaitForNextFrame() {

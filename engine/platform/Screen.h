@@ -20,7 +20,11 @@ public:
     static void SetVSync(bool on);
     static bool fullScreen();
     static void SetFullScreen(bool on);
-    /// The phone's screen-dimming timeout; desktops keep it and do nothing with it.
+    /// Sleep timeouts besides a number of seconds: never dim, or follow the system's setting.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    /// The screen-dimming timeout. On a desktop, never sleeping holds the screen saver off and
+    /// anything else lets the system's screen saver follow its own setting.
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);
 

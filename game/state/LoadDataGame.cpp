@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -14,6 +15,7 @@ constexpr std::string_view kTotalUseGameKey = "SaveTotalUseGame";
 }  // namespace
 
 void LoadDataGame::Awake() {
+    engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
     engine::Time::SetTimeScale(1);
     CountLaunch();
     Modules::LoadDataSave();

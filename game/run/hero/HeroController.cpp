@@ -669,11 +669,7 @@ void HeroController::SetupShowMenu(int indexValue) {
 }
 
 float HeroController::CallAniMenu(const Clip& clip, float speedAni, bool loopAni) {
-    if (!aniHero || !clip || speedAni == 0)
-        return 0;
-    engine::AnimationState* state = aniHero->GetState(clip->name());
-    if (!state)
-        state = aniHero->AddClip(clip);
+    engine::AnimationState* state = aniHero && speedAni != 0 ? aniHero->StateOf(clip) : nullptr;
     if (!state)
         return 0;
     state->speed = speedAni;

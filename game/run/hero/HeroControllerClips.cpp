@@ -2,6 +2,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
 #include "game/run/hero/HeroController.h"
+#include "game/state/ClipSpeed.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -21,18 +22,11 @@ const engine::ClipRef& PickOne(const HeroController::ClipList& list) {
 
 void HeroController::CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopAni, float speedMore,
                                 float speedAdd, float maxSpeed) {
-    if (!aniHero || !clip)
-        return;
-    engine::AnimationState* state = aniHero->GetState(clip->name());
-    if (!state)
-        state = aniHero->AddClip(clip);
+    engine::AnimationState* state = aniHero ? aniHero->StateOf(clip) : nullptr;
     if (!state)
         return;
     mesAniRunNow = typeAni;
-    float speed = numSpeedAni * speedMore + speedAdd;
-    if (maxSpeed != -1 && speed > maxSpeed)
-        speed = maxSpeed;
-    state->speed = speed;
+    state->speed = ClipSpeed(numSpeedAni, speedMore, speedAdd, maxSpeed);
     state->SetTime(0);
     state->wrapMode = loopAni ? engine::WrapMode::loop : engine::WrapMode::once;
     aniHero->Play(clip->name());

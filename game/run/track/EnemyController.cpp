@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/run/hero/HeroController.h"
+#include "game/state/ClipSpeed.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -69,29 +70,18 @@ void EnemyController::HideMesh() {
 
 void EnemyController::CallAniNew(const Clip& clip, StatusHero typeAni, bool loopAni,
                                  float speedMore, float speedAdd, float maxSpeed) {
-    if (!aniEnemy || !clip)
-        return;
-    engine::AnimationState* state = aniEnemy->GetState(clip->name());
-    if (!state)
-        state = aniEnemy->AddClip(clip);
+    engine::AnimationState* state = aniEnemy ? aniEnemy->StateOf(clip) : nullptr;
     if (!state)
         return;
     mesRunAniNow = typeAni;
-    float speed = numEditSpeed * speedMore + speedAdd;
-    if (maxSpeed != -1 && speed > maxSpeed)
-        speed = maxSpeed;
-    state->speed = speed;
+    state->speed = ClipSpeed(numEditSpeed, speedMore, speedAdd, maxSpeed);
     state->SetTime(0);
     state->wrapMode = loopAni ? engine::WrapMode::loop : engine::WrapMode::once;
     aniEnemy->Play(clip->name());
 }
 
 float EnemyController::CallAniMenu(const Clip& clip, float speedAni) {
-    if (!aniEnemy || !clip || speedAni <= 0)
-        return 0;
-    engine::AnimationState* state = aniEnemy->GetState(clip->name());
-    if (!state)
-        state = aniEnemy->AddClip(clip);
+    engine::AnimationState* state = aniEnemy && speedAni > 0 ? aniEnemy->StateOf(clip) : nullptr;
     if (!state)
         return 0;
     state->speed = speedAni;

@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/AssetLocator.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ShellRun {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-ShellRun Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (pipe && fgets(buf, sizeof buf, pipe))
-        out += buf;
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 // The program copied to X/bin with the assets in X/share/varnolt, as a package installs it.
 class InstalledProgram : public ::testing::Test {
@@ -47,7 +32,7 @@ protected:
 };
 
 TEST_F(InstalledProgram, RunFromTheRootItLogsTheInstalledAssetsFolder) {
-    const ShellRun run = Shell(Command(""));
+    const ShellRun run = Shell(Command("") + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("assets: using " + (dir / "X/share/varnolt").string()),
               std::string::npos)
@@ -55,7 +40,7 @@ TEST_F(InstalledProgram, RunFromTheRootItLogsTheInstalledAssetsFolder) {
 }
 
 TEST_F(InstalledProgram, AnAssetsVariableThatMissesExitsOneNamingWhereItLooked) {
-    const ShellRun run = Shell(Command("VARNOLT_ASSETS=/nowhere"));
+    const ShellRun run = Shell(Command("VARNOLT_ASSETS=/nowhere") + " 2>&1");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("/nowhere"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("frames="), std::string::npos) << run.output;

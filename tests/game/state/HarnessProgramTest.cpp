@@ -1,29 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
-
-Outcome Varnolt(const std::string& args) {
-    const std::string command = std::string(VARNOLT_BIN_DIR) + "/varnolt " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (pipe && fgets(buf, sizeof buf, pipe))
-        out += buf;
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+ShellRun Varnolt(const std::string& args) {
+    return Shell(std::string(VARNOLT_BIN_DIR) + "/varnolt " + args + " 2>&1");
 }
 
 std::string Fixture(const std::string& name) {
@@ -33,7 +22,7 @@ std::string Fixture(const std::string& name) {
 TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
     TempDir dir;
     std::ofstream(dir / "bad.txt") << "# comment\n3 swipe sideways\n";
-    const Outcome run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
+    const ShellRun run = Varnolt("--headless --frames 5 --data-dir " + dir.path().string() +
                                 " --input " + (dir / "bad.txt").string() + " --dump-state " +
                                 (dir / "s.json").string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
@@ -46,17 +35,17 @@ TEST(Harness, MalformedScriptLineExitsTwoBeforeStartNamingFileAndLine) {
 TEST(Harness, UnreadableScriptAndUnwritableDumpExitTwo) {
     TempDir dir;
     const std::string data = " --headless --frames 5 --data-dir " + dir.path().string();
-    const Outcome noScript = Varnolt("--input " + (dir / "none.txt").string() + data);
+    const ShellRun noScript = Varnolt("--input " + (dir / "none.txt").string() + data);
     EXPECT_EQ(noScript.exitCode, 2);
     EXPECT_NE(noScript.output.find("none.txt"), std::string::npos) << noScript.output;
-    const Outcome noDump = Varnolt("--dump-state " + (dir / "no/such/s.json").string() + data);
+    const ShellRun noDump = Varnolt("--dump-state " + (dir / "no/such/s.json").string() + data);
     EXPECT_EQ(noDump.exitCode, 2);
     EXPECT_NE(noDump.output.find("s.json"), std::string::npos) << noDump.output;
 }
 
 TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     TempDir dir;
-    const Outcome run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
+    const ShellRun run = Varnolt("--headless --seconds 5 --data-dir " + dir.path().string() +
                                 " --input " + Fixture("menu-run.txt") + " --dump-state " +
                                 (dir / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -70,6 +59,39 @@ TEST(Harness, DumpAtExitHoldsModulesActivePagesAndTheHero) {
     EXPECT_EQ(dump["hero"]["position"].size(), 3u);
     EXPECT_EQ(dump["hero"]["lane"], 0);
     EXPECT_TRUE(dump["hero"]["clip"].is_string());
+}
+
+nlohmann::json RunAndDump(const TempDir& dir, const std::string& args) {
+    const std::string dump = (dir / "s.json").string();
+    std::filesystem::remove(dump);
+    const ShellRun run = Varnolt("--headless --data-dir " + dir.path().string() + " " + args +
+                                 " --dump-state " + dump);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(Harness, TapToPlayThenASwipeAndTwoKeysEndInTheRightLane) {
+    TempDir dir;
+    const nlohmann::json dump =
+        RunAndDump(dir, "--input " + Fixture("menu-run.txt") + " --seconds 13");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["modules"]["statusGame"], "play");
+    ASSERT_TRUE(dump["hero"].is_object());
+    EXPECT_EQ(dump["hero"]["lane"], 1);
+    EXPECT_NEAR(dump["hero"]["position"][0].get<double>(), 5, 0.01);
+}
+
+TEST(Harness, ChoosingJapaneseFromTheLanguageListHoldsForTheNextLaunch) {
+    TempDir dir;
+    const nlohmann::json chosen =
+        RunAndDump(dir, "--input " + Fixture("language-jp.txt") + " --seconds 11");
+    ASSERT_TRUE(chosen.is_object());
+    EXPECT_EQ(chosen["modules"]["indexLanguage"], 7);
+    const nlohmann::json next = RunAndDump(dir, "--seconds 5");
+    ASSERT_TRUE(next.is_object());
+    EXPECT_EQ(next["modules"]["indexLanguage"], 7);
+    EXPECT_EQ(next["modules"]["totalUseGame"], 2);
 }
 
 }  // namespace

@@ -337,10 +337,20 @@ TEST(ModulesUtilities, SecondsToPhysicsSteps) {
 }
 
 TEST(ModulesUtilities, IntParseFast) {
-    const std::pair<const char*, int> cases[] = {{"0", 0}, {"", 0}, {"007", 7}, {"1250", 1250}};
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0},
+        {"", 0},
+        {"007", 7},
+        {"1250", 1250},
+        {"2147483647", 2147483647},
+        // No validation: a mark counts as its distance from '0', which is why the loaders strip
+        // a leading '-' first, and text past the range wraps instead of overflowing.
+        {"-5", -25},
+        {"1a", 59},
+        {"99999999999999999999", 1661992959},
+    };
     for (auto [text, value] : cases)
         EXPECT_EQ(Modules::IntParseFast(text), value) << text;
-    Modules::IntParseFast("99999999999999999999");  // wraps instead of overflowing
 }
 
 TEST(ModulesUtilities, ChildSearchIsDepthFirstInChildOrder) {

@@ -56,6 +56,24 @@ TEST(SaveLoadDataScramble, KeyCharacterOutsideTheAlphabetShiftsTheRestUp) {
               (std::vector<int>{IndexOf('a'), IndexOf('b'), IndexOf('a'), 0}));
 }
 
+// Scrambled twins already on players' devices were written with this alphabet and formula: a
+// change to either makes every saved value read as its default.
+TEST(SaveLoadDataScramble, KnownKeysGiveTheStoredScrambledTexts) {
+    const struct {
+        const char* plain;
+        const char* key;
+        const char* scrambled;
+    } vectors[] = {
+        {"1;1;2000", "k7m2qx", "/qf5f51C"},
+        {"-1250", "a1b2c", "dOIFQ"},
+        {"SaveCoin", "Z", "4,JrHmR3"},
+    };
+    for (const auto& v : vectors) {
+        EXPECT_EQ(SaveLoadData::MaHoaVigenere(v.plain, v.key), v.scrambled) << v.plain;
+        EXPECT_EQ(SaveLoadData::GiaiMaVigenere(v.scrambled, v.key), v.plain) << v.scrambled;
+    }
+}
+
 TEST(SaveLoadDataScramble, RoundTripsTheGamesValues) {
     for (const char* key : {"k7m2qx", "a1b2c", "Z", "0f3e9a7c1d"}) {
         for (const char* value : {"0;0;0", "1;1;2000", "-1250", "001;002;007", "YES", ""}) {

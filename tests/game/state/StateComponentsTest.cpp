@@ -8,6 +8,7 @@
 
 #include "StateFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AssetLocator.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Font.h"
@@ -139,6 +140,17 @@ TEST_F(MainSceneTest, LoaderRunsBeforeComponentsBuiltAheadOfIt) {
     }
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(Modules::listResources->name, "ListResources");
+}
+
+TEST_F(MainSceneTest, LoaderLetsTheScreenSleepAsTheSystemSaysAndStartsTime) {
+    engine::Screen::Reset();
+    engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+    engine::Time::SetTimeScale(0);
+    engine::Scene scene;
+    scene.CreateGameObject("Loader")->AddComponent<game::LoadDataGame>();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kSystemSetting);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine::Screen::Reset();
 }
 
 TEST(PlaceholderArt, BadgeIsARoundDiscWithItsMarkInTheMiddle) {
