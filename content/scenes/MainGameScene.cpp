@@ -52,8 +52,8 @@ void StartUpLoader(engine::Scene& scene) {
     list->iconHeadStart = IconArt::HeadStart();
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
+    FillLanguageFlags(*list);
     resources->AddComponent<game::LoadListEnemy>();
-    FillLanguageResources(*resources->GetComponent<game::ListResourcesGame>());
     load->listResources = resources;
 }
 

@@ -78,9 +78,10 @@ GameObject* RivalPanel(GameObject* hud, PageMainGame& page) {
 
 GameObject* GuidePanel(GameObject* hud) {
     GameObject* guide = Hidden(hud, "PanelGameGuide", {0, 40}, {440, 200});
-    // A soft band behind the words keeps them readable over a bright sky or wall.
-    Ground(ui::Widget(guide, "Backing", {0, 60}, {440, 56}), Color(0.05f, 0.07f, 0.16f, 0.45f));
-    engine::Text* text = ui::Label(guide, "TextGuide", {0, 60}, {440, 60}, 32, ui::kInk);
+    // A soft band behind the words keeps them readable over a bright sky or wall; two lines,
+    // as the hoverboard, hoverbike and last steps are written on two.
+    Ground(ui::Widget(guide, "Backing", {0, 64}, {440, 80}), Color(0.05f, 0.07f, 0.16f, 0.45f));
+    engine::Text* text = ui::Label(guide, "TextGuide", {0, 64}, {440, 76}, 26, ui::kInk);
     text->SetWrap(true);
     engine::Image* arrow =
         ui::Picture(guide, "ArrowGuide", {0, -20}, {96, 96}, IconArt::Arrow(), ui::kGold);

@@ -38,7 +38,7 @@ engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vect
 }
 
 engine::Text* RowLabel(GameObject* panel, const char* name, float y) {
-    return ui::Label(panel, name, {-92, y}, {206, 44}, 21, ui::kInk,
+    return ui::Label(panel, name, {-92, y}, {206, 48}, 17, ui::kInk,
                      engine::TextAnchor::MiddleLeft);
 }
 

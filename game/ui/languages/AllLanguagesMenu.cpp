@@ -41,7 +41,7 @@ std::vector<std::string> AllLanguages::menuGetFree = {
     "Get free Keys, Hoverboard",
     "Бесплатные ключи и ховерборд",
     "Clés et hoverboard gratuits",
-    "Gratis Schlüssel, Hoverboard",
+    "Gratis Schlüssel und Hoverboard",
     "Llaves y hoverboard gratis",
     "Chaves e hoverboard grátis",
     "مفاتيح ولوح طائر مجانًا",
@@ -52,11 +52,11 @@ std::vector<std::string> AllLanguages::menuGetFree = {
 };
 
 std::vector<std::string> AllLanguages::menuOn = {
-    "On", "Вкл", "Oui", "An", "Sí", "Sim", "تشغيل", "オン", "켜기", "开", "Bật",
+    "On", "Вкл", "Oui", "An", "Sí", "Sim", "تشغيل", "オン", "켜짐", "开", "Bật",
 };
 
 std::vector<std::string> AllLanguages::menuOff = {
-    "Off", "Выкл", "Non", "Aus", "No", "Não", "إيقاف", "オフ", "끄기", "关", "Tắt",
+    "Off", "Выкл", "Non", "Aus", "No", "Não", "إيقاف", "オフ", "꺼짐", "关", "Tắt",
 };
 
 std::vector<std::string> AllLanguages::menuLow = {
@@ -91,9 +91,8 @@ std::vector<std::string> AllLanguages::menuCancel = {
 };
 
 std::vector<std::string> AllLanguages::menuUpVideo = {
-    "SHARE VIDEO",     "ПОДЕЛИТЬСЯ ВИДЕО",   "PARTAGER LA VIDÉO", "VIDEO TEILEN",
-    "COMPARTIR VÍDEO", "COMPARTILHAR VÍDEO", "مشاركة الفيديو",    "動画をシェア",
-    "영상 공유",       "分享视频",           "CHIA SẺ VIDEO",
+    "SHARE VIDEO", "ПОДЕЛИТЬСЯ",   "PARTAGER",  "VIDEO TEILEN", "COMPARTIR", "ENVIAR VÍDEO",
+    "مشاركة",      "動画をシェア", "영상 공유", "分享视频",     "CHIA SẺ",
 };
 
 std::vector<std::string> AllLanguages::menuMissions = {
@@ -178,8 +177,8 @@ std::vector<std::string> AllLanguages::menuNoteChallenge = {
 };
 
 std::vector<std::string> AllLanguages::menuTopRun = {
-    "TOP RUN", "РЕКОРДЫ",    "CLASSEMENT", "BESTENLISTE", "RÉCORDS",  "RECORDES",
-    "الأفضل",  "ランキング", "랭킹",       "排行榜",      "XẾP HẠNG",
+    "TOP RUN", "РЕКОРДЫ",    "RECORDS", "REKORDE", "RÉCORDS",  "RECORDES",
+    "الأفضل",  "ランキング", "랭킹",    "排行榜",  "XẾP HẠNG",
 };
 
 std::vector<std::string> AllLanguages::menuHero = {
@@ -193,8 +192,8 @@ std::vector<std::string> AllLanguages::menuShop = {
 };
 
 std::vector<std::string> AllLanguages::menuOnline = {
-    "ONLINE",  "ОНЛАЙН",     "EN LIGNE", "ONLINE", "EN LÍNEA",   "ONLINE",
-    "أونلاين", "オンライン", "온라인",   "在线",   "TRỰC TUYẾN",
+    "ONLINE",  "ОНЛАЙН",     "EN LIGNE", "ONLINE", "EN LÍNEA", "ONLINE",
+    "أونلاين", "オンライン", "온라인",   "在线",   "ONLINE",
 };
 
 std::vector<std::string> AllLanguages::menuPlay = {
