@@ -40,7 +40,7 @@ engine::ClipRef RunIn() {
         .Key(0.6f, Vector3(14, 270, 0))
         .Key(1.3f, kRunAngle + Vector3(0, 360, 0));
     // Half-way round the hero is startled and the run-in begins (the main page's operation).
-    clip->AddEvent(0.6f, "StartMainGame");
+    clip->AddEvent(0.45f, "StartMainGame");
     return clip;
 }
 

@@ -463,7 +463,8 @@ void AssignHeroClips(game::HeroController& hero) {
     hero.aniMoveDown = Clip("BalloonDown", 2.4f, LandBalloon);
     hero.aniIdleMenu = Clip("IdleMenu", 3, IdlePose);
     hero.aniActionMenu = Clip("ActionMenu", 3, WavePose);
-    hero.aniOhNoMenu = Clip("OhNoMenu", 3, OhNoPose);
+    // Short: the run-in lasts as long as this startle.
+    hero.aniOhNoMenu = Clip("OhNoMenu", 1.8f, OhNoPose);
     hero.aniSideLeft = Clip("SideLeft", 2.4f, LookBack(-1));
     hero.aniSideRight = Clip("SideRight", 2.4f, LookBack(1));
     hero.aniCallSkis = Clip("CallSkis", 1.5f, HopOnBoard);
