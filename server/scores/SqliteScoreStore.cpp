@@ -1,0 +1,166 @@
+#include "server/scores/SqliteScoreStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "game/online/protocol/ScoreProtocol.h"
+#include "server/scores/ScoreQueries.h"
+
+namespace server::scores {
+
+namespace {
+
+using game::protocol::PlayerRecord;
+using game::protocol::PlayerRow;
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+void Exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(db, "score store");
+}
+
+// A prepared statement that finalises itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db(db) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            Fail(db, "score store query");
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Text(int index, std::string_view text) {
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Int(int index, sqlite3_int64 value) { sqlite3_bind_int64(statement, index, value); }
+    bool Step() {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            Fail(db, "score store step");
+        return rc == SQLITE_ROW;
+    }
+    void Reset() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    std::string ColumnText(int column) const {
+        const auto* text = sqlite3_column_text(statement, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_int64 ColumnInt(int column) const { return sqlite3_column_int64(statement, column); }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* statement = nullptr;
+};
+
+}  // namespace
+
+SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
+    writer = OpenConnection();
+    try {
+        Exec(writer, "PRAGMA journal_mode=WAL");
+        Exec(writer, ScoreQueries::sqliteSchema);
+    } catch (...) {
+        sqlite3_close(writer);
+        throw;
+    }
+}
+
+SqliteScoreStore::~SqliteScoreStore() {
+    for (sqlite3* db : readers)
+        sqlite3_close(db);
+    sqlite3_close(writer);
+}
+
+sqlite3* SqliteScoreStore::OpenConnection() const {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open score store " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // A commit is only answered "Done" once it is on disk.
+    Exec(db, "PRAGMA synchronous=FULL");
+    return db;
+}
+
+sqlite3* SqliteScoreStore::AcquireReader() {
+    {
+        std::lock_guard lock(readersMutex);
+        if (!readers.empty()) {
+            sqlite3* db = readers.back();
+            readers.pop_back();
+            return db;
+        }
+    }
+    return OpenConnection();
+}
+
+void SqliteScoreStore::ReleaseReader(sqlite3* db) {
+    std::lock_guard lock(readersMutex);
+    readers.push_back(db);
+}
+
+void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::lock_guard lock(writeMutex);
+    Exec(writer, "BEGIN IMMEDIATE");
+    try {
+        Statement upsert(writer, ScoreQueries::sqliteUpsert);
+        for (const PlayerRecord& post : posts) {
+            upsert.Text(1, post.idUser);
+            upsert.Text(2, post.name);
+            upsert.Text(3, post.avatar);
+            upsert.Int(4, post.score);
+            upsert.Text(5, post.country);
+            upsert.Int(6, post.win);
+            upsert.Int(7, post.lose);
+            upsert.Int(8, post.fail);
+            upsert.Step();
+            upsert.Reset();
+        }
+        Exec(writer, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {
+    sqlite3* db = AcquireReader();
+    std::vector<PlayerRow> rows;
+    try {
+        Statement query(db, sql);
+        int index = 1;
+        if (!country.empty())
+            query.Text(index++, country);
+        query.Int(index, limit);
+        while (query.Step())
+            rows.push_back({query.ColumnText(0), query.ColumnText(1), query.ColumnInt(2),
+                            static_cast<int>(rows.size()) + 1});
+    } catch (...) {
+        ReleaseReader(db);
+        throw;
+    }
+    ReleaseReader(db);
+    return rows;
+}
+
+std::vector<PlayerRow> SqliteScoreStore::BestScores(std::string_view country, int limit) {
+    if (country == game::protocol::ScoreProtocol::none)
+        return Query(ScoreQueries::bestWorld, {}, limit);
+    return Query(ScoreQueries::bestCountry, country, limit);
+}
+
+std::vector<PlayerRow> SqliteScoreStore::MostWins(int limit) {
+    return Query(ScoreQueries::mostWins, {}, limit);
+}
+
+}  // namespace server::scores
