@@ -70,6 +70,8 @@ ScoreServer::ScoreServer(ScoreStore& store, DailyPool pool, ScoreServerOptions o
     const int threads = std::max(1, this->options.threads);
     http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http->set_payload_max_length(ScoreProtocol::bodyMaxBytes);
+    // Headers and body go out in separate writes; without this each answer waits for an ACK.
+    http->set_tcp_nodelay(true);
     http->set_keep_alive_max_count(100000);
     http->set_keep_alive_timeout(5);
     http->set_read_timeout(5, 0);

@@ -66,13 +66,37 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
     try {
         Exec(writer, "PRAGMA journal_mode=WAL");
         Exec(writer, ScoreQueries::sqliteSchema);
+        // Checkpoints run beside the writer (below) rather than inside one of its commits.
+        Exec(writer, "PRAGMA wal_autocheckpoint=0");
     } catch (...) {
         sqlite3_close(writer);
         throw;
     }
+    checkpointer = std::thread([this] { RunCheckpoints(); });
+}
+
+void SqliteScoreStore::RunCheckpoints() {
+    sqlite3* db = OpenConnection();
+    std::unique_lock lock(checkpointMutex);
+    while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; })) {
+        lock.unlock();
+        // PASSIVE copies what it can without blocking the writer or the readers.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 SqliteScoreStore::~SqliteScoreStore() {
+    {
+        std::lock_guard lock(checkpointMutex);
+        stopping = true;
+    }
+    checkpointWake.notify_one();
+    if (checkpointer.joinable())
+        checkpointer.join();
     for (sqlite3* db : readers)
         sqlite3_close(db);
     sqlite3_close(writer);
@@ -87,8 +111,9 @@ sqlite3* SqliteScoreStore::OpenConnection() const {
         throw std::runtime_error("cannot open score store " + path + ": " + message);
     }
     sqlite3_busy_timeout(db, 5000);
-    // A commit is only answered "Done" once it is on disk.
-    Exec(db, "PRAGMA synchronous=FULL");
+    // In WAL mode NORMAL keeps every commit through a crash of the server; only a power cut may
+    // lose the last groups (never corrupting the file). FULL would wait for the disk per group.
+    Exec(db, "PRAGMA synchronous=NORMAL");
     return db;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ private:
     sqlite3* OpenConnection() const;
     sqlite3* AcquireReader();
     void ReleaseReader(sqlite3* db);
+    void RunCheckpoints();
     std::vector<game::protocol::PlayerRow> Query(const char* sql, std::string_view country, int limit);
 
     std::string path;
@@ -33,6 +36,10 @@ private:
     sqlite3* writer = nullptr;
     std::mutex readersMutex;
     std::vector<sqlite3*> readers;
+    std::mutex checkpointMutex;
+    std::condition_variable checkpointWake;
+    bool stopping = false;
+    std::thread checkpointer;
 };
 
 }  // namespace server::scores
