@@ -24,7 +24,7 @@ namespace server::scores {
 struct ScoreServerOptions {
     std::string bind = "127.0.0.1";
     int port = 8080;  ///< 0 picks a free one
-    int threads = 64;  ///< a keep-alive connection holds one while it is open
+    int threads = 128;  ///< a keep-alive connection holds one while it is open
     double rate = 0;  ///< requests per second per address; 0 = no limit
     std::string trustedProxy;  ///< the address whose X-Forwarded-For is believed
     std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };

@@ -23,14 +23,14 @@ void Exec(sqlite3* db, const char* sql) {
         Fail(db, "score store");
 }
 
-// A prepared statement that finalises itself.
+// A statement prepared once per connection, lent out bound and stepped, reset when given back.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
-            Fail(db, "score store query");
+    Statement(sqlite3* db, sqlite3_stmt* statement) : db(db), statement(statement) {}
+    ~Statement() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
     }
-    ~Statement() { sqlite3_finalize(statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -56,37 +56,18 @@ public:
 
 private:
     sqlite3* db;
-    sqlite3_stmt* statement = nullptr;
+    sqlite3_stmt* statement;
 };
 
 }  // namespace
 
 SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
-    writer = OpenConnection();
-    try {
-        Exec(writer, "PRAGMA journal_mode=WAL");
-        Exec(writer, ScoreQueries::sqliteSchema);
-        // Checkpoints run beside the writer (below) rather than inside one of its commits.
-        Exec(writer, "PRAGMA wal_autocheckpoint=0");
-    } catch (...) {
-        sqlite3_close(writer);
-        throw;
-    }
+    writer = std::make_unique<Connection>(OpenConnection());
+    Exec(writer->db, "PRAGMA journal_mode=WAL");
+    Exec(writer->db, ScoreQueries::sqliteSchema);
+    // Checkpoints run beside the writer (below) rather than inside one of its commits.
+    Exec(writer->db, "PRAGMA wal_autocheckpoint=0");
     checkpointer = std::thread([this] { RunCheckpoints(); });
-}
-
-void SqliteScoreStore::RunCheckpoints() {
-    sqlite3* db = OpenConnection();
-    std::unique_lock lock(checkpointMutex);
-    while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; })) {
-        lock.unlock();
-        // PASSIVE copies what it can without blocking the writer or the readers.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        lock.lock();
-    }
-    lock.unlock();
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    sqlite3_close(db);
 }
 
 SqliteScoreStore::~SqliteScoreStore() {
@@ -97,9 +78,34 @@ SqliteScoreStore::~SqliteScoreStore() {
     checkpointWake.notify_one();
     if (checkpointer.joinable())
         checkpointer.join();
-    for (sqlite3* db : readers)
-        sqlite3_close(db);
-    sqlite3_close(writer);
+}
+
+void SqliteScoreStore::RunCheckpoints() {
+    sqlite3* db = OpenConnection();
+    // A WAL left beyond this size after a restart is cut back to it.
+    sqlite3_exec(db, "PRAGMA journal_size_limit=16777216", nullptr, nullptr, nullptr);
+    // Never wait for the lock: a restart that would hold up the writer is simply tried again.
+    sqlite3_busy_timeout(db, 0);
+    std::unique_lock lock(checkpointMutex);
+    do {
+        lock.unlock();
+        Checkpoint(db);
+        lock.lock();
+    } while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; }));
+    lock.unlock();
+    Checkpoint(db);
+    sqlite3_close(db);
+}
+
+void SqliteScoreStore::Checkpoint(sqlite3* db) {
+    // PASSIVE copies what it can without blocking the writer or the readers. Readers that never
+    // pause would keep the log growing, so once everything is copied the log is restarted: that
+    // needs a moment with no reader inside a query, which comes soon enough.
+    int logFrames = 0;
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+    if (logFrames > 0 && copied == logFrames)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
 }
 
 sqlite3* SqliteScoreStore::OpenConnection() const {
@@ -114,31 +120,45 @@ sqlite3* SqliteScoreStore::OpenConnection() const {
     // In WAL mode NORMAL keeps every commit through a crash of the server; only a power cut may
     // lose the last groups (never corrupting the file). FULL would wait for the disk per group.
     Exec(db, "PRAGMA synchronous=NORMAL");
+    // The whole table and its indexes stay in memory: the writer touches random pages of all.
+    Exec(db, "PRAGMA cache_size=-65536");
     return db;
 }
 
-sqlite3* SqliteScoreStore::AcquireReader() {
-    {
-        std::lock_guard lock(readersMutex);
-        if (!readers.empty()) {
-            sqlite3* db = readers.back();
-            readers.pop_back();
-            return db;
-        }
-    }
-    return OpenConnection();
+SqliteScoreStore::Connection::~Connection() {
+    for (const auto& [sql, statement] : statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
 }
 
-void SqliteScoreStore::ReleaseReader(sqlite3* db) {
+sqlite3_stmt* SqliteScoreStore::Connection::Prepared(const char* sql) {
+    sqlite3_stmt*& statement = statements[sql];
+    if (!statement && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        Fail(db, "score store query");
+    return statement;
+}
+
+SqliteScoreStore::Connection* SqliteScoreStore::AcquireReader() {
     std::lock_guard lock(readersMutex);
-    readers.push_back(db);
+    if (!idleReaders.empty()) {
+        Connection* db = idleReaders.back();
+        idleReaders.pop_back();
+        return db;
+    }
+    readers.push_back(std::make_unique<Connection>(OpenConnection()));
+    return readers.back().get();
+}
+
+void SqliteScoreStore::ReleaseReader(Connection* db) {
+    std::lock_guard lock(readersMutex);
+    idleReaders.push_back(db);
 }
 
 void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
     std::lock_guard lock(writeMutex);
-    Exec(writer, "BEGIN IMMEDIATE");
+    Exec(writer->db, "BEGIN IMMEDIATE");
     try {
-        Statement upsert(writer, ScoreQueries::sqliteUpsert);
+        Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
         for (const PlayerRecord& post : posts) {
             upsert.Text(1, post.idUser);
             upsert.Text(2, post.name);
@@ -151,18 +171,18 @@ void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
             upsert.Step();
             upsert.Reset();
         }
-        Exec(writer, "COMMIT");
+        Exec(writer->db, "COMMIT");
     } catch (...) {
-        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
 std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {
-    sqlite3* db = AcquireReader();
+    Connection* db = AcquireReader();
     std::vector<PlayerRow> rows;
     try {
-        Statement query(db, sql);
+        Statement query(db->db, db->Prepared(sql));
         int index = 1;
         if (!country.empty())
             query.Text(index++, country);

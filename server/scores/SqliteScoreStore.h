@@ -8,7 +8,11 @@
 
 #include "server/scores/ScoreStore.h"
 
+#include <memory>
+#include <unordered_map>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server::scores {
 
@@ -25,17 +29,28 @@ public:
     bool Shared() const override { return false; }
 
 private:
+    /// One open connection and the statements prepared on it, keyed by their fixed SQL.
+    struct Connection {
+        explicit Connection(sqlite3* db) : db(db) {}
+        ~Connection();
+        sqlite3_stmt* Prepared(const char* sql);
+        sqlite3* db;
+        std::unordered_map<const char*, sqlite3_stmt*> statements;
+    };
+
     sqlite3* OpenConnection() const;
-    sqlite3* AcquireReader();
-    void ReleaseReader(sqlite3* db);
+    Connection* AcquireReader();
+    void ReleaseReader(Connection* db);
     void RunCheckpoints();
+    static void Checkpoint(sqlite3* db);
     std::vector<game::protocol::PlayerRow> Query(const char* sql, std::string_view country, int limit);
 
     std::string path;
     std::mutex writeMutex;
-    sqlite3* writer = nullptr;
+    std::unique_ptr<Connection> writer;
     std::mutex readersMutex;
-    std::vector<sqlite3*> readers;
+    std::vector<std::unique_ptr<Connection>> readers;
+    std::vector<Connection*> idleReaders;
     std::mutex checkpointMutex;
     std::condition_variable checkpointWake;
     bool stopping = false;
