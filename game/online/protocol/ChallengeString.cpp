@@ -7,13 +7,9 @@ namespace game::protocol {
 namespace {
 
 std::string Read(std::string_view text, std::string_view letters, ChallengeString* out) {
-    const auto fields = FieldText::Split(text, ';');
-    if (fields.size() != 5)
-        return "a challenge has five fields separated by ';', this has " + std::to_string(fields.size());
-    for (const std::string_view field : fields) {
-        if (!FieldText::IsStoreSafe(field))
-            return "only letters, digits and ,./- may appear in a field";
-    }
+    std::vector<std::string_view> fields;
+    if (std::string problem = FieldText::SplitStored(text, 5, "a challenge", fields); !problem.empty())
+        return problem;
     const std::string_view word = fields[2];
     if (word.empty())
         return "the word is empty";

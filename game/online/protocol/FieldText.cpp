@@ -52,6 +52,23 @@ std::optional<std::int64_t> FieldText::ParseInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::string FieldText::SplitStored(std::string_view text, std::size_t count, std::string_view what,
+                                   std::vector<std::string_view>& fields) {
+    fields = Split(text, ';');
+    std::string problem;
+    if (fields.size() != count) {
+        problem = std::string(what) + " has " + std::to_string(count) + " fields separated by ';', this has " +
+                  std::to_string(fields.size());
+    }
+    for (const std::string_view field : fields) {
+        if (problem.empty() && !IsStoreSafe(field))
+            problem = "only letters, digits and ,./- may appear in a field";
+    }
+    if (!problem.empty())
+        fields.clear();
+    return problem;
+}
+
 bool FieldText::IsStoreSafe(std::string_view text) {
     for (const char c : text) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

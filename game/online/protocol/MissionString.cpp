@@ -7,13 +7,9 @@ namespace game::protocol {
 namespace {
 
 std::string Read(std::string_view text, int itemKinds, MissionString* out) {
-    const auto fields = FieldText::Split(text, ';');
-    if (fields.size() != 6)
-        return "a mission has six fields separated by ';', this has " + std::to_string(fields.size());
-    for (const std::string_view field : fields) {
-        if (!FieldText::IsStoreSafe(field))
-            return "only letters, digits and ,./- may appear in a field";
-    }
+    std::vector<std::string_view> fields;
+    if (std::string problem = FieldText::SplitStored(text, 6, "a mission", fields); !problem.empty())
+        return problem;
     const auto item = FieldText::ParseCount(fields[2]);
     const auto count = FieldText::ParseCount(fields[3]);
     const auto reward = FieldText::ParseCount(fields[4]);
