@@ -72,6 +72,11 @@ ScoreServer::ScoreServer(ScoreStore& store, DailyPool pool, ScoreServerOptions o
     http->set_payload_max_length(ScoreProtocol::bodyMaxBytes);
     // Headers and body go out in separate writes; without this each answer waits for an ACK.
     http->set_tcp_nodelay(true);
+    // No SO_REUSEPORT: a second server on a taken port must fail, not silently share it.
+    http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http->set_keep_alive_max_count(100000);
     http->set_keep_alive_timeout(5);
     http->set_read_timeout(5, 0);

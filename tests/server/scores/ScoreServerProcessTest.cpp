@@ -47,7 +47,9 @@ public:
     ServerProcess(const std::string& db, std::vector<std::string> extra = {})
         : errorFile(fs::temp_directory_path() / ("varnolt-scores-" + std::to_string(getpid()) + "-" +
                                                   std::to_string(counter++) + ".log")) {
-        std::vector<std::string> argv = {std::string(VARNOLT_BIN_DIR) + "/varnolt-scores", "--port", "0", "--db", db};
+        std::vector<std::string> argv = {std::string(VARNOLT_BIN_DIR) + "/varnolt-scores", "--db", db};
+        if (std::find(extra.begin(), extra.end(), "--port") == extra.end())
+            argv.insert(argv.end(), {"--port", "0"});
         argv.insert(argv.end(), extra.begin(), extra.end());
         child = std::make_unique<tests::ChildProcess>(argv, errorFile.string());
         const std::string line = child->ReadLine();
@@ -240,6 +242,33 @@ TEST(ScoreServerOptionsTest, RateLimitAnswers429) {
     EXPECT_EQ(server.Status(kWorld, "table=useKorlap&limit=30"), 200);
     EXPECT_EQ(server.Status(kWorld, "table=useKorlap&limit=30"), 429);
     EXPECT_EQ(server.Status(kPost, PlayerPost("d", "A", 1)), 429);
+}
+
+TEST(ScoreServerOptionsTest, BehindATrustedProxyTheForwardedAddressIsCounted) {
+    tests::SqliteBackend backend;
+    ServerProcess server(backend.Where(), {"--rate", "0.001", "--trusted-proxy", "127.0.0.1"});
+    ASSERT_GT(server.port, 0);
+    httplib::Client client("127.0.0.1", server.port);
+    auto statusFrom = [&](const std::string& forwarded) {
+        auto result = client.Post("/GetScoreZQ.php", {{"X-Forwarded-For", forwarded}}, "table=useKorlap&limit=30",
+                                  kForm.c_str());
+        return result ? result->status : -1;
+    };
+    EXPECT_EQ(statusFrom("10.0.0.1"), 200);
+    EXPECT_EQ(statusFrom("10.0.0.2"), 200);
+    EXPECT_EQ(statusFrom("10.0.0.1"), 429);
+    // Only the address the proxy added counts; what the client wrote before it does not.
+    EXPECT_EQ(statusFrom("10.9.9.9, 10.0.0.2"), 429);
+}
+
+TEST(ScoreServerOptionsTest, ATakenPortIsRefused) {
+    tests::SqliteBackend backend;
+    ServerProcess first(backend.Where());
+    ASSERT_GT(first.port, 0);
+    tests::SqliteBackend other;
+    ServerProcess second(other.Where(), {"--port", std::to_string(first.port)});
+    EXPECT_EQ(second.child->Wait(), 1);
+    EXPECT_NE(second.Log().find("cannot listen"), std::string::npos) << second.Log();
 }
 
 TEST(ScoreServerOptionsTest, ABadPoolIsRefusedNamingTheEntry) {
