@@ -13,6 +13,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
 #include "game/StateDump.h"
+#include "engine/platform/Settings.h"
 #include "examples/render_scene.h"
 
 namespace {
@@ -51,6 +52,19 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
 }
 
+// An http or https address with a host; anything else is refused before the game starts.
+bool IsWebAddress(std::string_view text) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme)) {
+            const std::string_view rest = text.substr(scheme.size());
+            const bool hasHost = !rest.empty() && rest.front() != '/';
+            const bool plain = rest.find_first_of(" \t\r\n") == std::string_view::npos;
+            return hasHost && plain;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +94,9 @@ int main(int argc, char** argv) {
                  "start full screen (Alt+Enter or F11 toggles)");
     auto* screenshotOpt =
         cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE");
+    std::string scoreServer;
+    auto* scoreServerOpt = cli.add_option(
+        "--score-server", scoreServer, "address of the score server (http:// or https://), over the setting");
     cli.add_option("--example", example, "show an engine example scene instead of the game")
         ->check(CLI::IsMember({"render"}));
     std::string inputScript;
@@ -118,6 +135,12 @@ int main(int argc, char** argv) {
     }
     if (*screenshotOpt)
         options.screenshot = screenshot;
+    if (*scoreServerOpt && !IsWebAddress(scoreServer)) {
+        std::fprintf(stderr,
+                     "varnolt: --score-server wants an http:// or https:// address, not \"%s\" (see --help)\n",
+                     scoreServer.c_str());
+        return 2;
+    }
 
     std::optional<engine::InputScriptPlayer> player;
     if (*inputOpt) {
@@ -139,6 +162,8 @@ int main(int argc, char** argv) {
     engine::App app(options);
     if (!app.Init())
         return 1;
+    if (*scoreServerOpt)
+        engine::Settings::Set("scoreServer", scoreServer);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else

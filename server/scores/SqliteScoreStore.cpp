@@ -1,0 +1,211 @@
+#include "server/scores/SqliteScoreStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "game/online/protocol/ScoreProtocol.h"
+#include "server/scores/ScoreQueries.h"
+
+namespace server::scores {
+
+namespace {
+
+using game::protocol::PlayerRecord;
+using game::protocol::PlayerRow;
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+void Exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(db, "score store");
+}
+
+// A statement prepared once per connection, lent out bound and stepped, reset when given back.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement) : db(db), statement(statement) {}
+    ~Statement() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Text(int index, std::string_view text) {
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Int(int index, sqlite3_int64 value) { sqlite3_bind_int64(statement, index, value); }
+    bool Step() {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            Fail(db, "score store step");
+        return rc == SQLITE_ROW;
+    }
+    void Reset() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    std::string ColumnText(int column) const {
+        const auto* text = sqlite3_column_text(statement, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_int64 ColumnInt(int column) const { return sqlite3_column_int64(statement, column); }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* statement;
+};
+
+}  // namespace
+
+SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
+    writer = std::make_unique<Connection>(OpenConnection());
+    Exec(writer->db, "PRAGMA journal_mode=WAL");
+    Exec(writer->db, ScoreQueries::sqliteSchema);
+    // Checkpoints run beside the writer (below) rather than inside one of its commits.
+    Exec(writer->db, "PRAGMA wal_autocheckpoint=0");
+    checkpointer = std::thread([this] { RunCheckpoints(); });
+}
+
+SqliteScoreStore::~SqliteScoreStore() {
+    {
+        std::lock_guard lock(checkpointMutex);
+        stopping = true;
+    }
+    checkpointWake.notify_one();
+    if (checkpointer.joinable())
+        checkpointer.join();
+}
+
+void SqliteScoreStore::RunCheckpoints() {
+    sqlite3* db = OpenConnection();
+    // A WAL left beyond this size after a restart is cut back to it.
+    sqlite3_exec(db, "PRAGMA journal_size_limit=16777216", nullptr, nullptr, nullptr);
+    // Never wait for the lock: a restart that would hold up the writer is simply tried again.
+    sqlite3_busy_timeout(db, 0);
+    std::unique_lock lock(checkpointMutex);
+    do {
+        lock.unlock();
+        Checkpoint(db);
+        lock.lock();
+    } while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; }));
+    lock.unlock();
+    Checkpoint(db);
+    sqlite3_close(db);
+}
+
+void SqliteScoreStore::Checkpoint(sqlite3* db) {
+    // PASSIVE copies what it can without blocking the writer or the readers. Readers that never
+    // pause would keep the log growing, so once everything is copied the log is restarted: that
+    // needs a moment with no reader inside a query, which comes soon enough.
+    int logFrames = 0;
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+    if (logFrames > 0 && copied == logFrames)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+}
+
+sqlite3* SqliteScoreStore::OpenConnection() const {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open score store " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // In WAL mode NORMAL keeps every commit through a crash of the server; only a power cut may
+    // lose the last groups (never corrupting the file). FULL would wait for the disk per group.
+    Exec(db, "PRAGMA synchronous=NORMAL");
+    // The whole table and its indexes stay in memory: the writer touches random pages of all.
+    Exec(db, "PRAGMA cache_size=-65536");
+    return db;
+}
+
+SqliteScoreStore::Connection::~Connection() {
+    for (const auto& [sql, statement] : statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+sqlite3_stmt* SqliteScoreStore::Connection::Prepared(const char* sql) {
+    sqlite3_stmt*& statement = statements[sql];
+    if (!statement && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        Fail(db, "score store query");
+    return statement;
+}
+
+SqliteScoreStore::Connection* SqliteScoreStore::AcquireReader() {
+    std::lock_guard lock(readersMutex);
+    if (!idleReaders.empty()) {
+        Connection* db = idleReaders.back();
+        idleReaders.pop_back();
+        return db;
+    }
+    readers.push_back(std::make_unique<Connection>(OpenConnection()));
+    return readers.back().get();
+}
+
+void SqliteScoreStore::ReleaseReader(Connection* db) {
+    std::lock_guard lock(readersMutex);
+    idleReaders.push_back(db);
+}
+
+void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::lock_guard lock(writeMutex);
+    Exec(writer->db, "BEGIN IMMEDIATE");
+    try {
+        Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
+        for (const PlayerRecord& post : posts) {
+            upsert.Text(1, post.idUser);
+            upsert.Text(2, post.name);
+            upsert.Text(3, post.avatar);
+            upsert.Int(4, post.score);
+            upsert.Text(5, post.country);
+            upsert.Int(6, post.win);
+            upsert.Int(7, post.lose);
+            upsert.Int(8, post.fail);
+            upsert.Step();
+            upsert.Reset();
+        }
+        Exec(writer->db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {
+    Connection* db = AcquireReader();
+    std::vector<PlayerRow> rows;
+    try {
+        Statement query(db->db, db->Prepared(sql));
+        int index = 1;
+        if (!country.empty())
+            query.Text(index++, country);
+        query.Int(index, limit);
+        while (query.Step())
+            rows.push_back({query.ColumnText(0), query.ColumnText(1), query.ColumnInt(2),
+                            static_cast<int>(rows.size()) + 1});
+    } catch (...) {
+        ReleaseReader(db);
+        throw;
+    }
+    ReleaseReader(db);
+    return rows;
+}
+
+std::vector<PlayerRow> SqliteScoreStore::BestScores(std::string_view country, int limit) {
+    if (country == game::protocol::ScoreProtocol::none)
+        return Query(ScoreQueries::bestWorld, {}, limit);
+    return Query(ScoreQueries::bestCountry, country, limit);
+}
+
+std::vector<PlayerRow> SqliteScoreStore::MostWins(int limit) {
+    return Query(ScoreQueries::mostWins, {}, limit);
+}
+
+}  // namespace server::scores

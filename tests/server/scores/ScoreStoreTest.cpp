@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "StoreBackends.h"
+
+using game::protocol::PlayerRecord;
+using game::protocol::PlayerRow;
+
+namespace {
+
+PlayerRecord Post(std::string device, std::string name, std::int64_t score, std::string country = "FR",
+                  int win = 0, int lose = 0, int fail = 0) {
+    PlayerRecord post;
+    post.idUser = std::move(device);
+    post.name = std::move(name);
+    post.score = score;
+    post.country = std::move(country);
+    post.win = win;
+    post.lose = lose;
+    post.fail = fail;
+    return post;
+}
+
+std::vector<std::string> Names(const std::vector<PlayerRow>& rows) {
+    std::vector<std::string> names;
+    for (const PlayerRow& row : rows)
+        names.push_back(row.name + "=" + std::to_string(row.score));
+    return names;
+}
+
+}  // namespace
+
+template <typename Backend>
+class ScoreStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = backend.Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        store = backend.Open();
+    }
+    Backend backend;
+    std::unique_ptr<server::scores::ScoreStore> store;
+};
+
+using Backends = ::testing::Types<tests::SqliteBackend, tests::PostgresBackend>;
+TYPED_TEST_SUITE(ScoreStoreTest, Backends);
+
+TYPED_TEST(ScoreStoreTest, UpsertKeepsTheBestScoreAddsTheTallyAndReplacesTheRest) {
+    this->store->Apply({Post("dev-a", "Ann", 5000, "FR", 2, 1, 0)});
+    PlayerRecord second = Post("dev-a", "Anna", 100, "DE", 1, 0, 3);
+    second.avatar = "https://img.test/anna.png";
+    this->store->Apply({second});
+
+    EXPECT_TRUE(this->store->BestScores("FR", 30).empty());
+    const auto rows = this->store->BestScores("DE", 30);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (PlayerRow{"Anna", "https://img.test/anna.png", 5000, 1}));
+    const auto race = this->store->MostWins(30);
+    ASSERT_EQ(race.size(), 1u);
+    EXPECT_EQ(race[0].score, 3);
+}
+
+TYPED_TEST(ScoreStoreTest, OneGroupMayHoldTheSameDeviceTwice) {
+    this->store->Apply({Post("dev-a", "Ann", 10, "FR", 1), Post("dev-a", "Ann", 30, "FR", 1),
+                        Post("dev-a", "Ann", 20, "FR", 1)});
+    const auto rows = this->store->BestScores("FR", 30);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 30);
+    EXPECT_EQ(this->store->MostWins(30)[0].score, 3);
+}
+
+TYPED_TEST(ScoreStoreTest, ListsRankBestFirstByCountryAndWorldWithinTheLimit) {
+    this->store->Apply({Post("a", "A", 1000, "FR"), Post("b", "B", 5000, "FR"), Post("c", "C", 3000, "DE"),
+                        Post("d", "D", 3000, "FR"), Post("e", "E", 3000, "FR")});
+    EXPECT_EQ(Names(this->store->BestScores("FR", 30)),
+              (std::vector<std::string>{"B=5000", "D=3000", "E=3000", "A=1000"}));
+    EXPECT_EQ(Names(this->store->BestScores("Null", 3)), (std::vector<std::string>{"B=5000", "C=3000", "D=3000"}));
+    const auto ranked = this->store->BestScores("Null", 30);
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        EXPECT_EQ(ranked[i].rank, static_cast<int>(i) + 1);
+    EXPECT_TRUE(this->store->BestScores("JP", 30).empty());
+}
+
+TYPED_TEST(ScoreStoreTest, RaceListHoldsRacersOnlyMostWinsFirst) {
+    this->store->Apply({Post("a", "NeverRaced", 9000), Post("b", "Loser", 10, "FR", 0, 4),
+                        Post("c", "Champ", 20, "FR", 7), Post("d", "Second", 30, "FR", 2, 1)});
+    EXPECT_EQ(Names(this->store->MostWins(30)), (std::vector<std::string>{"Champ=7", "Second=2", "Loser=0"}));
+    EXPECT_EQ(Names(this->store->MostWins(1)), (std::vector<std::string>{"Champ=7"}));
+}
+
+TYPED_TEST(ScoreStoreTest, TextIsStoredAsValuesNeverAsSql) {
+    this->store->Apply({Post("x'); DROP TABLE players; --", "Robert'); DROP TABLE players;--", 7)});
+    const auto rows = this->store->BestScores("FR", 30);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Robert'); DROP TABLE players;--");
+}
+
+TYPED_TEST(ScoreStoreTest, StoresOpeningTogetherShareOneSchema) {
+    // Several server processes may start at once against one database.
+    std::vector<std::thread> openers;
+    std::atomic<int> failures{0};
+    for (int i = 0; i < 4; ++i) {
+        openers.emplace_back([&, i] {
+            try {
+                this->backend.Open()->Apply({Post("dev-" + std::to_string(i), "P", i)});
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    }
+    for (auto& opener : openers)
+        opener.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(this->store->BestScores("FR", 30).size(), 4u);
+}
