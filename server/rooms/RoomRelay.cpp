@@ -17,6 +17,7 @@ namespace {
 // View numbers of an actor's objects start at actor × this; lower numbers are scene views.
 constexpr std::int32_t kViewsPerActor = 1000;
 constexpr double kStatusInterval = 60;
+constexpr std::size_t kSparePeers = 8;
 // Room for the stream's view, sender and list header around one full item.
 constexpr std::size_t kMaxStreamMessage = kMaxStreamItem + 64;
 
@@ -57,7 +58,9 @@ bool RoomRelay::Start(std::string& error) {
         return false;
     }
     address.port = options_.port;
-    const auto peers = std::clamp<std::size_t>(options_.maxClients, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    // A few spare peers let a full relay say so instead of leaving the caller to time out.
+    options_.maxClients = std::clamp<std::size_t>(options_.maxClients, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID - kSparePeers);
+    const auto peers = options_.maxClients + kSparePeers;
     host_ = enet_host_create(&address, peers, kChannelCount, 0, 0);
     if (!host_) {
         error = "cannot listen on " + options_.bind + ":" + std::to_string(options_.port) +
@@ -66,7 +69,7 @@ bool RoomRelay::Start(std::string& error) {
     }
     nextStatus_ = Now() + kStatusInterval;
     Log::Info("rooms: listening on ", options_.bind, ":", port(), ", versions ",
-              JoinList(options_.versions), ", at most ", peers, " clients and ", options_.maxRooms,
+              JoinList(options_.versions), ", at most ", options_.maxClients, " clients and ", options_.maxRooms,
               " rooms");
     return true;
 }
@@ -115,7 +118,14 @@ void RoomRelay::OnConnect(ENetPeer* peer) {
     auto& count = connectionsByAddress_[peer->address.host];
     if (count >= options_.connectionsPerAddress) {
         Log::Warn("rooms: refused a connection, ", count, " already from that address");
-        enet_peer_disconnect_now(peer, 0);
+        Send(peer, Refused{"too many connections from this address"});
+        enet_peer_disconnect_later(peer, 0);
+        return;
+    }
+    if (clients_.size() >= options_.maxClients) {
+        Log::Warn("rooms: refused a connection, ", clients_.size(), " clients already");
+        Send(peer, Refused{"the room server is full, try again later"});
+        enet_peer_disconnect_later(peer, 0);
         return;
     }
     ++count;
