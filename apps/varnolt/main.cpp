@@ -7,7 +7,9 @@
 #include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/net/protocol/ServerAddress.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Settings.h"
 #include "examples/render_scene.h"
 
 namespace {
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
         cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE");
     cli.add_option("--example", example, "show an engine example scene instead of the game")
         ->check(CLI::IsMember({"render"}));
+    std::string roomServer;
+    auto* roomServerOpt = cli.add_option("--room-server", roomServer,
+                                         "room relay of the online race, HOST:PORT");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
     try {
@@ -105,12 +110,21 @@ int main(int argc, char** argv) {
     }
     if (*screenshotOpt)
         options.screenshot = screenshot;
+    if (*roomServerOpt && !engine::net::ParseServerAddress(roomServer)) {
+        std::fprintf(stderr,
+                     "varnolt: --room-server wants HOST:PORT such as 127.0.0.1:7777, not \"%s\" "
+                     "(see --help)\n",
+                     roomServer.c_str());
+        return 2;
+    }
 
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
     if (!app.Init())
         return 1;
+    if (*roomServerOpt)
+        engine::Settings::Set("roomServer", roomServer);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else
