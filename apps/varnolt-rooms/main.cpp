@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/net/protocol/ServerAddress.h"
 #include "server/rooms/RoomRelay.h"
 
 namespace {
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
                    "most connections from one address")
         ->check(CLI::Range(1, 4095))
         ->capture_default_str();
+    cli.add_option("--redis", options.redis,
+                   "HOST:PORT of a Redis room directory shared with other relays");
+    cli.add_option("--public-address", options.publicAddress,
+                   "HOST:PORT players reach this relay at (default: bind:port)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -41,12 +46,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnolt-rooms: %s\n", error.what());
         return 2;
     }
+    for (const auto* address : {&options.redis, &options.publicAddress})
+        if (!address->empty() && !engine::net::ParseServerAddress(*address)) {
+            std::fprintf(stderr, "varnolt-rooms: \"%s\" is not HOST:PORT\n", address->c_str());
+            return 2;
+        }
     server::RoomRelay relay(options);
     std::string error;
     if (!relay.Start(error)) {
         std::fprintf(stderr, "varnolt-rooms: %s\n", error.c_str());
         return 1;
     }
+    // A Redis connection that drops must not end the process; hiredis reports the error.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
     relay.Run(stopRequested);

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/net/protocol/ServerAddress.h"
 
 namespace engine::net {
 
@@ -40,6 +41,17 @@ bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std:
                          const std::string& playerName) {
     if (status_ != Status::disconnected)
         return true;
+    if (!Open(host, port))
+        return false;
+    version_ = version;
+    playerName_ = playerName;
+    refusedReason_.clear();
+    redirect_.reset();
+    status_ = Status::connecting;
+    return true;
+}
+
+bool RoomClient::Open(const std::string& host, std::uint16_t port) {
     ENetAddress address{};
     if (enet_address_set_host(&address, host.c_str()) != 0) {
         Log::Warn("rooms: cannot resolve the room server ", host);
@@ -54,11 +66,33 @@ bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std:
     if (!peer_)
         return false;
     enet_peer_timeout(peer_, 0, kSilenceMs, kSilenceMs);
-    version_ = version;
-    playerName_ = playerName;
-    refusedReason_.clear();
-    status_ = Status::connecting;
     return true;
+}
+
+void RoomClient::FireFailure(Operation operation, const std::string& reason) {
+    if (status_ == Status::joining)
+        status_ = Status::lobby;
+    Fire(operation == Operation::create ? onCreateFailed
+         : operation == Operation::join ? onJoinFailed
+                                        : onRandomJoinFailed,
+         reason);
+}
+
+void RoomClient::FollowRedirect(const Redirect& redirect) {
+    const auto address = ParseServerAddress(redirect.address);
+    // One hop only: a relay that sends the client on again has a stale directory.
+    if (redirect_ || status_ != Status::joining || !address) {
+        redirect_.reset();
+        FireFailure(redirect.operation, "the room could not be reached");
+        return;
+    }
+    enet_peer_disconnect_now(peer_, 0);
+    peer_ = nullptr;
+    if (!Open(address->host, address->port)) {
+        Closed();
+        return;
+    }
+    redirect_ = redirect;
 }
 
 void RoomClient::Disconnect() {
@@ -70,6 +104,7 @@ void RoomClient::Disconnect() {
 
 void RoomClient::Closed() {
     peer_ = nullptr;
+    redirect_.reset();
     const bool was = status_ != Status::disconnected;
     ClearRoom();
     status_ = Status::disconnected;
@@ -252,23 +287,26 @@ void RoomClient::Handle(Message& message) {
             using T = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<T, Refused>) {
                 refusedReason_ = m.reason;
+                redirect_.reset();
                 Log::Warn("rooms: the relay refused this game: ", m.reason);
             } else if constexpr (std::is_same_v<T, RoomList>) {
                 roomList_ = std::move(m.rooms);
-                if (status_ == Status::connecting) {
+                if (redirect_ && status_ == Status::joining) {
+                    Send(engine::net::JoinRoom{redirect_->room});
+                } else if (status_ == Status::connecting) {
                     status_ = Status::lobby;
                     Fire(onConnectedToLobby);
                 }
                 Fire(onRoomListUpdate);
             } else if constexpr (std::is_same_v<T, RoomJoined>) {
+                redirect_.reset();
                 OnJoined(m);
             } else if constexpr (std::is_same_v<T, OperationFailed>) {
-                if (status_ == Status::joining)
-                    status_ = Status::lobby;
-                Fire(m.operation == Operation::create ? onCreateFailed
-                     : m.operation == Operation::join ? onJoinFailed
-                                                      : onRandomJoinFailed,
-                     m.reason);
+                const auto operation = redirect_ ? redirect_->operation : m.operation;
+                redirect_.reset();
+                FireFailure(operation, m.reason);
+            } else if constexpr (std::is_same_v<T, Redirect>) {
+                FollowRedirect(m);
             } else if constexpr (std::is_same_v<T, ActorJoined>) {
                 actors_[m.actor.number] = m.actor.name;
                 Fire(onOtherJoined, m.actor.number, m.actor.name);

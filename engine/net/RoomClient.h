@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ private:
     void RemoveObject(std::int32_t view);
     void TickStreams(double now);
     void Closed();
+    bool Open(const std::string& host, std::uint16_t port);
+    void FollowRedirect(const Redirect& redirect);
+    void FireFailure(Operation operation, const std::string& reason);
 
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
@@ -120,6 +124,8 @@ private:
     std::map<std::int32_t, std::function<void(std::vector<std::string>&)>> writers_;
     std::string refusedReason_;
     double nextTick_ = 0;
+    /// A join being repeated on the relay that holds the room; the game sees only the join.
+    std::optional<Redirect> redirect_;
 };
 
 }  // namespace engine::net

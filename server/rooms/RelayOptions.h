@@ -17,6 +17,12 @@ struct RelayOptions {
     std::size_t connectionsPerAddress = 64;
     double messagesPerSecond = 100;  ///< refill of each client's message bucket
     double messageBurst = 200;       ///< size of the bucket
+    /// HOST:PORT of the Redis room directory shared with other relays; empty for none.
+    std::string redis;
+    /// HOST:PORT players reach this relay at (redirects); empty means bind:port.
+    std::string publicAddress;
+    int directoryTtl = 10;           ///< seconds a room stays listed without a refresh
+    double directoryRefresh = 3;     ///< seconds between refreshes
     /// Seconds on a steady clock; tests replace it to drive the buckets and the status line.
     std::function<double()> clock;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/protocol/NameRules.h"
+#include "engine/net/protocol/ServerAddress.h"
 
 namespace server {
 
@@ -68,6 +69,19 @@ bool RoomRelay::Start(std::string& error) {
         return false;
     }
     nextStatus_ = Now() + kStatusInterval;
+    publicAddress_ = options_.publicAddress.empty() ? options_.bind + ":" + std::to_string(port())
+                                                    : options_.publicAddress;
+    if (!options_.redis.empty()) {
+        const auto redis = ParseServerAddress(options_.redis);
+        if (!redis) {
+            error = "the Redis address \"" + options_.redis + "\" is not HOST:PORT";
+            return false;
+        }
+        directory_ = std::make_unique<RoomDirectory>(redis->host, redis->port, options_.directoryTtl);
+        if (!directory_->Reconnect())
+            Log::Warn("rooms: no room directory at ", options_.redis, " yet; serving local rooms");
+        Log::Info("rooms: sharing rooms as ", publicAddress_);
+    }
     Log::Info("rooms: listening on ", options_.bind, ":", port(), ", versions ",
               JoinList(options_.versions), ", at most ", options_.maxClients, " clients and ", options_.maxRooms,
               " rooms");
@@ -94,6 +108,70 @@ void RoomRelay::Poll(std::uint32_t timeoutMs) {
     enet_host_flush(host_);
     if (Now() >= nextStatus_)
         StatusLine();
+    if (directory_ && Now() >= nextRefresh_)
+        RefreshDirectory();
+}
+
+DirectoryEntry RoomRelay::EntryOf(const Room& room) const {
+    return {room.name, publicAddress_, static_cast<int>(room.actors.size()), room.maxPlayers,
+            room.open};
+}
+
+void RoomRelay::RefreshDirectory() {
+    nextRefresh_ = Now() + options_.directoryRefresh;
+    if (!directory_->available() && !directory_->Reconnect())
+        return;
+    std::vector<DirectoryEntry> entries;
+    for (const auto& [name, room] : rooms_)
+        entries.push_back(EntryOf(room));
+    directory_->Refresh(entries);
+}
+
+void RoomRelay::RemoveRoom(const std::string& name) {
+    Log::Info("rooms: room ", name, " removed");
+    rooms_.erase(name);
+    if (directory_)
+        directory_->Remove(name);
+}
+
+RoomList RoomRelay::ListRooms() {
+    RoomList list;
+    for (const auto& [name, room] : rooms_) {
+        if (list.rooms.size() == kMaxListedRooms)
+            return list;
+        list.rooms.push_back({name, static_cast<std::uint8_t>(room.actors.size()), room.maxPlayers,
+                              room.open});
+    }
+    if (!directory_)
+        return list;
+    for (const auto& entry : directory_->List(kMaxListedRooms)) {
+        if (list.rooms.size() == kMaxListedRooms)
+            break;
+        if (entry.relay != publicAddress_ && !rooms_.contains(entry.room))
+            list.rooms.push_back({entry.room, static_cast<std::uint8_t>(entry.players),
+                                  static_cast<std::uint8_t>(entry.maxPlayers), entry.open});
+    }
+    return list;
+}
+
+bool RoomRelay::RedirectJoin(Client& client, const std::string& name, Operation operation) {
+    if (!directory_ || !client.room.empty())
+        return false;
+    std::optional<DirectoryEntry> target;
+    if (operation == Operation::join) {
+        target = directory_->Find(name);
+    } else {
+        for (auto& entry : directory_->List(kMaxListedRooms))
+            if (entry.open && entry.players < entry.maxPlayers && entry.relay != publicAddress_) {
+                target = entry;
+                break;
+            }
+    }
+    if (!target || target->relay == publicAddress_)
+        return false;
+    Log::Info("rooms: sent ", client.name, " to ", target->relay, " for room ", target->room);
+    Send(client.peer, Redirect{target->relay, target->room, operation});
+    return true;
 }
 
 void RoomRelay::Run(const std::atomic<bool>& stop) {
@@ -194,15 +272,8 @@ void RoomRelay::Handle(Client& client, Message& message) {
     std::visit(
         [&](auto& m) {
             using T = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<T, ListRooms>) {
-                RoomList list;
-                for (const auto& [name, room] : rooms_) {
-                    if (list.rooms.size() == kMaxListedRooms)
-                        break;
-                    list.rooms.push_back({name, static_cast<std::uint8_t>(room.actors.size()),
-                                          room.maxPlayers, room.open});
-                }
-                Send(client.peer, list);
+            if constexpr (std::is_same_v<T, engine::net::ListRooms>) {
+                Send(client.peer, ListRooms());
             } else if constexpr (std::is_same_v<T, CreateRoom>) {
                 Create(client, m);
             } else if constexpr (std::is_same_v<T, JoinRoom>) {
@@ -244,7 +315,7 @@ void RoomRelay::Greet(Client& client, const Hello& hello) {
     }
     client.greeted = true;
     client.name = hello.name;
-    Message list = ListRooms{};
+    Message list = engine::net::ListRooms{};
     Handle(client, list);
 }
 
@@ -258,9 +329,10 @@ void RoomRelay::Fail(Client& client, Operation operation, const std::string& rea
 }
 
 std::string RoomRelay::FreeRoomName() {
+    // The port keeps relays sharing a directory from naming rooms alike.
     std::string name;
     do
-        name = "room-" + std::to_string(++roomSerial_);
+        name = "room-" + std::to_string(port()) + "-" + std::to_string(++roomSerial_);
     while (rooms_.contains(name));
     return name;
 }
@@ -275,6 +347,10 @@ void RoomRelay::Create(Client& client, const CreateRoom& request) {
     else if (rooms_.size() >= options_.maxRooms)
         reason = "this relay holds its most rooms";
     else if (reason = CheckRoomName(name); reason.empty() && rooms_.contains(name))
+        reason = "a room of that name exists";
+    else if (reason.empty() && directory_ &&
+             directory_->ClaimRoom({name, publicAddress_, 0, request.maxPlayers, true}) ==
+                 RoomDirectory::Claim::taken)
         reason = "a room of that name exists";
     if (!reason.empty()) {
         Fail(client, Operation::create, reason);
@@ -298,6 +374,8 @@ void RoomRelay::Join(Client& client, const std::string& name, Operation operatio
         reason = "the room is closed";
     else if (found->second.actors.size() >= found->second.maxPlayers)
         reason = "the room is full";
+    if (found == rooms_.end() && RedirectJoin(client, name, operation))
+        return;
     if (!reason.empty()) {
         Fail(client, operation, reason);
         return;
@@ -326,6 +404,8 @@ void RoomRelay::JoinRandom(Client& client) {
             Join(client, name, Operation::joinRandom);
             return;
         }
+    if (RedirectJoin(client, {}, Operation::joinRandom))
+        return;
     Fail(client, Operation::joinRandom, client.room.empty() ? "no open room" : "already in a room");
 }
 
@@ -342,8 +422,7 @@ void RoomRelay::Leave(Client& client) {
     Log::Info("rooms: ", client.name, " left room ", room->name, " (", room->actors.size(), "/",
               int(room->maxPlayers), ")");
     if (room->actors.empty()) {
-        Log::Info("rooms: room ", room->name, " removed");
-        rooms_.erase(room->name);
+        RemoveRoom(room->name);
         return;
     }
     const auto others = Others(*room, 0);

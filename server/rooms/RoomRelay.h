@@ -12,6 +12,7 @@
 
 #include "engine/net/protocol/RoomMessages.h"
 #include "server/rooms/RelayOptions.h"
+#include "server/rooms/RoomDirectory.h"
 #include "server/rooms/TokenBucket.h"
 
 namespace server {
@@ -36,6 +37,8 @@ public:
     std::size_t roomCount() const { return rooms_.size(); }
     std::size_t clientCount() const { return clients_.size(); }
     std::uint64_t relayedCount() const { return relayed_; }
+    /// HOST:PORT other relays send players to.
+    const std::string& publicAddress() const { return publicAddress_; }
 
 private:
     struct Client {
@@ -80,6 +83,12 @@ private:
     void SendAll(const std::vector<ENetPeer*>& peers, const engine::net::Message& message,
                  std::uint8_t channel);
     void StatusLine();
+    void RefreshDirectory();
+    void RemoveRoom(const std::string& name);
+    DirectoryEntry EntryOf(const Room& room) const;
+    engine::net::RoomList ListRooms() ;
+    /// True when it sent the client to another relay that holds a room for it.
+    bool RedirectJoin(Client& client, const std::string& name, engine::net::Operation operation);
 
     RelayOptions options_;
     ENetHost* host_ = nullptr;
@@ -89,6 +98,9 @@ private:
     std::uint64_t relayed_ = 0;
     std::uint64_t roomSerial_ = 0;
     double nextStatus_ = 0;
+    std::unique_ptr<RoomDirectory> directory_;
+    std::string publicAddress_;
+    double nextRefresh_ = 0;
 };
 
 }  // namespace server

@@ -73,6 +73,19 @@ void Put(WireWriter& w, const Stream& m) {
     PutList(w, m.items);
 }
 
+void Put(WireWriter& w, const Redirect& m) {
+    w.Text(m.address);
+    w.Text(m.room);
+    w.U8(static_cast<std::uint8_t>(m.operation));
+}
+
+Operation GetOperation(WireReader& r) {
+    const auto operation = r.U8();
+    if (operation < 1 || operation > 3)
+        r.Fail("unknown room operation " + std::to_string(operation));
+    return static_cast<Operation>(operation);
+}
+
 void Get(WireReader&, ListRooms&) {}
 void Get(WireReader&, JoinRandom&) {}
 void Get(WireReader&, LeaveRoom&) {}
@@ -114,10 +127,7 @@ void Get(WireReader& r, RoomJoined& m) {
         Get(r, actor);
 }
 void Get(WireReader& r, OperationFailed& m) {
-    const auto operation = r.U8();
-    if (operation < 1 || operation > 3)
-        r.Fail("unknown room operation " + std::to_string(operation));
-    m.operation = static_cast<Operation>(operation);
+    m.operation = GetOperation(r);
     m.reason = r.Text(kMaxReason);
 }
 void Get(WireReader& r, ActorJoined& m) { Get(r, m.actor); }
@@ -152,6 +162,12 @@ void Get(WireReader& r, Stream& m) {
     m.view = r.I32();
     m.sender = r.I32();
     GetList(r, m.items, kMaxStreamItems, kMaxStreamItem);
+}
+
+void Get(WireReader& r, Redirect& m) {
+    m.address = r.Text(kMaxAddress);
+    m.room = r.Text(kNameBytes);
+    m.operation = GetOperation(r);
 }
 
 template <std::size_t I = 0>

@@ -16,6 +16,7 @@ inline constexpr std::size_t kMaxPlayerName = 24;
 inline constexpr std::size_t kMaxRoomName = 32;
 inline constexpr std::size_t kMaxVersion = 32;
 inline constexpr std::size_t kMaxReason = 200;
+inline constexpr std::size_t kMaxAddress = 260;
 inline constexpr std::size_t kMaxMethodName = 64;
 inline constexpr std::size_t kMaxPrefabName = 64;
 inline constexpr std::size_t kMaxCallArgs = 16;
@@ -78,10 +79,17 @@ struct Stream {
     std::vector<std::string> items;
 };
 
+/// The room asked for lives on another relay: the client reconnects there and repeats the join.
+struct Redirect {
+    std::string address;  ///< HOST:PORT
+    std::string room;
+    Operation operation = Operation::join;
+};
+
 using Message = std::variant<Hello, Refused, ListRooms, RoomList, CreateRoom, JoinRoom,
                              JoinRandom, LeaveRoom, SetRoomOpen, RoomJoined, OperationFailed,
                              ActorJoined, ActorLeft, MasterChanged, RoomLeft, Call, Instantiate,
-                             DestroyObject, Stream>;
+                             DestroyObject, Stream, Redirect>;
 
 /// The bytes of one message: a type byte (its index in Message, plus one), then its fields.
 std::vector<std::uint8_t> Encode(const Message& message);

@@ -28,6 +28,7 @@ std::vector<Message> Samples() {
         Instantiate{2001, 2, "PreSyncClient", 1.5f, -2.f, 0.25f},
         DestroyObject{2001},
         Stream{1001, 1, {std::string(8 * 1024, 'j')}},
+        Redirect{"10.0.0.2:7777", "Far", Operation::joinRandom},
     };
 }
 

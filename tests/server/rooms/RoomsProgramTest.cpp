@@ -123,7 +123,7 @@ TEST(RoomsProgram, AnotherServedVersionRefusesTheGameWithTheReasonInTheLog) {
 TEST(RoomsProgram, BadOptionValuesExitWithTwo) {
     TempDir dir;
     for (const char* value : {"--port=abc", "--port=70000", "--max-clients=0", "--max-rooms=-1",
-                              "--no-such-option"}) {
+                              "--no-such-option", "--redis=localhost", "--public-address=a:b"}) {
         RelayProcess relay({value}, dir / "relay.log");
         EXPECT_EQ(relay.Wait(), 2) << value;
     }
