@@ -190,10 +190,18 @@ void RoomClient::SetRoomOpen(bool open) {
         Send(engine::net::SetRoomOpen{open});
 }
 
-void RoomClient::Call(std::int32_t view, const std::string& method, CallTarget target,
+bool RoomClient::Call(std::int32_t view, const std::string& method, CallTarget target,
                       std::vector<std::string> args) {
-    if (inRoom())
-        Send(engine::net::Call{target, 0, view, method, std::move(args)});
+    if (!inRoom())
+        return false;
+    const engine::net::Call call{target, 0, view, method, std::move(args)};
+    if (Encode(call).size() > kMaxReliableMessage || method.size() > kMaxMethodName ||
+        call.args.size() > kMaxCallArgs) {
+        Log::Warn("rooms: the call ", method, " is too large to send");
+        return false;
+    }
+    Send(call);
+    return true;
 }
 
 std::int32_t RoomClient::Instantiate(const std::string& prefab, float x, float y, float z) {
@@ -229,6 +237,9 @@ void RoomClient::TickStreams(double now) {
             continue;
         Stream stream{view, self_, {}};
         writer(stream.items);
+        std::erase_if(stream.items, [](const std::string& item) { return item.size() > kMaxStreamItem; });
+        if (stream.items.size() > kMaxStreamItems)
+            stream.items.resize(kMaxStreamItems);
         if (!stream.items.empty())
             Send(stream);
     }

@@ -58,14 +58,16 @@ public:
     /// Master only: closed rooms take no more joins and leave the random pool.
     void SetRoomOpen(bool open);
 
-    void Call(std::int32_t view, const std::string& method, CallTarget target,
+    /// False (nothing sent) outside a room or when the call passes the relay's 16-KiB limit,
+    /// which would cost the connection.
+    bool Call(std::int32_t view, const std::string& method, CallTarget target,
               std::vector<std::string> args = {});
     /// Creates an owned network object, named prefab + "(Clone)" here and on every other
     /// side; returns its view number (0 when not in a room).
     std::int32_t Instantiate(const std::string& prefab, float x = 0, float y = 0, float z = 0);
     void Destroy(std::int32_t view);
     /// Called every stream tick (20 a second) for an owned view; the items it leaves in the
-    /// list are sent unreliably, and an empty list sends nothing.
+    /// list are sent unreliably, and an empty list sends nothing; items over 8 KiB are left out.
     void SetStreamWriter(std::int32_t view, std::function<void(std::vector<std::string>&)> writer);
 
     Status status() const { return status_; }
@@ -82,7 +84,7 @@ public:
     const std::vector<RoomInfo>& roomList() const { return roomList_; }
     const std::map<std::int32_t, NetworkObject>& objects() const { return objects_; }
     const NetworkObject* FindObject(const std::string& name) const;
-    /// Milliseconds, as ENet measures it; 0 before the first exchange.
+    /// Milliseconds, ENet's running estimate (it starts at 500 until pings are answered).
     std::uint32_t roundTripTime() const;
     /// The relay's reason when it refused this client (another game version, a bad name).
     const std::string& refusedReason() const { return refusedReason_; }

@@ -161,6 +161,18 @@ TEST_F(RelayFixture, CallsReachTheirTargetsWithTheRelaysSender) {
     EXPECT_EQ(atBo.front().args, std::vector<std::string>{"Ann"});
 }
 
+TEST_F(RelayFixture, ACallTooLargeForTheRelayIsKeptBackAndTheConnectionKept) {
+    auto& ann = InRoom("Ann", "Big", true);
+    auto& bo = InRoom("Bo", "Big", false);
+    std::vector<std::size_t> sizes;
+    bo.onCall = [&](const RemoteCall& call) { sizes.push_back(call.args.at(0).size()); };
+    EXPECT_FALSE(ann.Call(1, "SendSyncAvatar", CallTarget::others, {std::string(16 * 1024, 'j')}));
+    EXPECT_TRUE(ann.Call(1, "SendSyncAvatar", CallTarget::others, {std::string(15 * 1024, 'j')}));
+    ASSERT_TRUE(PumpUntil([&] { return !sizes.empty(); }));
+    EXPECT_EQ(sizes, std::vector<std::size_t>{15 * 1024});
+    EXPECT_TRUE(ann.inRoom());
+}
+
 TEST_F(RelayFixture, AForgedSenderIsOverwritten) {
     auto& ann = InRoom("Ann", "Forge", true);
     auto& raw = RawInLobby("Mallory");
