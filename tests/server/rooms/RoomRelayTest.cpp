@@ -295,31 +295,30 @@ TEST_F(RelayFixture, TheRoomLimitHolds) {
     EXPECT_EQ(reason, "this relay holds its most rooms");
 }
 
-TEST_F(RelayFixture, TheClientLimitHolds) {
-    server::RelayOptions options;
-    options.maxClients = 1;
-    StartRelay(options);
-    InLobby("Ann");
-    auto& bo = Connect("Bo");
-    bool disconnected = false;
-    bo.onDisconnected = [&] { disconnected = true; };
-    ASSERT_TRUE(PumpUntil([&] { return disconnected; }));
-    EXPECT_EQ(bo.refusedReason(), "the room server is full, try again later");
-    EXPECT_EQ(relay->clientCount(), 1u);
-}
-
-TEST_F(RelayFixture, TheConnectionsPerAddressLimitHolds) {
-    server::RelayOptions options;
-    options.connectionsPerAddress = 2;
-    StartRelay(options);
-    InLobby("Ann");
-    InLobby("Bo");
-    auto& cy = Connect("Cy");
-    bool disconnected = false;
-    cy.onDisconnected = [&] { disconnected = true; };
-    ASSERT_TRUE(PumpUntil([&] { return disconnected; }));
-    EXPECT_EQ(cy.refusedReason(), "too many connections from this address");
-    EXPECT_EQ(relay->clientCount(), 2u);
+TEST_F(RelayFixture, ConnectionLimitsRefuseWithAReason) {
+    struct Case {
+        const char* what;
+        std::size_t maxClients, perAddress;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"clients", 1, 64, "the room server is full, try again later"},
+        {"per address", 64, 1, "too many connections from this address"},
+    };
+    for (const auto& c : cases) {
+        clients.clear();
+        server::RelayOptions options;
+        options.maxClients = c.maxClients;
+        options.connectionsPerAddress = c.perAddress;
+        StartRelay(options);
+        InLobby("Ann");
+        auto& late = Connect("Bo");
+        bool disconnected = false;
+        late.onDisconnected = [&] { disconnected = true; };
+        ASSERT_TRUE(PumpUntil([&] { return disconnected; })) << c.what;
+        EXPECT_EQ(late.refusedReason(), c.reason) << c.what;
+        EXPECT_EQ(relay->clientCount(), 1u) << c.what;
+    }
 }
 
 TEST_F(RelayFixture, AReliableFloodDisconnectsAndAStreamFloodIsDropped) {
