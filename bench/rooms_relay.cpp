@@ -7,7 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/RoomClient.h"
@@ -22,13 +27,14 @@ double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_
 
 /// A relay on its own thread, as in production: one core for all rooms.
 struct RelayThread {
-    explicit RelayThread(std::size_t maxClients) {
+    explicit RelayThread(std::size_t maxClients, std::string redis = {}) {
         server::RelayOptions options;
         options.bind = "127.0.0.1";
         options.port = 0;
         options.maxClients = maxClients;
         options.maxRooms = maxClients;
         options.connectionsPerAddress = maxClients;
+        options.redis = std::move(redis);
         // The bench measures the relay's capacity, not its per-client limits.
         options.messagesPerSecond = 1e9;
         options.messageBurst = 1e9;
@@ -91,6 +97,60 @@ void RoomsCreatedAndJoined(benchmark::State& state) {
     state.counters["rooms/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RoomsCreatedAndJoined)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// A redis-server of the bench's own on a free port, stopped at the end.
+struct RedisProcess {
+    explicit RedisProcess(std::uint16_t port) {
+        pid = fork();
+        if (pid == 0) {
+            std::freopen("/dev/null", "w", stdout);
+            const auto text = std::to_string(port);
+            execl("/usr/bin/redis-server", "redis-server", "--port", text.c_str(), "--bind",
+                  "127.0.0.1", "--save", "", "--appendonly", "no", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~RedisProcess() {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid_t pid;
+};
+
+// A join by name on one relay for a room another holds: the redirect and the reconnect.
+void JoinThroughASecondRelay(benchmark::State& state) {
+    if (!std::filesystem::exists("/usr/bin/redis-server")) {
+        state.SkipWithError("redis-server is not installed");
+        return;
+    }
+    const std::uint16_t redisPort = 20000 + getpid() % 20000;
+    RedisProcess redis(redisPort);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it open its port
+    const auto redisAddress = "127.0.0.1:" + std::to_string(redisPort);
+    RelayThread east(64, redisAddress), west(64, redisAddress);
+    auto clients = ConnectClients(east.relay->port(), 1);
+    auto& host = *clients[0];
+    clients.push_back(std::make_unique<RoomClient>());
+    auto& guest = *clients[1];
+    std::int64_t serial = 0;
+    for (auto _ : state) {
+        const auto name = "far" + std::to_string(++serial);
+        host.CreateRoom(name, 2);
+        PollUntil(clients, [&] { return host.inRoom(); });
+        guest.Connect("127.0.0.1", west.relay->port(), "v1.0", "guest");
+        PollUntil(clients, [&] { return guest.inLobby(); });
+        guest.JoinRoom(name);
+        if (!PollUntil(clients, [&] { return guest.inRoom() && host.actors().size() == 2; })) {
+            state.SkipWithError("the join never crossed to the other relay");
+            return;
+        }
+        guest.Disconnect();
+        host.LeaveRoom();
+        PollUntil(clients, [&] { return host.inLobby(); });
+    }
+    state.counters["joins/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(JoinThroughASecondRelay)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 constexpr std::size_t kFrameBytes = 2048;
 constexpr std::size_t kStateBytes = 48;
