@@ -1,5 +1,11 @@
 #include "RelayFixture.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
 namespace rooms_test {
 namespace {
 
@@ -374,6 +380,35 @@ TEST_F(RelayFixture, NothingButAGreetingIsAcceptedFirst) {
     raw.Send(CreateRoom{"Early", 2});
     ASSERT_TRUE(PumpUntil([&] { return raw.disconnected; }));
     EXPECT_EQ(relay->roomCount(), 0u);
+}
+
+TEST_F(RelayFixture, RoomEventsAndAMinutelyStatusAreLogged) {
+    TempDir dir;
+    const auto level = engine::Log::level();
+    engine::Log::SetLevel(engine::Log::Level::info);
+    engine::Log::SetFile(dir / "relay.log");
+    auto& ann = InRoom("Ann", "Logged", true);
+    InRoom("Bo", "Logged", false);
+    ann.LeaveRoom();
+    ASSERT_TRUE(PumpUntil([&] { return ann.inLobby(); }));
+    now += 59;
+    Pump();
+    now += 2;
+    Pump();
+    engine::Log::SetLevel(level);
+    engine::Log::SetFile("/dev/null");  // closes the test's file before it is read and removed
+    std::ifstream in(dir / "relay.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto log = text.str();
+    for (const char* line : {"Ann created room Logged for 2", "Bo joined room Logged as actor 2 (2/2)",
+                             "Ann left room Logged (1/2)", "room Logged handed to actor 2",
+                             "status clients=2 rooms=1 inRooms=1"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " missing from:\n" << log;
+    std::size_t statusLines = 0;
+    for (auto at = log.find("status clients"); at != std::string::npos; at = log.find("status clients", at + 1))
+        ++statusLines;
+    EXPECT_EQ(statusLines, 1u);
 }
 
 }  // namespace
