@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/net/protocol/NameRules.h"
 #include "engine/net/protocol/RoomMessages.h"
 
@@ -65,6 +67,28 @@ TEST(RoomMessages, EveryCutShortMessageIsRefused) {
             const auto decoded = Decode(std::span(bytes.data(), size));
             EXPECT_FALSE(decoded.message) << "type " << int(bytes[0]) << " cut to " << size;
             EXPECT_FALSE(decoded.error.empty());
+        }
+    }
+}
+
+// Mutated messages (a fixed seed, so a failure repeats): decoding never reads out of bounds
+// (the sanitizer build watches) and whatever it accepts encodes back to the same bytes.
+TEST(RoomMessages, MutatedMessagesDecodeToSomethingConsistentOrToAnError) {
+    std::mt19937 random(17);
+    for (const auto& sample : Samples()) {
+        const auto original = Encode(sample);
+        for (int round = 0; round < 300; ++round) {
+            auto bytes = original;
+            const int flips = 1 + static_cast<int>(random() % 4);
+            for (int f = 0; f < flips; ++f)
+                bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+            if (random() % 4 == 0)
+                bytes.resize(random() % (bytes.size() + 1));
+            const auto decoded = Decode(bytes);
+            if (decoded.message)
+                EXPECT_EQ(Encode(*decoded.message), bytes) << "type " << int(original[0]);
+            else
+                EXPECT_FALSE(decoded.error.empty());
         }
     }
 }
