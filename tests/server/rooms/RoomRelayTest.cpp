@@ -382,6 +382,15 @@ TEST_F(RelayFixture, NothingButAGreetingIsAcceptedFirst) {
     EXPECT_EQ(relay->roomCount(), 0u);
 }
 
+TEST_F(RelayFixture, TheRoundTripTimeIsMeasuredOnTheLink) {
+    auto& ann = InRoom("Ann", "Ping", true);
+    // ENet starts from a guess of 500 ms; answered reliable messages bring in the loopback's.
+    ASSERT_TRUE(PumpUntil([&] {
+        ann.RequestRoomList();
+        return ann.roundTripTime() < 100;
+    }));
+}
+
 TEST_F(RelayFixture, RoomEventsAndAMinutelyStatusAreLogged) {
     TempDir dir;
     const auto level = engine::Log::level();
