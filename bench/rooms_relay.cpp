@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +46,15 @@ struct RelayThread {
         if (!relay->Start(error))
             throw std::runtime_error(error);
         thread = std::thread([this] { relay->Run(stop); });
+    }
+    /// Seconds of CPU the relay thread has used.
+    double CpuSeconds() {
+        clockid_t clock;
+        timespec spent{};
+        if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+            clock_gettime(clock, &spent) != 0)
+            return 0;
+        return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
     }
     ~RelayThread() {
         stop = true;
@@ -215,9 +226,11 @@ void StreamingRooms(benchmark::State& state) {
             });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // warm-up
         const auto before = relay.relay->relayedCount();
+        const double cpuBefore = relay.CpuSeconds();
         measuring = true;
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         measuring = false;
+        const double relayCpu = relay.CpuSeconds() - cpuBefore;
         const auto relayed = relay.relay->relayedCount() - before;
         done = true;
         for (auto& thread : threads)
@@ -231,6 +244,7 @@ void StreamingRooms(benchmark::State& state) {
         state.counters["received/s"] = double(received) / seconds;
         state.counters["median_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
+        state.counters["relay_core_%"] = 100 * relayCpu / seconds;
     }
 }
 BENCHMARK(StreamingRooms)->Arg(100)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
