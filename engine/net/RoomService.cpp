@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkView.h"
+#include "engine/net/protocol/ServerAddress.h"
+#include "engine/platform/Settings.h"
 
 namespace engine::net {
 
@@ -12,6 +14,16 @@ RoomService::RoomService(Scene& scene) : scene_(scene) {
     // scene objects instead.
     client_.onObjectCreated = [this](const NetworkObject& object) { Created(object); };
     client_.onObjectDestroyed = [this](const NetworkObject& object) { Destroyed(object); };
+}
+
+bool RoomService::Connect(const std::string& version, const std::string& playerName) {
+    const auto setting = Settings::GetString("roomServer", kDefaultRoomServer);
+    const auto address = ParseServerAddress(setting);
+    if (!address) {
+        Log::Warn("rooms: the roomServer setting \"", setting, "\" is not HOST:PORT");
+        return false;
+    }
+    return client_.Connect(address->host, address->port, version, playerName);
 }
 
 void RoomService::RegisterPrefab(Prefab prefab) {

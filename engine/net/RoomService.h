@@ -22,6 +22,9 @@ public:
     explicit RoomService(Scene& scene);
 
     RoomClient& client() { return client_; }
+    /// Connects to the relay the `roomServer` setting names (HOST:PORT, 127.0.0.1:7777 by
+    /// default); false, with a log line, when the setting is not HOST:PORT.
+    bool Connect(const std::string& version, const std::string& playerName);
     /// Prefabs the room may instantiate, by their names.
     void RegisterPrefab(Prefab prefab);
     /// Makes an owned network object at a world position; null outside a room or for an

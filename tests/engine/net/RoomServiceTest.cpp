@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/net/NetworkView.h"
 #include "engine/net/RoomService.h"
+#include "engine/platform/Settings.h"
 #include "server/rooms/RoomRelay.h"
 
 namespace {
@@ -50,8 +51,10 @@ protected:
 TEST_F(RoomServiceTest, NetworkObjectsAreClonesInEveryScene) {
     auto& a = ann.rooms.client();
     auto& b = bo.rooms.client();
-    ASSERT_TRUE(a.Connect("127.0.0.1", relay->port(), "v1.0", "Ann"));
-    ASSERT_TRUE(b.Connect("127.0.0.1", relay->port(), "v1.0", "Bo"));
+    Settings::Set("roomServer", "127.0.0.1:" + std::to_string(relay->port()));
+    ASSERT_TRUE(ann.rooms.Connect("v1.0", "Ann"));
+    ASSERT_TRUE(bo.rooms.Connect("v1.0", "Bo"));
+    Settings::Clear();
     ASSERT_TRUE(FramesUntil([&] { return a.inLobby() && b.inLobby(); }));
     a.CreateRoom("", 2);
     ASSERT_TRUE(FramesUntil([&] { return a.inRoom(); }));
@@ -76,6 +79,15 @@ TEST_F(RoomServiceTest, NetworkObjectsAreClonesInEveryScene) {
     ASSERT_TRUE(FramesUntil([&] { return bo.scene.Find("PreSyncServer(Clone)") == nullptr; }));
     EXPECT_EQ(ann.scene.Find("PreSyncServer(Clone)"), nullptr);
     EXPECT_EQ(bo.rooms.ObjectOf(view), nullptr);
+}
+
+TEST_F(RoomServiceTest, ARoomServerSettingThatIsNotHostAndPortConnectsNowhere) {
+    for (const char* value : {"127.0.0.1", "127.0.0.1:0", "rooms:77777", ""}) {
+        Settings::Set("roomServer", value);
+        EXPECT_FALSE(ann.rooms.Connect("v1.0", "Ann")) << value;
+        EXPECT_EQ(ann.rooms.client().status(), RoomClient::Status::disconnected) << value;
+    }
+    Settings::Clear();
 }
 
 }  // namespace
