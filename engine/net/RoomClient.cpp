@@ -12,7 +12,6 @@ namespace engine::net {
 namespace {
 
 constexpr double kStreamInterval = 1.0 / 20;  // 20 stream ticks a second
-constexpr std::int32_t kViewsPerActor = 1000;
 constexpr std::uint32_t kSilenceMs = 10000;
 
 void InitializeEnet() {

@@ -15,8 +15,6 @@ using engine::Log;
 
 namespace {
 
-// View numbers of an actor's objects start at actor × this; lower numbers are scene views.
-constexpr std::int32_t kViewsPerActor = 1000;
 constexpr double kStatusInterval = 60;
 constexpr std::size_t kSparePeers = 8;
 // Room for the stream's view, sender and list header around one full item.

@@ -24,6 +24,9 @@ inline constexpr std::size_t kMaxStreamItems = 8;
 inline constexpr std::size_t kMaxListedRooms = 200;
 inline constexpr std::size_t kMaxRoomPlayers = 16;
 
+/// View numbers of an actor's objects are actor × this + n; lower numbers are scene views.
+inline constexpr std::int32_t kViewsPerActor = 1000;
+
 /// ENet channels: room operations and calls are reliable, streams unreliable sequenced.
 inline constexpr std::uint8_t kReliableChannel = 0;
 inline constexpr std::uint8_t kStreamChannel = 1;
