@@ -9,6 +9,7 @@
 #include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/net/protocol/ServerAddress.h"
 #include "engine/platform/App.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         "key NAME, back)");
     auto* dumpOpt =
         cli.add_option("--dump-state", dumpState, "write the game's state as JSON to FILE at exit");
+    std::string roomServer;
+    auto* roomServerOpt = cli.add_option("--room-server", roomServer,
+                                         "room relay of the online race, HOST:PORT");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
     try {
@@ -156,6 +160,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnolt: cannot write the state dump %s\n", dumpState.c_str());
         return 2;
     }
+    if (*roomServerOpt && !engine::net::ParseServerAddress(roomServer)) {
+        std::fprintf(stderr,
+                     "varnolt: --room-server wants HOST:PORT such as 127.0.0.1:7777, not \"%s\" "
+                     "(see --help)\n",
+                     roomServer.c_str());
+        return 2;
+    }
 
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
@@ -164,6 +175,8 @@ int main(int argc, char** argv) {
         return 1;
     if (*scoreServerOpt)
         engine::Settings::Set("scoreServer", scoreServer);
+    if (*roomServerOpt)
+        engine::Settings::Set("roomServer", roomServer);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else

@@ -24,7 +24,8 @@ TEST(Program, HeadlessFramesPrintSummaryLastLine) {
 }
 
 TEST(Program, BadOptionValuesExitWithTwo) {
-    for (const char* args : {"--frames abc", "--frames -5", "--seconds x", "--no-such-option"}) {
+    for (const char* args : {"--frames abc", "--frames -5", "--seconds x", "--no-such-option",
+                             "--room-server localhost", "--room-server host:99999"}) {
         EXPECT_EQ(RunProgram(args).exitCode, 2) << args;
     }
 }
