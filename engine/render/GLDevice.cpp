@@ -24,8 +24,11 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in mat3 a_normalMatrix;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
+uniform int u_instanced;
 uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform vec3 u_cameraPosition;
@@ -38,7 +41,7 @@ out vec4 v_color;
 out vec2 v_uv;
 out float v_distance;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = (u_instanced != 0 ? a_model : u_model) * vec4(a_position, 1.0);
     if (u_useBend != 0) {
         float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
         float h = max(0.0, ahead - u_bend.z);
@@ -48,7 +51,7 @@ void main() {
     }
     vec4 viewPos = u_view * world;
     v_distance = length(viewPos.xyz);
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = (u_instanced != 0 ? a_normalMatrix : u_normalMatrix) * a_normal;
     v_color = a_color;
     v_uv = a_uv;
     gl_Position = u_projection * viewPos;
@@ -336,7 +339,7 @@ struct GLDevice::Programs {
     struct {
         GLint model, normalMatrix, view, projection, cameraPosition, bendForward, bendRight, bend,
             useBend, color, mainTex, hasTexture, lit, toLight, lightColor, ambient, fogMode,
-            fogColor, fogRange;
+            fogColor, fogRange, instanced;
     } w{};
     struct {
         GLint viewRotation, projection, color, horizon, ground, rotation, mainTex, hasTexture;
@@ -364,13 +367,14 @@ GLDevice::GLDevice()
            w("u_color"),      w("u_mainTex"),        w("u_hasTexture"),
            w("u_lit"),        w("u_toLight"),        w("u_lightColor"),
            w("u_ambient"),    w("u_fogMode"),        w("u_fogColor"),
-           w("u_fogRange")};
+           w("u_fogRange"),   w("u_instanced")};
     auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
     p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
            s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
     auto o = [&](const char* n) { return glGetUniformLocation(p.overlay, n); };
     p.o = {o("u_screen"), o("u_texture"), o("u_hasTexture")};
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &overlayVao_);
     glGenBuffers(1, &overlayVbo_);
     glBindVertexArray(overlayVao_);
@@ -396,6 +400,7 @@ GLDevice::~GLDevice() {
     }
     for (auto& [image, entry] : images_)
         glDeleteTextures(1, &entry.texture);
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &overlayVbo_);
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteProgram(programs_->world);
@@ -561,18 +566,15 @@ unsigned GLDevice::TextureId(const Texture& texture) {
     return gt->id;
 }
 
-void GLDevice::Draw(const DrawCall& call) {
+bool GLDevice::PrepareDraw(const DrawCall& call) {
     if (!ok_ || !call.mesh || !call.material)
-        return;
+        return false;
     const Programs& p = *programs_;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
     if (blendState_ < 0)
         glUseProgram(p.world);  // after the sky or a clear
     ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
-    glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
-    glUniformMatrix3fv(p.w.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetColor(p.w.color, m.color());
     glUniform1i(p.w.lit, shader.lit ? 1 : 0);
     glUniform1i(p.w.useBend, shader.bend ? 1 : 0);
@@ -585,8 +587,57 @@ void GLDevice::Draw(const DrawCall& call) {
         TextureId(*texture);
     glUniform1i(p.w.hasTexture, texture ? 1 : 0);
     BindMesh(*call.mesh);
+    return true;
+}
+
+void GLDevice::Draw(const DrawCall& call) {
+    if (!PrepareDraw(call))
+        return;
+    const Programs& p = *programs_;
+    glUniform1i(p.w.instanced, 0);
+    glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
+    glUniformMatrix3fv(p.w.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {
+    if (count == 0 || !PrepareDraw(call))
+        return;
+    // Per instance: the placement (16 floats) and its normal matrix (9), as the single draw
+    // computes them, so both paths give the same picture.
+    constexpr std::size_t kFloats = 25;
+    instanceData_.resize(count * kFloats);
+    for (std::size_t i = 0; i < count; ++i) {
+        float* out = &instanceData_[i * kFloats];
+        std::memcpy(out, glm::value_ptr(models[i]), 16 * sizeof(float));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(models[i]));
+        std::memcpy(out + 16, glm::value_ptr(normalMatrix), 9 * sizeof(float));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const auto bytes = static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphans the last frame's
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
+    const auto stride = static_cast<GLsizei>(kFloats * sizeof(float));
+    auto column = [&](GLuint location, GLint size, std::size_t firstFloat) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(firstFloat * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c)
+        column(4 + c, 4, c * 4);
+    for (GLuint c = 0; c < 3; ++c)
+        column(8 + c, 3, 16 + c * 3);
+    glUniform1i(programs_->w.instanced, 1);
+    const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
+    glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    // The mesh's own draws must not keep reading the instance buffer.
+    for (GLuint location = 4; location < 11; ++location)
+        glDisableVertexAttribArray(location);
     glBindVertexArray(0);
 }
 

@@ -27,6 +27,7 @@ public:
     void Clear(const Color* color) override;
     void SetFrameUniforms(const FrameUniforms& uniforms) override;
     void Draw(const DrawCall& call) override;
+    void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) override;
     void DrawSky(const Mesh& dome, const Material& material) override;
     void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
     void EndFrame() override;
@@ -52,6 +53,8 @@ private:
     };
 
     void BindMesh(const Mesh& mesh);
+    /// Program, blend, material and mesh of a world draw; false when there is nothing to draw.
+    bool PrepareDraw(const DrawCall& call);
     unsigned TextureId(const Texture& texture);
     unsigned ImageTexture(const PixelImage& image);
     void ApplyBlend(int blendMode, bool cullBack);
@@ -64,6 +67,8 @@ private:
     Vector4 viewport_{0};
     int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
+    unsigned instanceVbo_ = 0;
+    std::vector<float> instanceData_;  // kept between frames
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;
     FrameRead reads_[2];

@@ -54,6 +54,17 @@ public:
     mutable std::uint64_t gpuVersion = 0;
 
 private:
+    friend class RenderQueue;
+    // Where the queue being filled ranked this mesh among its material's draws; copies start
+    // unranked.
+    struct QueueMark {
+        std::uint64_t stamp = 0;
+        std::uint32_t rank = 0;
+        QueueMark() = default;
+        QueueMark(const QueueMark&) {}
+        QueueMark& operator=(const QueueMark&) { return *this; }
+    };
+    mutable QueueMark queueMark_;
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable MeshBounds bounds_;

@@ -16,7 +16,7 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     float distance = glm::dot(center - view.position, view.forward);
     if (std::isnan(distance))
         distance = 0;  // a broken placement must not break the ordering the sort relies on
-    DrawCall call{&mesh, &material, model, distance, 0, sequence_++};
+    DrawCall call{&mesh, &material, model, distance, 0, 0, sequence_++};
     if (material.shader().blend != BlendMode::Opaque) {
         blended_.push_back(call);
         return;
@@ -29,6 +29,12 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
         mark.rank = ranks_++;
     }
     call.materialRank = mark.rank;
+    Mesh::QueueMark& meshMark = mesh.queueMark_;
+    if (meshMark.stamp != stamp_) {
+        meshMark.stamp = stamp_;
+        meshMark.rank = meshRanks_++;
+    }
+    call.meshRank = meshMark.rank;
     opaque_.push_back(call);
 }
 
@@ -44,6 +50,17 @@ void RenderQueue::Sort() {
     for (const DrawCall& c : opaque_)
         sorted_[rankStart_[c.materialRank]++] = c;
     opaque_.swap(sorted_);
+    // Inside a material, one mesh's draws side by side; the queue order breaks ties.
+    std::uint32_t begin = 0;
+    for (std::uint32_t r = 0; r < ranks_; ++r) {
+        const std::uint32_t end = rankStart_[r];
+        std::sort(opaque_.begin() + begin, opaque_.begin() + end,
+                  [](const DrawCall& a, const DrawCall& b) {
+                      return a.meshRank != b.meshRank ? a.meshRank < b.meshRank
+                                                      : a.sequence < b.sequence;
+                  });
+        begin = end;
+    }
     // The queue order breaks ties, so this gives what a stable sort would, without the scratch
     // buffer a stable sort allocates.
     std::sort(blended_.begin(), blended_.end(), [](const DrawCall& a, const DrawCall& b) {
@@ -56,6 +73,7 @@ void RenderQueue::Clear() {
     blended_.clear();
     stamp_ = NextStamp();
     ranks_ = 0;
+    meshRanks_ = 0;
     sequence_ = 0;
 }
 

@@ -30,6 +30,7 @@ struct DrawCall {
     Matrix4 model{1.0f};
     float distance = 0;  ///< along the view direction, for sorting
     std::uint32_t materialRank = 0;  ///< order in which its material first came this frame
+    std::uint32_t meshRank = 0;      ///< order in which its mesh first came this frame
     std::uint32_t sequence = 0;      ///< order in which it was queued
 };
 
@@ -40,7 +41,8 @@ public:
     /// Queues by the material's blend mode; empty meshes are skipped.
     void Add(const CameraView& view, const Mesh& mesh, const Material& material,
              const Matrix4& model);
-    /// Opaque grouped by material, blended farthest first.
+    /// Opaque grouped by material and, inside a material, by mesh, so repeated meshes lie side
+    /// by side to be drawn as instances; blended farthest first.
     void Sort();
     /// Empties the queue for the next camera, keeping its storage.
     void Clear();
@@ -54,6 +56,7 @@ private:
     std::vector<std::uint32_t> rankStart_;   // scratch of the opaque sort
     std::uint64_t stamp_ = NextStamp();  // marks the materials ranked by this filling
     std::uint32_t ranks_ = 0;
+    std::uint32_t meshRanks_ = 0;
     std::uint32_t sequence_ = 0;
     static std::uint64_t NextStamp();
 };

@@ -68,6 +68,8 @@ public:
 private:
     void RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height);
     void Submit(GraphicsDevice& device, const DrawCall& call);
+    /// Draws the opaque queue, each run of one mesh and material as one instanced draw.
+    void SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCall>& calls);
     void Draw(GraphicsDevice& device, int width, int height, bool runHooks);
 
     std::vector<Camera*> cameras_;
@@ -75,6 +77,7 @@ private:
     std::vector<Renderer*> renderers_;
     StaticBatcher batcher_;
     RenderQueue queue_;
+    std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
     std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
     std::vector<DrawBatch2D> lastOverlay_;
