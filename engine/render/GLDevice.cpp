@@ -19,7 +19,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* kWorldVertex = R"(#version 330 core
+// The world shaders are compiled per set of features a draw needs (see WorldVariant), so no
+// draw pays for a branch it does not take: the software rasterizer runs both sides of one.
+constexpr const char* kWorldVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -28,37 +30,40 @@ layout(location = 4) in mat4 a_model;
 layout(location = 8) in mat3 a_normalMatrix;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
-uniform int u_instanced;
 uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_bendForward;
 uniform vec3 u_bendRight;
 uniform vec4 u_bend;
-uniform int u_useBend;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out float v_distance;
 void main() {
-    vec4 world = (u_instanced != 0 ? a_model : u_model) * vec4(a_position, 1.0);
-    if (u_useBend != 0) {
-        float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
-        float h = max(0.0, ahead - u_bend.z);
-        float v = max(0.0, ahead - u_bend.w);
-        world.xyz += u_bendRight * (u_bend.x * h * h * 0.001);
-        world.y -= u_bend.y * v * v * 0.001;
-    }
+#ifdef INSTANCED
+    vec4 world = a_model * vec4(a_position, 1.0);
+    v_normal = a_normalMatrix * a_normal;
+#else
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_normal = u_normalMatrix * a_normal;
+#endif
+#ifdef BEND
+    float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
+    float h = max(0.0, ahead - u_bend.z);
+    float v = max(0.0, ahead - u_bend.w);
+    world.xyz += u_bendRight * (u_bend.x * h * h * 0.001);
+    world.y -= u_bend.y * v * v * 0.001;
+#endif
     vec4 viewPos = u_view * world;
     v_distance = length(viewPos.xyz);
-    v_normal = (u_instanced != 0 ? a_normalMatrix : u_normalMatrix) * a_normal;
     v_color = a_color;
     v_uv = a_uv;
     gl_Position = u_projection * viewPos;
 }
 )";
 
-constexpr const char* kWorldFragment = R"(#version 330 core
+constexpr const char* kWorldFragment = R"(
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
@@ -66,28 +71,49 @@ in float v_distance;
 out vec4 o_color;
 uniform vec4 u_color;
 uniform sampler2D u_mainTex;
-uniform int u_hasTexture;
-uniform int u_lit;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 void main() {
     vec4 c = v_color * u_color;
-    if (u_hasTexture != 0) c *= texture(u_mainTex, v_uv);
-    if (u_lit != 0) {
-        float d = max(dot(normalize(v_normal), u_toLight), 0.0);
-        c.rgb *= u_ambient + u_lightColor * d;
-    }
-    if (u_fogMode != 0) {
-        float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
-        c.rgb = u_fogMode == 1 ? mix(u_fogColor, c.rgb, keep) : c.rgb * keep;
-    }
+#ifdef TEXTURED
+    c *= texture(u_mainTex, v_uv);
+#endif
+#ifdef LIT
+    float d = max(dot(normalize(v_normal), u_toLight), 0.0);
+    c.rgb *= u_ambient + u_lightColor * d;
+#endif
+#if FOG_MODE != 0
+    float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
+#if FOG_MODE == 1
+    c.rgb = mix(u_fogColor, c.rgb, keep);
+#else
+    c.rgb = c.rgb * keep;
+#endif
+#endif
     o_color = c;
 }
 )";
+
+// Which world shader a draw needs: a small number, so programs sit in an array by it.
+constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFogShift = 4;
+constexpr int kWorldVariants = 3 << kFogShift;
+
+std::string WorldHeader(int variant) {
+    std::string h = "#version 330 core\n";
+    if (variant & kTextured)
+        h += "#define TEXTURED\n";
+    if (variant & kLit)
+        h += "#define LIT\n";
+    if (variant & kBend)
+        h += "#define BEND\n";
+    if (variant & kInstanced)
+        h += "#define INSTANCED\n";
+    h += "#define FOG_MODE " + std::to_string(variant >> kFogShift) + "\n";
+    return h;
+}
 
 constexpr const char* kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
@@ -193,6 +219,10 @@ GLuint Link(const char* vertex, const char* fragment) {
         return 0;
     }
     return p;
+}
+
+GLuint Link(const std::string& vertex, const std::string& fragment) {
+    return Link(vertex.c_str(), fragment.c_str());
 }
 
 void SetColor(GLint location, const Color& c) {
@@ -334,13 +364,17 @@ void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, b
 
 }  // namespace
 
-struct GLDevice::Programs {
-    GLuint world = 0, sky = 0, overlay = 0;
-    struct {
+struct GLDevice::WorldShader {
+        GLuint id = 0;
+        bool failed = false;
+        std::uint64_t frameStamp = 0;  // the frame uniforms it holds
         GLint model, normalMatrix, view, projection, cameraPosition, bendForward, bendRight, bend,
-            useBend, color, mainTex, hasTexture, lit, toLight, lightColor, ambient, fogMode,
-            fogColor, fogRange, instanced;
-    } w{};
+            color, mainTex, toLight, lightColor, ambient, fogColor, fogRange;
+};
+
+struct GLDevice::Programs {
+    WorldShader world[kWorldVariants];
+    GLuint sky = 0, overlay = 0;
     struct {
         GLint viewRotation, projection, color, horizon, ground, rotation, mainTex, hasTexture;
     } s{};
@@ -354,20 +388,12 @@ GLDevice::GLDevice()
       alive_(std::make_shared<bool>(true)),
       programs_(std::make_unique<Programs>()) {
     Programs& p = *programs_;
-    p.world = Link(kWorldVertex, kWorldFragment);
     p.sky = Link(kSkyVertex, kSkyFragment);
     p.overlay = Link(kOverlayVertex, kOverlayFragment);
-    ok_ = p.world && p.sky && p.overlay;
+    // The plainest world program shows the shaders build here; the others follow on first use.
+    ok_ = p.sky && p.overlay && WorldProgram(0);
     if (!ok_)
         return;
-    auto w = [&](const char* n) { return glGetUniformLocation(p.world, n); };
-    p.w = {w("u_model"),      w("u_normalMatrix"),   w("u_view"),
-           w("u_projection"), w("u_cameraPosition"), w("u_bendForward"),
-           w("u_bendRight"),  w("u_bend"),           w("u_useBend"),
-           w("u_color"),      w("u_mainTex"),        w("u_hasTexture"),
-           w("u_lit"),        w("u_toLight"),        w("u_lightColor"),
-           w("u_ambient"),    w("u_fogMode"),        w("u_fogColor"),
-           w("u_fogRange"),   w("u_instanced")};
     auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
     p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
            s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
@@ -391,6 +417,34 @@ GLDevice::GLDevice()
     glBindVertexArray(0);
 }
 
+GLDevice::WorldShader* GLDevice::WorldProgram(int variant) {
+    WorldShader& w = programs_->world[variant];
+    if (w.id || w.failed)
+        return w.id ? &w : nullptr;
+    const std::string header = WorldHeader(variant);
+    w.id = Link(header + kWorldVertex, header + kWorldFragment);
+    w.failed = w.id == 0;
+    if (!w.id)
+        return nullptr;
+    auto at = [&](const char* n) { return glGetUniformLocation(w.id, n); };
+    w.model = at("u_model");
+    w.normalMatrix = at("u_normalMatrix");
+    w.view = at("u_view");
+    w.projection = at("u_projection");
+    w.cameraPosition = at("u_cameraPosition");
+    w.bendForward = at("u_bendForward");
+    w.bendRight = at("u_bendRight");
+    w.bend = at("u_bend");
+    w.color = at("u_color");
+    w.mainTex = at("u_mainTex");
+    w.toLight = at("u_toLight");
+    w.lightColor = at("u_lightColor");
+    w.ambient = at("u_ambient");
+    w.fogColor = at("u_fogColor");
+    w.fogRange = at("u_fogRange");
+    return &w;
+}
+
 GLDevice::~GLDevice() {
     for (FrameRead& r : reads_) {
         if (r.fence)
@@ -403,7 +457,8 @@ GLDevice::~GLDevice() {
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &overlayVbo_);
     glDeleteVertexArrays(1, &overlayVao_);
-    glDeleteProgram(programs_->world);
+    for (const WorldShader& w : programs_->world)
+        glDeleteProgram(w.id);
     glDeleteProgram(programs_->sky);
     glDeleteProgram(programs_->overlay);
     *alive_ = false;
@@ -445,30 +500,30 @@ void GLDevice::Clear(const Color* color) {
 
 void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
     frame_ = uniforms;
-    if (!ok_)
-        return;
-    const Programs& p = *programs_;
-    const CameraView& c = uniforms.camera;
-    glUseProgram(p.world);
-    glUniformMatrix4fv(p.w.view, 1, GL_FALSE, glm::value_ptr(c.view));
-    glUniformMatrix4fv(p.w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
-    glUniform3fv(p.w.cameraPosition, 1, glm::value_ptr(c.position));
+    ++frameStamp_;  // each world program takes them when it is next used
+}
+
+void GLDevice::UploadFrameUniforms(const WorldShader& w) {
+    const FrameUniforms& u = frame_;
+    const CameraView& c = u.camera;
+    glUniformMatrix4fv(w.view, 1, GL_FALSE, glm::value_ptr(c.view));
+    glUniformMatrix4fv(w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
+    glUniform3fv(w.cameraPosition, 1, glm::value_ptr(c.position));
     // Bending follows the ground: ahead is the camera's heading flattened, sideways its right.
     Vector3 ahead(c.forward.x, 0, c.forward.z);
     if (glm::dot(ahead, ahead) < 1e-6f)
         ahead = Vector3(c.up.x, 0, c.up.z);
     ahead = glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
     const Vector3 right = glm::cross(Vector3(0, 1, 0), ahead);
-    glUniform3fv(p.w.bendForward, 1, glm::value_ptr(ahead));
-    glUniform3fv(p.w.bendRight, 1, glm::value_ptr(right));
-    glUniform4fv(p.w.bend, 1, glm::value_ptr(uniforms.bend));
-    glUniform3fv(p.w.toLight, 1, glm::value_ptr(uniforms.toLight));
-    glUniform3f(p.w.lightColor, uniforms.lightColor.r, uniforms.lightColor.g,
-                uniforms.lightColor.b);
-    glUniform3f(p.w.ambient, uniforms.ambient.r, uniforms.ambient.g, uniforms.ambient.b);
-    glUniform3f(p.w.fogColor, uniforms.fogColor.r, uniforms.fogColor.g, uniforms.fogColor.b);
-    glUniform2f(p.w.fogRange, uniforms.fogStart, uniforms.fogEnd);
-    glUniform1i(p.w.mainTex, 0);
+    glUniform3fv(w.bendForward, 1, glm::value_ptr(ahead));
+    glUniform3fv(w.bendRight, 1, glm::value_ptr(right));
+    glUniform4fv(w.bend, 1, glm::value_ptr(u.bend));
+    glUniform3fv(w.toLight, 1, glm::value_ptr(u.toLight));
+    glUniform3f(w.lightColor, u.lightColor.r, u.lightColor.g, u.lightColor.b);
+    glUniform3f(w.ambient, u.ambient.r, u.ambient.g, u.ambient.b);
+    glUniform3f(w.fogColor, u.fogColor.r, u.fogColor.g, u.fogColor.b);
+    glUniform2f(w.fogRange, u.fogStart, u.fogEnd);
+    glUniform1i(w.mainTex, 0);
 }
 
 void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
@@ -566,45 +621,52 @@ unsigned GLDevice::TextureId(const Texture& texture) {
     return gt->id;
 }
 
-bool GLDevice::PrepareDraw(const DrawCall& call) {
+const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool instanced) {
     if (!ok_ || !call.mesh || !call.material)
-        return false;
-    const Programs& p = *programs_;
+        return nullptr;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
-    if (blendState_ < 0)
-        glUseProgram(p.world);  // after the sky or a clear
-    ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
-    SetColor(p.w.color, m.color());
-    glUniform1i(p.w.lit, shader.lit ? 1 : 0);
-    glUniform1i(p.w.useBend, shader.bend ? 1 : 0);
-    glUniform1i(p.w.fogMode, !shader.fog || !frame_.fog            ? 0
-                             : shader.blend == BlendMode::Additive ? 2
-                                                                   : 1);
     const auto texture = m.mainTexture();
+    const int fogMode = !shader.fog || !frame_.fog            ? 0
+                        : shader.blend == BlendMode::Additive ? 2
+                                                              : 1;
+    const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
+                        (shader.bend ? kBend : 0) | (instanced ? kInstanced : 0) |
+                        fogMode << kFogShift;
+    WorldShader* w = WorldProgram(variant);
+    if (!w)
+        return nullptr;
+    if (program_ != w->id) {
+        glUseProgram(w->id);
+        program_ = w->id;
+    }
+    if (w->frameStamp != frameStamp_) {
+        w->frameStamp = frameStamp_;
+        UploadFrameUniforms(*w);
+    }
+    ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
+    SetColor(w->color, m.color());
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);
-    glUniform1i(p.w.hasTexture, texture ? 1 : 0);
     BindMesh(*call.mesh);
-    return true;
+    return w;
 }
 
 void GLDevice::Draw(const DrawCall& call) {
-    if (!PrepareDraw(call))
+    const WorldShader* w = PrepareDraw(call, false);
+    if (!w)
         return;
-    const Programs& p = *programs_;
-    glUniform1i(p.w.instanced, 0);
-    glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
+    glUniformMatrix4fv(w->model, 1, GL_FALSE, glm::value_ptr(call.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
-    glUniformMatrix3fv(p.w.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix3fv(w->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 
 void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {
-    if (count == 0 || !PrepareDraw(call))
+    if (count == 0 || !PrepareDraw(call, true))
         return;
     // Per instance: the placement (16 floats) and its normal matrix (9), as the single draw
     // computes them, so both paths give the same picture.
@@ -631,7 +693,6 @@ void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::s
         column(4 + c, 4, c * 4);
     for (GLuint c = 0; c < 3; ++c)
         column(8 + c, 3, 16 + c * 3);
-    glUniform1i(programs_->w.instanced, 1);
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
@@ -646,6 +707,7 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
         return;
     const Programs& p = *programs_;
     glUseProgram(p.sky);
+    program_ = p.sky;
     blendState_ = -1;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -701,6 +763,7 @@ void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, i
         return;
     const Programs& p = *programs_;
     glUseProgram(p.overlay);
+    program_ = p.overlay;
     blendState_ = -1;
     glUniform2f(p.o.screen, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(p.o.texture, 0);

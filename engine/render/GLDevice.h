@@ -53,8 +53,12 @@ private:
     };
 
     void BindMesh(const Mesh& mesh);
-    /// Program, blend, material and mesh of a world draw; false when there is nothing to draw.
-    bool PrepareDraw(const DrawCall& call);
+    struct WorldShader;
+    /// The world program of one set of features, built on first use; null when it cannot be.
+    WorldShader* WorldProgram(int variant);
+    void UploadFrameUniforms(const WorldShader& shader);
+    /// Program, blend, material and mesh of a world draw; null when there is nothing to draw.
+    const WorldShader* PrepareDraw(const DrawCall& call, bool instanced);
     unsigned TextureId(const Texture& texture);
     unsigned ImageTexture(const PixelImage& image);
     void ApplyBlend(int blendMode, bool cullBack);
@@ -66,6 +70,8 @@ private:
     FrameUniforms frame_;
     Vector4 viewport_{0};
     int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
+    unsigned program_ = 0;  // the program in use
+    std::uint64_t frameStamp_ = 0;  // counts SetFrameUniforms calls
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     unsigned instanceVbo_ = 0;
     std::vector<float> instanceData_;  // kept between frames

@@ -164,16 +164,8 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     u.bend = RenderSettings::worldBend();
     device.SetFrameUniforms(u);
 
-    const auto sky = RenderSettings::skybox();
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
-            device.Clear(&camera.backgroundColor);
-            if (sky && sky->shader().program == Shader::Program::Sky) {
-                device.DrawSky(skyDome_, *sky);
-                ++stats_.drawCalls;
-                stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
-            }
-            break;
         case CameraClear::SolidColor:
             device.Clear(&camera.backgroundColor);
             break;
@@ -192,6 +184,14 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     }
     queue_.Sort();
     SubmitOpaque(device, queue_.opaque());
+    // The sky lies at the far plane: drawn after the opaque world, it fills only what they left.
+    const auto sky = RenderSettings::skybox();
+    if (camera.clearFlags == CameraClear::Skybox && sky &&
+        sky->shader().program == Shader::Program::Sky) {
+        device.DrawSky(skyDome_, *sky);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
+    }
     for (const DrawCall& call : queue_.blended())
         Submit(device, call);
 }
