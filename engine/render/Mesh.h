@@ -60,6 +60,7 @@ private:
     struct QueueMark {
         std::uint64_t stamp = 0;
         std::uint32_t rank = 0;
+        float nearest = 0;  ///< the distance of its nearest draw
         QueueMark() = default;
         QueueMark(const QueueMark&) {}
         QueueMark& operator=(const QueueMark&) { return *this; }

@@ -27,40 +27,37 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     if (mark.stamp != stamp_) {
         mark.stamp = stamp_;
         mark.rank = ranks_++;
+        mark.nearest = distance;
     }
+    mark.nearest = std::min(mark.nearest, distance);
     call.materialRank = mark.rank;
     Mesh::QueueMark& meshMark = mesh.queueMark_;
     if (meshMark.stamp != stamp_) {
         meshMark.stamp = stamp_;
         meshMark.rank = meshRanks_++;
+        meshMark.nearest = distance;
     }
+    meshMark.nearest = std::min(meshMark.nearest, distance);
     call.meshRank = meshMark.rank;
     opaque_.push_back(call);
 }
 
 void RenderQueue::Sort() {
-    // Ranks are 0..ranks_-1: a counting sort groups them in one pass, keeping queue order
-    // inside a group, into storage kept from the last frame.
-    rankStart_.assign(ranks_ + 1, 0);
-    for (const DrawCall& c : opaque_)
-        ++rankStart_[c.materialRank + 1];
-    for (std::uint32_t r = 1; r <= ranks_; ++r)
-        rankStart_[r] += rankStart_[r - 1];
-    sorted_.resize(opaque_.size());
-    for (const DrawCall& c : opaque_)
-        sorted_[rankStart_[c.materialRank]++] = c;
-    opaque_.swap(sorted_);
-    // Inside a material, one mesh's draws side by side; the queue order breaks ties.
-    std::uint32_t begin = 0;
-    for (std::uint32_t r = 0; r < ranks_; ++r) {
-        const std::uint32_t end = rankStart_[r];
-        std::sort(opaque_.begin() + begin, opaque_.begin() + end,
-                  [](const DrawCall& a, const DrawCall& b) {
-                      return a.meshRank != b.meshRank ? a.meshRank < b.meshRank
-                                                      : a.sequence < b.sequence;
-                  });
-        begin = end;
-    }
+    // Opaque draws go nearest group first and near to far inside a group, so hidden pixels
+    // fail the depth test before they are shaded; grouping by material, then mesh, keeps the
+    // state changes few and puts a mesh's draws side by side. Ranks by first appearance break
+    // ties, so every run draws in the same order.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawCall& a, const DrawCall& b) {
+        if (a.materialRank != b.materialRank) {
+            const float na = a.material->queueMark_.nearest, nb = b.material->queueMark_.nearest;
+            return na != nb ? na < nb : a.materialRank < b.materialRank;
+        }
+        if (a.meshRank != b.meshRank) {
+            const float na = a.mesh->queueMark_.nearest, nb = b.mesh->queueMark_.nearest;
+            return na != nb ? na < nb : a.meshRank < b.meshRank;
+        }
+        return a.distance != b.distance ? a.distance < b.distance : a.sequence < b.sequence;
+    });
     // The queue order breaks ties, so this gives what a stable sort would, without the scratch
     // buffer a stable sort allocates.
     std::sort(blended_.begin(), blended_.end(), [](const DrawCall& a, const DrawCall& b) {

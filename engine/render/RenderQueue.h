@@ -41,8 +41,9 @@ public:
     /// Queues by the material's blend mode; empty meshes are skipped.
     void Add(const CameraView& view, const Mesh& mesh, const Material& material,
              const Matrix4& model);
-    /// Opaque grouped by material and, inside a material, by mesh, so repeated meshes lie side
-    /// by side to be drawn as instances; blended farthest first.
+    /// Opaque grouped by material and, inside a material, by mesh (repeated meshes side by side,
+    /// to be drawn as instances), nearest group first and near to far inside one; blended
+    /// farthest first.
     void Sort();
     /// Empties the queue for the next camera, keeping its storage.
     void Clear();
@@ -52,8 +53,6 @@ public:
 private:
     std::vector<DrawCall> opaque_;
     std::vector<DrawCall> blended_;
-    std::vector<DrawCall> sorted_;           // scratch of the opaque sort
-    std::vector<std::uint32_t> rankStart_;   // scratch of the opaque sort
     std::uint64_t stamp_ = NextStamp();  // marks the materials ranked by this filling
     std::uint32_t ranks_ = 0;
     std::uint32_t meshRanks_ = 0;
