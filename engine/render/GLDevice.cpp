@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -115,7 +116,7 @@ std::string WorldHeader(int variant) {
     return h;
 }
 
-constexpr const char* kSkyVertex = R"(#version 330 core
+constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_viewRotation;
 uniform mat4 u_projection;
@@ -127,27 +128,29 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(#version 330 core
+constexpr const char* kSkyFragment = R"(
 in vec3 v_direction;
 out vec4 o_color;
 uniform vec4 u_color;
 uniform vec4 u_horizon;
 uniform vec4 u_ground;
-uniform float u_rotation;
+uniform vec2 u_rotation;  // cosine and sine of the turn
 uniform sampler2D u_mainTex;
-uniform int u_hasTexture;
 void main() {
     vec3 d = normalize(v_direction);
-    float a = radians(u_rotation);
-    d = vec3(d.x * cos(a) - d.z * sin(a), d.y, d.x * sin(a) + d.z * cos(a));
-    if (u_hasTexture != 0) {
-        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
-        o_color = texture(u_mainTex, uv) * u_color;
-    } else if (d.y >= 0.0) {
+#ifdef TEXTURED
+    float c = u_rotation.x, s = u_rotation.y;
+    d = vec3(d.x * c - d.z * s, d.y, d.x * s + d.z * c);
+    vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
+    o_color = texture(u_mainTex, uv) * u_color;
+#else
+    // The gradient depends on height alone, which the turn leaves as it is.
+    if (d.y >= 0.0) {
         o_color = mix(u_horizon, u_color, pow(d.y, 0.6));
     } else {
         o_color = mix(u_horizon, u_ground, clamp(-d.y * 4.0, 0.0, 1.0));
     }
+#endif
     o_color.a = 1.0;
 }
 )";
@@ -374,10 +377,10 @@ struct GLDevice::WorldShader {
 
 struct GLDevice::Programs {
     WorldShader world[kWorldVariants];
-    GLuint sky = 0, overlay = 0;
-    struct {
-        GLint viewRotation, projection, color, horizon, ground, rotation, mainTex, hasTexture;
-    } s{};
+    GLuint sky[2] = {0, 0}, overlay = 0;  // sky without and with a picture
+    struct Sky {
+        GLint viewRotation, projection, color, horizon, ground, rotation, mainTex;
+    } s[2]{};
     struct {
         GLint screen, texture, hasTexture;
     } o{};
@@ -388,15 +391,21 @@ GLDevice::GLDevice()
       alive_(std::make_shared<bool>(true)),
       programs_(std::make_unique<Programs>()) {
     Programs& p = *programs_;
-    p.sky = Link(kSkyVertex, kSkyFragment);
+    for (int textured = 0; textured < 2; ++textured) {
+        const std::string header =
+            std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "");
+        p.sky[textured] = Link(header + kSkyVertex, header + kSkyFragment);
+    }
     p.overlay = Link(kOverlayVertex, kOverlayFragment);
     // The plainest world program shows the shaders build here; the others follow on first use.
-    ok_ = p.sky && p.overlay && WorldProgram(0);
+    ok_ = p.sky[0] && p.sky[1] && p.overlay && WorldProgram(0);
     if (!ok_)
         return;
-    auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
-    p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
-           s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
+    for (int textured = 0; textured < 2; ++textured) {
+        auto s = [&](const char* n) { return glGetUniformLocation(p.sky[textured], n); };
+        p.s[textured] = {s("u_viewRotation"), s("u_projection"), s("u_color"), s("u_horizon"),
+                         s("u_ground"),       s("u_rotation"),   s("u_mainTex")};
+    }
     auto o = [&](const char* n) { return glGetUniformLocation(p.overlay, n); };
     p.o = {o("u_screen"), o("u_texture"), o("u_hasTexture")};
 
@@ -459,7 +468,8 @@ GLDevice::~GLDevice() {
     glDeleteVertexArrays(1, &overlayVao_);
     for (const WorldShader& w : programs_->world)
         glDeleteProgram(w.id);
-    glDeleteProgram(programs_->sky);
+    glDeleteProgram(programs_->sky[0]);
+    glDeleteProgram(programs_->sky[1]);
     glDeleteProgram(programs_->overlay);
     *alive_ = false;
 }
@@ -705,9 +715,12 @@ void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::s
 void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     if (!ok_)
         return;
-    const Programs& p = *programs_;
-    glUseProgram(p.sky);
-    program_ = p.sky;
+    const auto texture = material.mainTexture();
+    const int textured = texture ? 1 : 0;
+    const GLuint program = programs_->sky[textured];
+    const Programs::Sky& p = programs_->s[textured];
+    glUseProgram(program);
+    program_ = program;
     blendState_ = -1;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -715,20 +728,19 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     const Matrix4 rotation = Matrix4(glm::mat3(frame_.camera.view));
-    glUniformMatrix4fv(p.s.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
-    glUniformMatrix4fv(p.s.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
-    SetColor(p.s.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
-    SetColor(p.s.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
-    SetColor(p.s.ground,
+    glUniformMatrix4fv(p.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
+    SetColor(p.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
+    SetColor(p.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
+    SetColor(p.ground,
              material.GetColor("_GroundColor",
                                material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
-    glUniform1f(p.s.rotation, material.GetFloat("_Rotation", 0));
-    const auto texture = material.mainTexture();
+    const float turn = glm::radians(material.GetFloat("_Rotation", 0));
+    glUniform2f(p.rotation, std::cos(turn), std::sin(turn));
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);
-    glUniform1i(p.s.mainTex, 0);
-    glUniform1i(p.s.hasTexture, texture ? 1 : 0);
+    glUniform1i(p.mainTex, 0);
     BindMesh(dome);
     const auto* gm = static_cast<const GlMesh*>(dome.gpu.get());
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
