@@ -519,12 +519,7 @@ void GLDevice::UploadFrameUniforms(const WorldShader& w) {
     glUniformMatrix4fv(w.view, 1, GL_FALSE, glm::value_ptr(c.view));
     glUniformMatrix4fv(w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
     glUniform3fv(w.cameraPosition, 1, glm::value_ptr(c.position));
-    // Bending follows the ground: ahead is the camera's heading flattened, sideways its right.
-    Vector3 ahead(c.forward.x, 0, c.forward.z);
-    if (glm::dot(ahead, ahead) < 1e-6f)
-        ahead = Vector3(c.up.x, 0, c.up.z);
-    ahead = glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
-    const Vector3 right = glm::cross(Vector3(0, 1, 0), ahead);
+    const Vector3 ahead = c.BendAhead(), right = c.BendRight();
     glUniform3fv(w.bendForward, 1, glm::value_ptr(ahead));
     glUniform3fv(w.bendRight, 1, glm::value_ptr(right));
     glUniform4fv(w.bend, 1, glm::value_ptr(u.bend));

@@ -8,9 +8,75 @@
 
 namespace engine {
 
+Vector3 CameraView::BendAhead() const {
+    // The ground's heading is the camera's flattened; looking straight down, its up's.
+    Vector3 ahead(forward.x, 0, forward.z);
+    if (glm::dot(ahead, ahead) < 1e-6f)
+        ahead = Vector3(up.x, 0, up.z);
+    return glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
+}
+
+Vector3 CameraView::BendRight() const {
+    return glm::cross(Vector3(0, 1, 0), BendAhead());
+}
+
+void CameraView::PrepareCulling(const Vector4& worldBend) {
+    bend = worldBend;
+    const Matrix4 m = projection * view;
+    auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    for (int i = 0; i < 3; ++i) {
+        planes[i * 2] = row(3) + row(i);
+        planes[i * 2 + 1] = row(3) - row(i);
+    }
+    culling = true;
+}
+
+bool CameraView::MayShow(const MeshBounds& bounds, const Matrix4& model) const {
+    if (!culling)
+        return true;
+    // The world box of the placed mesh box.
+    const Vector3 localCenter = bounds.center(), localHalf = bounds.size() * 0.5f;
+    Vector3 center = Vector3(model * Vector4(localCenter, 1));
+    Vector3 half(0);
+    for (int c = 0; c < 3; ++c)
+        half += glm::abs(Vector3(model[c])) * localHalf[c];
+    Vector3 lo = center - half, hi = center + half;
+    if (!std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z))
+        return true;  // a broken placement is drawn as it always was
+    // Every point moves by the bend at its distance ahead; the distances in the box span
+    // [nearAhead, farAhead] and the shift grows with distance, so the two ends bound it.
+    if (bend.x != 0 || bend.y != 0) {
+        const Vector3 ahead = BendAhead(), right = BendRight();
+        const float mid = glm::dot(center - position, ahead);
+        const float spread = glm::dot(half, glm::abs(ahead));
+        auto shift = [](float distance, float strength, float bias) {
+            const float d = std::max(0.0f, distance - bias);
+            return strength * d * d * 0.001f;
+        };
+        const float sideA = shift(mid - spread, bend.x, bend.z);
+        const float sideB = shift(mid + spread, bend.x, bend.z);
+        for (int c = 0; c < 3; ++c) {
+            lo[c] += std::min(sideA * right[c], sideB * right[c]);
+            hi[c] += std::max(sideA * right[c], sideB * right[c]);
+        }
+        const float dropA = shift(mid - spread, bend.y, bend.w);
+        const float dropB = shift(mid + spread, bend.y, bend.w);
+        lo.y -= std::max(dropA, dropB);
+        hi.y -= std::min(dropA, dropB);
+    }
+    for (const Vector4& plane : planes) {
+        const Vector3 n(plane);
+        const Vector3 farthest(n.x >= 0 ? hi.x : lo.x, n.y >= 0 ? hi.y : lo.y,
+                               n.z >= 0 ? hi.z : lo.z);
+        if (glm::dot(n, farthest) + plane.w < 0)
+            return false;
+    }
+    return true;
+}
+
 void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& material,
                       const Matrix4& model) {
-    if (mesh.indices.empty())
+    if (mesh.indices.empty() || !view.MayShow(mesh.bounds(), model))
         return;
     const Vector3 center = Vector3(model * Vector4(mesh.bounds().center(), 1));
     float distance = glm::dot(center - view.position, view.forward);

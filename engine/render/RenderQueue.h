@@ -9,6 +9,7 @@ namespace engine {
 
 class Mesh;
 class Material;
+struct MeshBounds;
 
 /// Where a camera stands and looks, as renderers need it to build their draws.
 struct CameraView {
@@ -21,6 +22,20 @@ struct CameraView {
     int cullingMask = ~0;
     /// True when the culling mask shows objects of this layer (0..31; others are never shown).
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
+
+    /// Turns on culling against this view's volume, for a world bent by `bend` (horizontal and
+    /// vertical bend and bias, as the vertex shader applies them). Off until called.
+    void PrepareCulling(const Vector4& bend);
+    /// False only when a mesh's box at that placement lies wholly outside the view, wherever the
+    /// bend moves its corners.
+    bool MayShow(const MeshBounds& bounds, const Matrix4& model) const;
+    /// The ground's heading and sideways axis the bend follows.
+    Vector3 BendAhead() const;
+    Vector3 BendRight() const;
+
+    bool culling = false;
+    Vector4 bend{0};
+    Vector4 planes[6]{};  ///< of the view volume, pointing inwards
 };
 
 /// One mesh drawn with one material at one placement.

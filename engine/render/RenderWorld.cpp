@@ -162,6 +162,8 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     u.fogStart = RenderSettings::fogStartDistance();
     u.fogEnd = RenderSettings::fogEndDistance();
     u.bend = RenderSettings::worldBend();
+    if (culling)
+        u.camera.PrepareCulling(u.bend);
     device.SetFrameUniforms(u);
 
     switch (camera.clearFlags) {

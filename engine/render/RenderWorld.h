@@ -61,6 +61,8 @@ public:
     /// Removes the hook of that number (unknown numbers are ignored).
     void RemovePostRenderHook(int id);
 
+    /// Off draws everything a camera's mask shows, seen or not (to compare pictures against).
+    bool culling = true;
     /// Counts of the last Render.
     const RenderStats& stats() const { return stats_; }
     std::size_t staticBatchCount() const { return batcher_.batchCount(); }
