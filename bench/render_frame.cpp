@@ -1,5 +1,5 @@
 // One 480 × 800 offscreen frame of 600 batched boxes, 300 coins and 100 particles, timed against
-// a frame that only clears, in the same run.
+// a frame that only clears, in the same run; counts the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "examples/run_frame_scene.h"
+#include "tests/support/CountingAllocator.h"
 
 using namespace engine;
 
@@ -59,12 +60,22 @@ static void BM_RenderFrame(benchmark::State& state) {
         glFinish();
         return Seconds(std::chrono::steady_clock::now() - start);
     };
-    frame(clearOnly);
-    frame(busy);
+    // Warm up: the driver builds its shader variants and the renderer its buffers.
+    for (int i = 0; i < 10; ++i) {
+        frame(clearOnly);
+        frame(busy);
+    }
     std::vector<double> clearTimes, busyTimes;
+    clearTimes.reserve(100000);
+    busyTimes.reserve(100000);
+    int mostAllocations = 0;
     for (auto _ : state) {
         clearTimes.push_back(frame(clearOnly));
+        allocations = 0;
+        countAllocations = true;
         const double t = frame(busy);
+        countAllocations = false;
+        mostAllocations = std::max(mostAllocations, allocations.load());
         busyTimes.push_back(t);
         state.SetIterationTime(t);
     }
@@ -73,6 +84,7 @@ static void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["frame_ms_median"] = Median(busyTimes) * 1e3;
     state.counters["clear_ms_median"] = Median(clearTimes) * 1e3;
+    state.counters["allocations_per_frame_max"] = mostAllocations;
     state.counters["ratio_to_clear"] = Median(busyTimes) / std::max(Median(clearTimes), 1e-9);
     RenderSettings::Reset();
 }

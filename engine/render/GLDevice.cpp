@@ -342,12 +342,6 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-struct WorldVertex {
-    float position[3];
-    float normal[3];
-    float color[4];
-    float uv[2];
-};
 
 // Linear textures get mipmaps unless `mipmaps` is false (2D overlay pictures are drawn 1:1).
 void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear,
@@ -570,7 +564,10 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         return;
     mesh.gpuVersion = mesh.version();
     const std::size_t n = mesh.positions.size();
-    std::vector<WorldVertex> vertices(n);
+    // Uploads go through storage kept in the device: meshes rebuilt every frame (particles)
+    // allocate nothing.
+    std::vector<WorldVertex>& vertices = uploadVertices_;
+    vertices.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.positions[i];
         const Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
@@ -579,7 +576,8 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         vertices[i] = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
     }
     // Indices past the vertex array would read outside the buffer; drop those triangles.
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t>& indices = uploadIndices_;
+    indices.clear();
     indices.reserve(mesh.indices.size());
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         if (mesh.indices[t] < n && mesh.indices[t + 1] < n && mesh.indices[t + 2] < n) {

@@ -75,6 +75,14 @@ private:
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     unsigned instanceVbo_ = 0;
     std::vector<float> instanceData_;  // kept between frames
+    struct WorldVertex {
+        float position[3];
+        float normal[3];
+        float color[4];
+        float uv[2];
+    };
+    std::vector<WorldVertex> uploadVertices_;      // scratch of a mesh upload, kept
+    std::vector<std::uint32_t> uploadIndices_;     // scratch of a mesh upload, kept
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;
     FrameRead reads_[2];
