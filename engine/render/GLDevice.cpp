@@ -633,8 +633,10 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
     const int fogMode = !shader.fog || !frame_.fog            ? 0
                         : shader.blend == BlendMode::Additive ? 2
                                                               : 1;
+    // With both bends zero the bend moves nothing: the straight program draws the same.
+    const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
     const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
-                        (shader.bend ? kBend : 0) | (instanced ? kInstanced : 0) |
+                        (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
                         fogMode << kFogShift;
     WorldShader* w = WorldProgram(variant);
     if (!w)
