@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/render/QueueMark.h"
 
 namespace engine {
 
@@ -55,17 +56,7 @@ public:
 
 private:
     friend class RenderQueue;
-    // Where the queue being filled ranked this mesh among its material's draws; copies start
-    // unranked.
-    struct QueueMark {
-        std::uint64_t stamp = 0;
-        std::uint32_t rank = 0;
-        float nearest = 0;  ///< the distance of its nearest draw
-        QueueMark() = default;
-        QueueMark(const QueueMark&) {}
-        QueueMark& operator=(const QueueMark&) { return *this; }
-    };
-    mutable QueueMark queueMark_;
+    mutable QueueMark queueMark_;  // where the queue being filled ranked it
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable MeshBounds bounds_;

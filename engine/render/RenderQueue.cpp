@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -49,20 +50,23 @@ bool CameraView::MayShow(const MeshBounds& bounds, const Matrix4& model) const {
         const Vector3 ahead = BendAhead(), right = BendRight();
         const float mid = glm::dot(center - position, ahead);
         const float spread = glm::dot(half, glm::abs(ahead));
-        auto shift = [](float distance, float strength, float bias) {
-            const float d = std::max(0.0f, distance - bias);
-            return strength * d * d * 0.001f;
+        // The least and most a point moves, from the near end to the far end of the box.
+        auto span = [&](float strength, float bias) {
+            auto shift = [&](float distance) {
+                const float d = std::max(0.0f, distance - bias);
+                return strength * d * d * 0.001f;
+            };
+            const float a = shift(mid - spread), b = shift(mid + spread);
+            return std::pair(std::min(a, b), std::max(a, b));
         };
-        const float sideA = shift(mid - spread, bend.x, bend.z);
-        const float sideB = shift(mid + spread, bend.x, bend.z);
+        const auto [sideLo, sideHi] = span(bend.x, bend.z);
         for (int c = 0; c < 3; ++c) {
-            lo[c] += std::min(sideA * right[c], sideB * right[c]);
-            hi[c] += std::max(sideA * right[c], sideB * right[c]);
+            lo[c] += std::min(sideLo * right[c], sideHi * right[c]);
+            hi[c] += std::max(sideLo * right[c], sideHi * right[c]);
         }
-        const float dropA = shift(mid - spread, bend.y, bend.w);
-        const float dropB = shift(mid + spread, bend.y, bend.w);
-        lo.y -= std::max(dropA, dropB);
-        hi.y -= std::min(dropA, dropB);
+        const auto [dropLo, dropHi] = span(bend.y, bend.w);
+        lo.y -= dropHi;
+        hi.y -= dropLo;
     }
     for (const Vector4& plane : planes) {
         const Vector3 n(plane);
@@ -89,22 +93,8 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     }
     // Materials rank by first appearance, not address, so every run draws in the same order
     // (equal depths then resolve the same way and pictures repeat exactly).
-    Material::QueueMark& mark = material.queueMark_;
-    if (mark.stamp != stamp_) {
-        mark.stamp = stamp_;
-        mark.rank = ranks_++;
-        mark.nearest = distance;
-    }
-    mark.nearest = std::min(mark.nearest, distance);
-    call.materialRank = mark.rank;
-    Mesh::QueueMark& meshMark = mesh.queueMark_;
-    if (meshMark.stamp != stamp_) {
-        meshMark.stamp = stamp_;
-        meshMark.rank = meshRanks_++;
-        meshMark.nearest = distance;
-    }
-    meshMark.nearest = std::min(meshMark.nearest, distance);
-    call.meshRank = meshMark.rank;
+    call.materialRank = material.queueMark_.Note(stamp_, ranks_, distance);
+    call.meshRank = mesh.queueMark_.Note(stamp_, meshRanks_, distance);
     opaque_.push_back(call);
 }
 
