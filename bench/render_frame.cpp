@@ -1,5 +1,5 @@
 // One 480 × 800 offscreen frame of 600 batched boxes, 300 coins and 100 particles, timed against
-// a frame that only clears, in the same run.
+// a frame that only clears, in the same run; counts the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -9,63 +9,19 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GLDevice.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Meshes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "examples/run_frame_scene.h"
+#include "tests/support/CountingAllocator.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kW = 480, kH = 800;
-
-void AddCamera(Scene& scene, CameraClear clear) {
-    GameObject* o = scene.CreateGameObject("camera");
-    o->transform().SetPosition(Vector3(0, 5, -7));
-    o->transform().SetEulerAngles(Vector3(14, 0, 0));
-    o->AddComponent<Camera>()->clearFlags = clear;
-}
-
-void BuildBusyScene(Scene& scene) {
-    RenderSettings::SetSkybox(Material::Create("Sky", Color(0.2f, 0.4f, 0.9f)));
-    RenderSettings::SetFog(true);
-    RenderSettings::SetFogEndDistance(150);
-    AddCamera(scene, CameraClear::Skybox);
-    scene.CreateGameObject("sun")->AddComponent<Light>();
-    auto box = std::make_shared<Mesh>(Meshes::Box(Vector3(1.8f, 1, 1.8f), Color(0.6f, 0.6f, 0.7f)));
-    auto grey = Material::Create("Lit", Color(1, 1, 1));
-    GameObject* track = scene.CreateGameObject("track");
-    for (int i = 0; i < 600; ++i) {
-        GameObject* o = scene.CreateGameObject("box", track);
-        o->transform().SetLocalPosition(Vector3((i % 6 - 2.5f) * 2, -0.5f, (i / 6) * 2.0f));
-        o->AddComponent<MeshRenderer>(box, grey)->SetStatic(true);
-    }
-    auto coin = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color(1, 0.8f, 0.2f)));
-    auto gold = Material::Create("Lit", Color(1, 1, 1));
-    for (int i = 0; i < 300; ++i) {
-        GameObject* o = scene.CreateGameObject("coin");
-        o->transform().SetPosition(Vector3((i % 3 - 1) * 2.5f, 0.8f, (i / 3) * 2.0f));
-        o->transform().SetEulerAngles(Vector3(90, i * 7.0f, 0));
-        o->AddComponent<MeshRenderer>(coin, gold);
-    }
-    Scene::BuildScope scope(scene);
-    GameObject* fx = scene.CreateGameObject("fx");
-    fx->transform().SetPosition(Vector3(0, 1, 10));
-    auto* ps = fx->AddComponent<ParticleSystem>();
-    ps->emissionRate = 0;
-    ps->maxParticles = 100;
-    ps->startLifetime = 1e6f;
-    ps->bursts = {{0, 100}};
-    ps->randomSeed = 3;
-}
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -92,9 +48,9 @@ static void BM_RenderFrame(benchmark::State& state) {
     }
     GLDevice device;
     Scene clearOnly;
-    AddCamera(clearOnly, CameraClear::SolidColor);
+    examples::AddRunFrameCamera(clearOnly, true);
     Scene busy;
-    BuildBusyScene(busy);
+    examples::BuildRunFrameScene(busy);
 
     // Each frame steps the scene, draws it and waits for the GPU.
     auto frame = [&](Scene& scene) {
@@ -104,12 +60,22 @@ static void BM_RenderFrame(benchmark::State& state) {
         glFinish();
         return Seconds(std::chrono::steady_clock::now() - start);
     };
-    frame(clearOnly);
-    frame(busy);
+    // Warm up: the driver builds its shader variants and the renderer its buffers.
+    for (int i = 0; i < 10; ++i) {
+        frame(clearOnly);
+        frame(busy);
+    }
     std::vector<double> clearTimes, busyTimes;
+    clearTimes.reserve(100000);
+    busyTimes.reserve(100000);
+    int mostAllocations = 0;
     for (auto _ : state) {
         clearTimes.push_back(frame(clearOnly));
+        allocations = 0;
+        countAllocations = true;
         const double t = frame(busy);
+        countAllocations = false;
+        mostAllocations = std::max(mostAllocations, allocations.load());
         busyTimes.push_back(t);
         state.SetIterationTime(t);
     }
@@ -118,6 +84,7 @@ static void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["frame_ms_median"] = Median(busyTimes) * 1e3;
     state.counters["clear_ms_median"] = Median(clearTimes) * 1e3;
+    state.counters["allocations_per_frame_max"] = mostAllocations;
     state.counters["ratio_to_clear"] = Median(busyTimes) / std::max(Median(clearTimes), 1e-9);
     RenderSettings::Reset();
 }

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -19,11 +20,15 @@
 namespace engine {
 namespace {
 
-constexpr const char* kWorldVertex = R"(#version 330 core
+// The world shaders are compiled per set of features a draw needs (see WorldVariant), so no
+// draw pays for a branch it does not take: the software rasterizer runs both sides of one.
+constexpr const char* kWorldVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in mat3 a_normalMatrix;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_view;
@@ -32,30 +37,34 @@ uniform vec3 u_cameraPosition;
 uniform vec3 u_bendForward;
 uniform vec3 u_bendRight;
 uniform vec4 u_bend;
-uniform int u_useBend;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out float v_distance;
 void main() {
+#ifdef INSTANCED
+    vec4 world = a_model * vec4(a_position, 1.0);
+    v_normal = a_normalMatrix * a_normal;
+#else
     vec4 world = u_model * vec4(a_position, 1.0);
-    if (u_useBend != 0) {
-        float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
-        float h = max(0.0, ahead - u_bend.z);
-        float v = max(0.0, ahead - u_bend.w);
-        world.xyz += u_bendRight * (u_bend.x * h * h * 0.001);
-        world.y -= u_bend.y * v * v * 0.001;
-    }
+    v_normal = u_normalMatrix * a_normal;
+#endif
+#ifdef BEND
+    float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
+    float h = max(0.0, ahead - u_bend.z);
+    float v = max(0.0, ahead - u_bend.w);
+    world.xyz += u_bendRight * (u_bend.x * h * h * 0.001);
+    world.y -= u_bend.y * v * v * 0.001;
+#endif
     vec4 viewPos = u_view * world;
     v_distance = length(viewPos.xyz);
-    v_normal = u_normalMatrix * a_normal;
     v_color = a_color;
     v_uv = a_uv;
     gl_Position = u_projection * viewPos;
 }
 )";
 
-constexpr const char* kWorldFragment = R"(#version 330 core
+constexpr const char* kWorldFragment = R"(
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
@@ -63,30 +72,51 @@ in float v_distance;
 out vec4 o_color;
 uniform vec4 u_color;
 uniform sampler2D u_mainTex;
-uniform int u_hasTexture;
-uniform int u_lit;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 void main() {
     vec4 c = v_color * u_color;
-    if (u_hasTexture != 0) c *= texture(u_mainTex, v_uv);
-    if (u_lit != 0) {
-        float d = max(dot(normalize(v_normal), u_toLight), 0.0);
-        c.rgb *= u_ambient + u_lightColor * d;
-    }
-    if (u_fogMode != 0) {
-        float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
-        c.rgb = u_fogMode == 1 ? mix(u_fogColor, c.rgb, keep) : c.rgb * keep;
-    }
+#ifdef TEXTURED
+    c *= texture(u_mainTex, v_uv);
+#endif
+#ifdef LIT
+    float d = max(dot(normalize(v_normal), u_toLight), 0.0);
+    c.rgb *= u_ambient + u_lightColor * d;
+#endif
+#if FOG_MODE != 0
+    float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
+#if FOG_MODE == 1
+    c.rgb = mix(u_fogColor, c.rgb, keep);
+#else
+    c.rgb = c.rgb * keep;
+#endif
+#endif
     o_color = c;
 }
 )";
 
-constexpr const char* kSkyVertex = R"(#version 330 core
+// Which world shader a draw needs: a small number, so programs sit in an array by it.
+constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFogShift = 4;
+constexpr int kWorldVariants = 3 << kFogShift;
+
+std::string WorldHeader(int variant) {
+    std::string h = "#version 330 core\n";
+    if (variant & kTextured)
+        h += "#define TEXTURED\n";
+    if (variant & kLit)
+        h += "#define LIT\n";
+    if (variant & kBend)
+        h += "#define BEND\n";
+    if (variant & kInstanced)
+        h += "#define INSTANCED\n";
+    h += "#define FOG_MODE " + std::to_string(variant >> kFogShift) + "\n";
+    return h;
+}
+
+constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_viewRotation;
 uniform mat4 u_projection;
@@ -98,27 +128,29 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(#version 330 core
+constexpr const char* kSkyFragment = R"(
 in vec3 v_direction;
 out vec4 o_color;
 uniform vec4 u_color;
 uniform vec4 u_horizon;
 uniform vec4 u_ground;
-uniform float u_rotation;
+uniform vec2 u_rotation;  // cosine and sine of the turn
 uniform sampler2D u_mainTex;
-uniform int u_hasTexture;
 void main() {
     vec3 d = normalize(v_direction);
-    float a = radians(u_rotation);
-    d = vec3(d.x * cos(a) - d.z * sin(a), d.y, d.x * sin(a) + d.z * cos(a));
-    if (u_hasTexture != 0) {
-        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
-        o_color = texture(u_mainTex, uv) * u_color;
-    } else if (d.y >= 0.0) {
+#ifdef TEXTURED
+    float c = u_rotation.x, s = u_rotation.y;
+    d = vec3(d.x * c - d.z * s, d.y, d.x * s + d.z * c);
+    vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
+    o_color = texture(u_mainTex, uv) * u_color;
+#else
+    // The gradient depends on height alone, which the turn leaves as it is.
+    if (d.y >= 0.0) {
         o_color = mix(u_horizon, u_color, pow(d.y, 0.6));
     } else {
         o_color = mix(u_horizon, u_ground, clamp(-d.y * 4.0, 0.0, 1.0));
     }
+#endif
     o_color.a = 1.0;
 }
 )";
@@ -190,6 +222,10 @@ GLuint Link(const char* vertex, const char* fragment) {
         return 0;
     }
     return p;
+}
+
+GLuint Link(const std::string& vertex, const std::string& fragment) {
+    return Link(vertex.c_str(), fragment.c_str());
 }
 
 void SetColor(GLint location, const Color& c) {
@@ -306,12 +342,6 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-struct WorldVertex {
-    float position[3];
-    float normal[3];
-    float color[4];
-    float uv[2];
-};
 
 // Linear textures get mipmaps unless `mipmaps` is false (2D overlay pictures are drawn 1:1).
 void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, bool linear,
@@ -331,16 +361,20 @@ void Upload2D(GLuint texture, int width, int height, const std::uint8_t* rgba, b
 
 }  // namespace
 
-struct GLDevice::Programs {
-    GLuint world = 0, sky = 0, overlay = 0;
-    struct {
+struct GLDevice::WorldShader {
+        GLuint id = 0;
+        bool failed = false;
+        std::uint64_t frameStamp = 0;  // the frame uniforms it holds
         GLint model, normalMatrix, view, projection, cameraPosition, bendForward, bendRight, bend,
-            useBend, color, mainTex, hasTexture, lit, toLight, lightColor, ambient, fogMode,
-            fogColor, fogRange;
-    } w{};
-    struct {
-        GLint viewRotation, projection, color, horizon, ground, rotation, mainTex, hasTexture;
-    } s{};
+            color, mainTex, toLight, lightColor, ambient, fogColor, fogRange;
+};
+
+struct GLDevice::Programs {
+    WorldShader world[kWorldVariants];
+    GLuint sky[2] = {0, 0}, overlay = 0;  // sky without and with a picture
+    struct Sky {
+        GLint viewRotation, projection, color, horizon, ground, rotation, mainTex;
+    } s[2]{};
     struct {
         GLint screen, texture, hasTexture;
     } o{};
@@ -351,26 +385,25 @@ GLDevice::GLDevice()
       alive_(std::make_shared<bool>(true)),
       programs_(std::make_unique<Programs>()) {
     Programs& p = *programs_;
-    p.world = Link(kWorldVertex, kWorldFragment);
-    p.sky = Link(kSkyVertex, kSkyFragment);
+    for (int textured = 0; textured < 2; ++textured) {
+        const std::string header =
+            std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "");
+        p.sky[textured] = Link(header + kSkyVertex, header + kSkyFragment);
+    }
     p.overlay = Link(kOverlayVertex, kOverlayFragment);
-    ok_ = p.world && p.sky && p.overlay;
+    // The plainest world program shows the shaders build here; the others follow on first use.
+    ok_ = p.sky[0] && p.sky[1] && p.overlay && WorldProgram(0);
     if (!ok_)
         return;
-    auto w = [&](const char* n) { return glGetUniformLocation(p.world, n); };
-    p.w = {w("u_model"),      w("u_normalMatrix"),   w("u_view"),
-           w("u_projection"), w("u_cameraPosition"), w("u_bendForward"),
-           w("u_bendRight"),  w("u_bend"),           w("u_useBend"),
-           w("u_color"),      w("u_mainTex"),        w("u_hasTexture"),
-           w("u_lit"),        w("u_toLight"),        w("u_lightColor"),
-           w("u_ambient"),    w("u_fogMode"),        w("u_fogColor"),
-           w("u_fogRange")};
-    auto s = [&](const char* n) { return glGetUniformLocation(p.sky, n); };
-    p.s = {s("u_viewRotation"), s("u_projection"), s("u_color"),   s("u_horizon"),
-           s("u_ground"),       s("u_rotation"),   s("u_mainTex"), s("u_hasTexture")};
+    for (int textured = 0; textured < 2; ++textured) {
+        auto s = [&](const char* n) { return glGetUniformLocation(p.sky[textured], n); };
+        p.s[textured] = {s("u_viewRotation"), s("u_projection"), s("u_color"), s("u_horizon"),
+                         s("u_ground"),       s("u_rotation"),   s("u_mainTex")};
+    }
     auto o = [&](const char* n) { return glGetUniformLocation(p.overlay, n); };
     p.o = {o("u_screen"), o("u_texture"), o("u_hasTexture")};
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &overlayVao_);
     glGenBuffers(1, &overlayVbo_);
     glBindVertexArray(overlayVao_);
@@ -387,6 +420,34 @@ GLDevice::GLDevice()
     glBindVertexArray(0);
 }
 
+GLDevice::WorldShader* GLDevice::WorldProgram(int variant) {
+    WorldShader& w = programs_->world[variant];
+    if (w.id || w.failed)
+        return w.id ? &w : nullptr;
+    const std::string header = WorldHeader(variant);
+    w.id = Link(header + kWorldVertex, header + kWorldFragment);
+    w.failed = w.id == 0;
+    if (!w.id)
+        return nullptr;
+    auto at = [&](const char* n) { return glGetUniformLocation(w.id, n); };
+    w.model = at("u_model");
+    w.normalMatrix = at("u_normalMatrix");
+    w.view = at("u_view");
+    w.projection = at("u_projection");
+    w.cameraPosition = at("u_cameraPosition");
+    w.bendForward = at("u_bendForward");
+    w.bendRight = at("u_bendRight");
+    w.bend = at("u_bend");
+    w.color = at("u_color");
+    w.mainTex = at("u_mainTex");
+    w.toLight = at("u_toLight");
+    w.lightColor = at("u_lightColor");
+    w.ambient = at("u_ambient");
+    w.fogColor = at("u_fogColor");
+    w.fogRange = at("u_fogRange");
+    return &w;
+}
+
 GLDevice::~GLDevice() {
     for (FrameRead& r : reads_) {
         if (r.fence)
@@ -396,10 +457,13 @@ GLDevice::~GLDevice() {
     }
     for (auto& [image, entry] : images_)
         glDeleteTextures(1, &entry.texture);
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &overlayVbo_);
     glDeleteVertexArrays(1, &overlayVao_);
-    glDeleteProgram(programs_->world);
-    glDeleteProgram(programs_->sky);
+    for (const WorldShader& w : programs_->world)
+        glDeleteProgram(w.id);
+    glDeleteProgram(programs_->sky[0]);
+    glDeleteProgram(programs_->sky[1]);
     glDeleteProgram(programs_->overlay);
     *alive_ = false;
 }
@@ -440,30 +504,25 @@ void GLDevice::Clear(const Color* color) {
 
 void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
     frame_ = uniforms;
-    if (!ok_)
-        return;
-    const Programs& p = *programs_;
-    const CameraView& c = uniforms.camera;
-    glUseProgram(p.world);
-    glUniformMatrix4fv(p.w.view, 1, GL_FALSE, glm::value_ptr(c.view));
-    glUniformMatrix4fv(p.w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
-    glUniform3fv(p.w.cameraPosition, 1, glm::value_ptr(c.position));
-    // Bending follows the ground: ahead is the camera's heading flattened, sideways its right.
-    Vector3 ahead(c.forward.x, 0, c.forward.z);
-    if (glm::dot(ahead, ahead) < 1e-6f)
-        ahead = Vector3(c.up.x, 0, c.up.z);
-    ahead = glm::dot(ahead, ahead) < 1e-6f ? Vector3(0, 0, 1) : glm::normalize(ahead);
-    const Vector3 right = glm::cross(Vector3(0, 1, 0), ahead);
-    glUniform3fv(p.w.bendForward, 1, glm::value_ptr(ahead));
-    glUniform3fv(p.w.bendRight, 1, glm::value_ptr(right));
-    glUniform4fv(p.w.bend, 1, glm::value_ptr(uniforms.bend));
-    glUniform3fv(p.w.toLight, 1, glm::value_ptr(uniforms.toLight));
-    glUniform3f(p.w.lightColor, uniforms.lightColor.r, uniforms.lightColor.g,
-                uniforms.lightColor.b);
-    glUniform3f(p.w.ambient, uniforms.ambient.r, uniforms.ambient.g, uniforms.ambient.b);
-    glUniform3f(p.w.fogColor, uniforms.fogColor.r, uniforms.fogColor.g, uniforms.fogColor.b);
-    glUniform2f(p.w.fogRange, uniforms.fogStart, uniforms.fogEnd);
-    glUniform1i(p.w.mainTex, 0);
+    ++frameStamp_;  // each world program takes them when it is next used
+}
+
+void GLDevice::UploadFrameUniforms(const WorldShader& w) {
+    const FrameUniforms& u = frame_;
+    const CameraView& c = u.camera;
+    glUniformMatrix4fv(w.view, 1, GL_FALSE, glm::value_ptr(c.view));
+    glUniformMatrix4fv(w.projection, 1, GL_FALSE, glm::value_ptr(c.projection));
+    glUniform3fv(w.cameraPosition, 1, glm::value_ptr(c.position));
+    const Vector3 ahead = c.BendAhead(), right = c.BendRight();
+    glUniform3fv(w.bendForward, 1, glm::value_ptr(ahead));
+    glUniform3fv(w.bendRight, 1, glm::value_ptr(right));
+    glUniform4fv(w.bend, 1, glm::value_ptr(u.bend));
+    glUniform3fv(w.toLight, 1, glm::value_ptr(u.toLight));
+    glUniform3f(w.lightColor, u.lightColor.r, u.lightColor.g, u.lightColor.b);
+    glUniform3f(w.ambient, u.ambient.r, u.ambient.g, u.ambient.b);
+    glUniform3f(w.fogColor, u.fogColor.r, u.fogColor.g, u.fogColor.b);
+    glUniform2f(w.fogRange, u.fogStart, u.fogEnd);
+    glUniform1i(w.mainTex, 0);
 }
 
 void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
@@ -505,7 +564,10 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         return;
     mesh.gpuVersion = mesh.version();
     const std::size_t n = mesh.positions.size();
-    std::vector<WorldVertex> vertices(n);
+    // Uploads go through storage kept in the device: meshes rebuilt every frame (particles)
+    // allocate nothing.
+    std::vector<WorldVertex>& vertices = uploadVertices_;
+    vertices.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.positions[i];
         const Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
@@ -514,7 +576,8 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         vertices[i] = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
     }
     // Indices past the vertex array would read outside the buffer; drop those triangles.
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t>& indices = uploadIndices_;
+    indices.clear();
     indices.reserve(mesh.indices.size());
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         if (mesh.indices[t] < n && mesh.indices[t + 1] < n && mesh.indices[t + 2] < n) {
@@ -561,40 +624,98 @@ unsigned GLDevice::TextureId(const Texture& texture) {
     return gt->id;
 }
 
-void GLDevice::Draw(const DrawCall& call) {
+const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool instanced) {
     if (!ok_ || !call.mesh || !call.material)
-        return;
-    const Programs& p = *programs_;
+        return nullptr;
     const Material& m = *call.material;
     const Shader& shader = m.shader();
-    if (blendState_ < 0)
-        glUseProgram(p.world);  // after the sky or a clear
-    ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
-    glUniformMatrix4fv(p.w.model, 1, GL_FALSE, glm::value_ptr(call.model));
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
-    glUniformMatrix3fv(p.w.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    SetColor(p.w.color, m.color());
-    glUniform1i(p.w.lit, shader.lit ? 1 : 0);
-    glUniform1i(p.w.useBend, shader.bend ? 1 : 0);
-    glUniform1i(p.w.fogMode, !shader.fog || !frame_.fog            ? 0
-                             : shader.blend == BlendMode::Additive ? 2
-                                                                   : 1);
     const auto texture = m.mainTexture();
+    const int fogMode = !shader.fog || !frame_.fog            ? 0
+                        : shader.blend == BlendMode::Additive ? 2
+                                                              : 1;
+    // With both bends zero the bend moves nothing: the straight program draws the same.
+    const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
+    const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
+                        (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
+                        fogMode << kFogShift;
+    WorldShader* w = WorldProgram(variant);
+    if (!w)
+        return nullptr;
+    if (program_ != w->id) {
+        glUseProgram(w->id);
+        program_ = w->id;
+    }
+    if (w->frameStamp != frameStamp_) {
+        w->frameStamp = frameStamp_;
+        UploadFrameUniforms(*w);
+    }
+    ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
+    SetColor(w->color, m.color());
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);
-    glUniform1i(p.w.hasTexture, texture ? 1 : 0);
     BindMesh(*call.mesh);
+    return w;
+}
+
+void GLDevice::Draw(const DrawCall& call) {
+    const WorldShader* w = PrepareDraw(call, false);
+    if (!w)
+        return;
+    glUniformMatrix4fv(w->model, 1, GL_FALSE, glm::value_ptr(call.model));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
+    glUniformMatrix3fv(w->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {
+    if (count == 0 || !PrepareDraw(call, true))
+        return;
+    // Per instance: the placement (16 floats) and its normal matrix (9), as the single draw
+    // computes them, so both paths give the same picture.
+    constexpr std::size_t kFloats = 25;
+    instanceData_.resize(count * kFloats);
+    for (std::size_t i = 0; i < count; ++i) {
+        float* out = &instanceData_[i * kFloats];
+        std::memcpy(out, glm::value_ptr(models[i]), 16 * sizeof(float));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(models[i]));
+        std::memcpy(out + 16, glm::value_ptr(normalMatrix), 9 * sizeof(float));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const auto bytes = static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphans the last frame's
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
+    const auto stride = static_cast<GLsizei>(kFloats * sizeof(float));
+    auto column = [&](GLuint location, GLint size, std::size_t firstFloat) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(firstFloat * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c)
+        column(4 + c, 4, c * 4);
+    for (GLuint c = 0; c < 3; ++c)
+        column(8 + c, 3, 16 + c * 3);
+    const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
+    glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    // The mesh's own draws must not keep reading the instance buffer.
+    for (GLuint location = 4; location < 11; ++location)
+        glDisableVertexAttribArray(location);
     glBindVertexArray(0);
 }
 
 void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     if (!ok_)
         return;
-    const Programs& p = *programs_;
-    glUseProgram(p.sky);
+    const auto texture = material.mainTexture();
+    const int textured = texture ? 1 : 0;
+    const GLuint program = programs_->sky[textured];
+    const Programs::Sky& p = programs_->s[textured];
+    glUseProgram(program);
+    program_ = program;
     blendState_ = -1;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -602,20 +723,19 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     const Matrix4 rotation = Matrix4(glm::mat3(frame_.camera.view));
-    glUniformMatrix4fv(p.s.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
-    glUniformMatrix4fv(p.s.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
-    SetColor(p.s.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
-    SetColor(p.s.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
-    SetColor(p.s.ground,
+    glUniformMatrix4fv(p.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
+    SetColor(p.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
+    SetColor(p.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
+    SetColor(p.ground,
              material.GetColor("_GroundColor",
                                material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
-    glUniform1f(p.s.rotation, material.GetFloat("_Rotation", 0));
-    const auto texture = material.mainTexture();
+    const float turn = glm::radians(material.GetFloat("_Rotation", 0));
+    glUniform2f(p.rotation, std::cos(turn), std::sin(turn));
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);
-    glUniform1i(p.s.mainTex, 0);
-    glUniform1i(p.s.hasTexture, texture ? 1 : 0);
+    glUniform1i(p.mainTex, 0);
     BindMesh(dome);
     const auto* gm = static_cast<const GlMesh*>(dome.gpu.get());
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
@@ -650,6 +770,7 @@ void GLDevice::DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, i
         return;
     const Programs& p = *programs_;
     glUseProgram(p.overlay);
+    program_ = p.overlay;
     blendState_ = -1;
     glUniform2f(p.o.screen, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(p.o.texture, 0);

@@ -27,6 +27,7 @@ public:
     void Clear(const Color* color) override;
     void SetFrameUniforms(const FrameUniforms& uniforms) override;
     void Draw(const DrawCall& call) override;
+    void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) override;
     void DrawSky(const Mesh& dome, const Material& material) override;
     void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
     void EndFrame() override;
@@ -52,6 +53,12 @@ private:
     };
 
     void BindMesh(const Mesh& mesh);
+    struct WorldShader;
+    /// The world program of one set of features, built on first use; null when it cannot be.
+    WorldShader* WorldProgram(int variant);
+    void UploadFrameUniforms(const WorldShader& shader);
+    /// Program, blend, material and mesh of a world draw; null when there is nothing to draw.
+    const WorldShader* PrepareDraw(const DrawCall& call, bool instanced);
     unsigned TextureId(const Texture& texture);
     unsigned ImageTexture(const PixelImage& image);
     void ApplyBlend(int blendMode, bool cullBack);
@@ -63,7 +70,19 @@ private:
     FrameUniforms frame_;
     Vector4 viewport_{0};
     int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
+    unsigned program_ = 0;  // the program in use
+    std::uint64_t frameStamp_ = 0;  // counts SetFrameUniforms calls
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
+    unsigned instanceVbo_ = 0;
+    std::vector<float> instanceData_;  // kept between frames
+    struct WorldVertex {
+        float position[3];
+        float normal[3];
+        float color[4];
+        float uv[2];
+    };
+    std::vector<WorldVertex> uploadVertices_;      // scratch of a mesh upload, kept
+    std::vector<std::uint32_t> uploadIndices_;     // scratch of a mesh upload, kept
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;
     FrameRead reads_[2];

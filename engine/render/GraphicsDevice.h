@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     virtual void SetFrameUniforms(const FrameUniforms& uniforms) = 0;
     /// Draws one queued mesh with the current frame uniforms.
     virtual void Draw(const DrawCall& call) = 0;
+    /// Draws the call's mesh with its material once at each of `count` placements (the call's
+    /// own placement is not used).
+    virtual void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {
+        DrawCall one = call;
+        for (std::size_t i = 0; i < count; ++i) {
+            one.model = models[i];
+            Draw(one);
+        }
+    }
     /// Draws the sky dome of a "Sky" material around the camera.
     virtual void DrawSky(const Mesh& dome, const Material& material) = 0;
     /// Draws 2D batches over the window frame of that size.

@@ -10,6 +10,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/QueueMark.h"
 
 namespace engine {
 
@@ -46,18 +47,10 @@ public:
 
 private:
     friend class RenderQueue;
-    // Where the queue being filled ranked this material; copies start unranked.
-    struct QueueMark {
-        std::uint64_t stamp = 0;
-        std::uint32_t rank = 0;
-        QueueMark() = default;
-        QueueMark(const QueueMark&) {}
-        QueueMark& operator=(const QueueMark&) { return *this; }
-    };
 
     const Shader* shader_;
     std::map<std::string, Property, std::less<>> properties_;
-    mutable QueueMark queueMark_;
+    mutable QueueMark queueMark_;  // where the queue being filled ranked it
 };
 
 }  // namespace engine

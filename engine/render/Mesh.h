@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/render/QueueMark.h"
 
 namespace engine {
 
@@ -54,6 +55,8 @@ public:
     mutable std::uint64_t gpuVersion = 0;
 
 private:
+    friend class RenderQueue;
+    mutable QueueMark queueMark_;  // where the queue being filled ranked it
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable MeshBounds bounds_;

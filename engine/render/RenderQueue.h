@@ -9,6 +9,7 @@ namespace engine {
 
 class Mesh;
 class Material;
+struct MeshBounds;
 
 /// Where a camera stands and looks, as renderers need it to build their draws.
 struct CameraView {
@@ -21,6 +22,20 @@ struct CameraView {
     int cullingMask = ~0;
     /// True when the culling mask shows objects of this layer (0..31; others are never shown).
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
+
+    /// Turns on culling against this view's volume, for a world bent by `bend` (horizontal and
+    /// vertical bend and bias, as the vertex shader applies them). Off until called.
+    void PrepareCulling(const Vector4& bend);
+    /// False only when a mesh's box at that placement lies wholly outside the view, wherever the
+    /// bend moves its corners.
+    bool MayShow(const MeshBounds& bounds, const Matrix4& model) const;
+    /// The ground's heading and sideways axis the bend follows.
+    Vector3 BendAhead() const;
+    Vector3 BendRight() const;
+
+    bool culling = false;
+    Vector4 bend{0};
+    Vector4 planes[6]{};  ///< of the view volume, pointing inwards
 };
 
 /// One mesh drawn with one material at one placement.
@@ -30,6 +45,7 @@ struct DrawCall {
     Matrix4 model{1.0f};
     float distance = 0;  ///< along the view direction, for sorting
     std::uint32_t materialRank = 0;  ///< order in which its material first came this frame
+    std::uint32_t meshRank = 0;      ///< order in which its mesh first came this frame
     std::uint32_t sequence = 0;      ///< order in which it was queued
 };
 
@@ -40,7 +56,9 @@ public:
     /// Queues by the material's blend mode; empty meshes are skipped.
     void Add(const CameraView& view, const Mesh& mesh, const Material& material,
              const Matrix4& model);
-    /// Opaque grouped by material, blended farthest first.
+    /// Opaque grouped by material and, inside a material, by mesh (repeated meshes side by side,
+    /// to be drawn as instances), nearest group first and near to far inside one; blended
+    /// farthest first.
     void Sort();
     /// Empties the queue for the next camera, keeping its storage.
     void Clear();
@@ -50,10 +68,9 @@ public:
 private:
     std::vector<DrawCall> opaque_;
     std::vector<DrawCall> blended_;
-    std::vector<DrawCall> sorted_;           // scratch of the opaque sort
-    std::vector<std::uint32_t> rankStart_;   // scratch of the opaque sort
     std::uint64_t stamp_ = NextStamp();  // marks the materials ranked by this filling
     std::uint32_t ranks_ = 0;
+    std::uint32_t meshRanks_ = 0;
     std::uint32_t sequence_ = 0;
     static std::uint64_t NextStamp();
 };

@@ -162,18 +162,12 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     u.fogStart = RenderSettings::fogStartDistance();
     u.fogEnd = RenderSettings::fogEndDistance();
     u.bend = RenderSettings::worldBend();
+    if (culling)
+        u.camera.PrepareCulling(u.bend);
     device.SetFrameUniforms(u);
 
-    const auto sky = RenderSettings::skybox();
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
-            device.Clear(&camera.backgroundColor);
-            if (sky && sky->shader().program == Shader::Program::Sky) {
-                device.DrawSky(skyDome_, *sky);
-                ++stats_.drawCalls;
-                stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
-            }
-            break;
         case CameraClear::SolidColor:
             device.Clear(&camera.backgroundColor);
             break;
@@ -191,10 +185,39 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
             r->Collect(u.camera, queue_);
     }
     queue_.Sort();
-    for (const DrawCall& call : queue_.opaque())
-        Submit(device, call);
+    SubmitOpaque(device, queue_.opaque());
+    // The sky lies at the far plane: drawn after the opaque world, it fills only what they left.
+    const auto sky = RenderSettings::skybox();
+    if (camera.clearFlags == CameraClear::Skybox && sky &&
+        sky->shader().program == Shader::Program::Sky) {
+        device.DrawSky(skyDome_, *sky);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
+    }
     for (const DrawCall& call : queue_.blended())
         Submit(device, call);
+}
+
+void RenderWorld::SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCall>& calls) {
+    // The queue puts one mesh's draws of one material side by side: each such run is one draw.
+    for (std::size_t i = 0; i < calls.size();) {
+        std::size_t end = i + 1;
+        while (end < calls.size() && calls[end].mesh == calls[i].mesh &&
+               calls[end].material == calls[i].material)
+            ++end;
+        if (end - i == 1) {
+            Submit(device, calls[i]);
+        } else {
+            instanceModels_.clear();
+            for (std::size_t k = i; k < end; ++k)
+                instanceModels_.push_back(calls[k].model);
+            device.DrawInstances(calls[i], instanceModels_.data(), instanceModels_.size());
+            ++stats_.drawCalls;
+            stats_.triangles +=
+                static_cast<std::int64_t>(calls[i].mesh->triangleCount() * (end - i));
+        }
+        i = end;
+    }
 }
 
 void RenderWorld::Submit(GraphicsDevice& device, const DrawCall& call) {

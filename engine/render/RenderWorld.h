@@ -61,6 +61,8 @@ public:
     /// Removes the hook of that number (unknown numbers are ignored).
     void RemovePostRenderHook(int id);
 
+    /// Off draws everything a camera's mask shows, seen or not (to compare pictures against).
+    bool culling = true;
     /// Counts of the last Render.
     const RenderStats& stats() const { return stats_; }
     std::size_t staticBatchCount() const { return batcher_.batchCount(); }
@@ -68,6 +70,8 @@ public:
 private:
     void RenderCamera(GraphicsDevice& device, Camera& camera, int width, int height);
     void Submit(GraphicsDevice& device, const DrawCall& call);
+    /// Draws the opaque queue, each run of one mesh and material as one instanced draw.
+    void SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCall>& calls);
     void Draw(GraphicsDevice& device, int width, int height, bool runHooks);
 
     std::vector<Camera*> cameras_;
@@ -75,6 +79,7 @@ private:
     std::vector<Renderer*> renderers_;
     StaticBatcher batcher_;
     RenderQueue queue_;
+    std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
     std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
     std::vector<DrawBatch2D> lastOverlay_;

@@ -51,6 +51,23 @@ TEST_F(RenderQueueTest, OpaqueGroupsByFirstAppearanceKeepingQueueOrderInsideAGro
     EXPECT_EQ(OpaqueDepths(), (std::vector<float>{1, 3, 2, 5, 4}));
 }
 
+TEST_F(RenderQueueTest, OpaqueGoesNearestGroupFirstAndNearToFarInsideOne) {
+    Mesh other = Meshes::Box(Vector3(2), Color());
+    auto place = [](float z) { return glm::translate(Matrix4(1.0f), Vector3(0, 0, z)); };
+    Add(a, 9);
+    Add(b, 6);
+    Add(a, 4);
+    Add(b, 8);
+    queue.Add(view, other, a, place(5));
+    queue.Add(view, other, a, place(2));
+    queue.Sort();
+    // Material a holds the nearest draw (2, of the other mesh): all of a first, that mesh first.
+    EXPECT_EQ(OpaqueMaterials(), (std::vector<const Material*>{&a, &a, &a, &a, &b, &b}));
+    EXPECT_EQ(OpaqueDepths(), (std::vector<float>{2, 5, 4, 9, 6, 8}));
+    EXPECT_EQ(queue.opaque()[0].mesh, &other);
+    EXPECT_EQ(queue.opaque()[2].mesh, &box);
+}
+
 TEST_F(RenderQueueTest, AReusedQueueRanksMaterialsAfreshEachFilling) {
     Add(a, 1);
     Add(b, 2);
