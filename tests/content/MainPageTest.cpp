@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +14,13 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/hero/ItemInformation.h"
+#include "game/run/track/TerrainController.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/ui/PageMainGame.h"
@@ -76,6 +80,32 @@ protected:
         return Modules::statusGame == StatusGame::play;
     }
 
+    // Every pickup on the shown track: how far ahead of the hero it is and whether it is drawn.
+    struct Pickup {
+        float ahead;
+        bool drawn;
+    };
+    std::vector<Pickup> Pickups() {
+        std::vector<Pickup> out;
+        auto* track = scene.Find("MainCamera")->GetComponent<game::TerrainController>();
+        const float heroZ = Modules::mainCharacter->transform().position().z;
+        for (const auto& segment : track->listShowTerrain) {
+            for (auto* item : segment->GetComponentsInChildren<game::ItemInformation>(true)) {
+                bool drawn = false;
+                for (auto* mesh :
+                     item->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+                    drawn = drawn || mesh->enabled();
+                out.push_back({item->transform().position().z - heroZ, drawn});
+            }
+        }
+        return out;
+    }
+    // How far in front of the hero the camera stands.
+    float CameraAhead() {
+        return scene.Find("MainCamera")->transform().position().z -
+               Modules::mainCharacter->transform().position().z;
+    }
+
     TempDir dir;
     std::unique_ptr<engine::Prefs> prefs;
     engine::Scene scene;
@@ -121,6 +151,35 @@ TEST_F(MainPageTest, ATapOnThePlayAreaRunsInAndStartsTheRun) {
     Frames(8 * 60);
     ASSERT_TRUE(Modules::panelHighScoreNow);
     EXPECT_TRUE(Modules::panelHighScoreNow->activeInHierarchy());
+}
+
+TEST_F(MainPageTest, NothingStandsBetweenTheHeroAndTheMenuCameraAndTheRunHasEveryPickup) {
+    game::PageMainGame* page = Page();
+    ASSERT_TRUE(page && Modules::mainCharacter);
+    auto checkMenuShot = [this] {
+        const float camera = CameraAhead();
+        ASSERT_GT(camera, 2) << "the menu shot faces the hero";
+        int between = 0, beyond = 0;
+        for (const Pickup& p : Pickups()) {
+            if (p.ahead > -1 && p.ahead < camera) {
+                ++between;
+                EXPECT_FALSE(p.drawn) << p.ahead << " units in front of the hero";
+            } else if (p.ahead > camera + 1 && p.drawn) {
+                ++beyond;
+            }
+        }
+        EXPECT_GT(between, 0) << "the menu's segment has no pickup in the shot to leave out";
+        EXPECT_GT(beyond, 0) << "the pickups behind the camera are still drawn";
+    };
+    checkMenuShot();
+    Tap({240, 400});
+    ASSERT_TRUE(PlayWithin(6));
+    for (const Pickup& p : Pickups())
+        EXPECT_TRUE(p.drawn) << p.ahead << " units in front of the hero";
+    // Back on the menu the shot is cleared again.
+    page->ResetGame();
+    Frames(2);
+    checkMenuShot();
 }
 
 TEST_F(MainPageTest, ASecondTapDuringTheRunInDoesNotRestartIt) {
