@@ -15,6 +15,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
@@ -180,6 +182,66 @@ TEST_F(MainPageTest, NothingStandsBetweenTheHeroAndTheMenuCameraAndTheRunHasEver
     page->ResetGame();
     Frames(2);
     checkMenuShot();
+}
+
+// Boxes only: that every text fits its box in every language is the language list's test.
+TEST_F(MainPageTest, EveryMenuCaptionSitsOnScreenUnderItsButtonAndClearOfTheOthers) {
+    game::PageMainGame* page = Page();
+    ASSERT_TRUE(page && page->containUIMenu);
+    auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+        const engine::UiRect both = a.Intersect(b);
+        return both.width > 0.5f && both.height > 0.5f;
+    };
+    for (const engine::Vector2 window : {engine::Vector2(480, 800), engine::Vector2(1080, 1920),
+                                         engine::Vector2(1920, 1080), engine::Vector2(600, 800)}) {
+        engine::Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Frames(1);
+        std::vector<const engine::RectTransform*> buttons;
+        for (auto* b : page->containUIMenu->GetComponentsInChildren<engine::Button>()) {
+            if (b->gameObject().name != "PlayArea")
+                buttons.push_back(b->gameObject().GetComponent<engine::RectTransform>());
+        }
+        struct Captioned {
+            engine::Text* caption;
+            const engine::RectTransform* button;
+        };
+        std::vector<Captioned> captions;
+        for (auto* t : page->containUIMenu->GetComponentsInChildren<engine::Text>()) {
+            if (t->gameObject().name != "Caption")
+                continue;
+            const engine::Transform* up = t->transform().parent();
+            while (up && !up->gameObject().GetComponent<engine::Button>())
+                up = up->parent();
+            ASSERT_TRUE(up) << t->text();
+            captions.push_back({t, up->gameObject().GetComponent<engine::RectTransform>()});
+        }
+        ASSERT_EQ(captions.size(), 7u) << "three side captions and four along the bottom";
+        const std::string size = std::to_string(static_cast<int>(window.x)) + "x" +
+                                 std::to_string(static_cast<int>(window.y)) + " ";
+        for (const Captioned& c : captions) {
+            const engine::UiRect box = c.caption->rectTransform().worldRect();
+            const engine::UiRect under = c.button->worldRect();
+            const std::string name = size + c.caption->text();
+            EXPECT_GE(box.x, 0) << name;
+            EXPECT_GE(box.y, 0) << name;
+            EXPECT_LE(box.x + box.width, window.x) << name;
+            EXPECT_LE(box.y + box.height, window.y) << name;
+            EXPECT_NEAR(box.center().x, under.center().x, 1) << name;
+            EXPECT_GE(box.y + 1, under.y + under.height) << name << " is not under its button";
+            for (const engine::RectTransform* other : buttons) {
+                if (other != c.button) {
+                    EXPECT_FALSE(overlap(box, other->worldRect()))
+                        << name << " overlaps " << other->gameObject().name;
+                }
+            }
+            for (const Captioned& d : captions) {
+                if (d.caption != c.caption) {
+                    EXPECT_FALSE(overlap(box, d.caption->rectTransform().worldRect()))
+                        << name << " overlaps " << d.caption->text();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainPageTest, ASecondTapDuringTheRunInDoesNotRestartIt) {
