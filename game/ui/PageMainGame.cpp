@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
 #include "game/progression/SkisController.h"
-#include "game/run/hero/ItemInformation.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/hero/ItemInformation.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
@@ -684,18 +684,9 @@ void PageMainGame::UpdateNeedKeys(int total) {
 
 void PageMainGame::ChangeAllLanguage() {
     const int index = Modules::indexLanguage;
-    auto font = [index](const std::vector<std::shared_ptr<engine::Font>>& list) {
-        return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
-    };
-    const auto fontA = font(AllLanguages::listFontLangA);
-    const auto fontB = font(AllLanguages::listFontLangB);
     auto label = [&](const TextRef& text, const std::vector<std::string>* table, bool useB) {
-        if (!text)
-            return;
-        if (const auto& f = useB ? fontB : fontA)
-            text->SetFont(f);
-        if (table)
-            text->SetText(Localised(*table));
+        if (text)
+            alignments_.Relabel(*text, table ? Localised(*table) : text->text(), index, useB);
     };
     label(textTapToPlay, &AllLanguages::menuTapToPlay, false);
     label(textButMission, &AllLanguages::menuMissions, false);
@@ -713,10 +704,8 @@ void PageMainGame::ChangeAllLanguage() {
     label(textButtonBonusFirst, &AllLanguages::playBonusButton, false);
     label(textNoteGetFree, &AllLanguages::menuGetFree, true);
     label(textNeedKeys, nullptr, false);
-    if (engine::Text* guide = ChildText(panelGameGuide.get(), "TextGuide")) {
-        if (fontA)
-            guide->SetFont(fontA);
-    }
+    if (engine::Text* guide = ChildText(panelGameGuide.get(), "TextGuide"))
+        alignments_.Relabel(*guide, guide->text(), index);
 }
 
 // Helpers.

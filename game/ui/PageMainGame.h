@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/UiPage.h"
+#include "game/ui/languages/DesignedAlignments.h"
 
 namespace engine {
 class Animator;
@@ -186,6 +187,7 @@ private:
     void ShowRival(const engine::Sprite& avatar, const std::string& name);
 
     std::vector<engine::Ref<engine::MeshRenderer>> hiddenOnMenu_;
+    DesignedAlignments alignments_;
 };
 
 }  // namespace game
