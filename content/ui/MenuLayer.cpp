@@ -110,7 +110,7 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
 
     engine::Text* title = ui::Label(menu, "Title", {0, 262}, {460, 80}, 58, ui::kGold);
     title->SetText("VARNOLT RUN");
-    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -212}, {440, 60}, 38, ui::kInk);
+    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -236}, {440, 46}, 34, ui::kInk);
     Pulse(tap->gameObject());
     page.textTapToPlay = tap;
     page.textNoteGetFree =
