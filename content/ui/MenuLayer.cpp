@@ -59,6 +59,24 @@ Counter MakeCounter(GameObject* parent, const char* name, Vector2 at, const engi
     return {pill, number};
 }
 
+// The side columns: buttons far enough in from the edges for their captions, and rows far enough
+// apart for a caption between two buttons.
+constexpr float kSideX = 178;
+constexpr float kSideCaptionWidth = 112;
+float SideY(int row) {
+    return 170.0f - 100.0f * static_cast<float>(row);
+}
+
+// A caption under a button, on a dark plate so it reads over the scene behind it.
+engine::Text* Caption(GameObject* button, float below, Vector2 size, int fontSize) {
+    GameObject* plate = ui::Widget(button, "CaptionPlate", {0, below}, size);
+    auto* ground = plate->AddComponent<engine::Image>();
+    ground->SetSprite(IconArt::Panel());
+    ground->SetColor(Color(0.05f, 0.07f, 0.16f, 0.55f));
+    ground->raycastTarget = false;
+    return ui::Label(plate, "Caption", {0, 0}, size, fontSize, ui::kInk);
+}
+
 struct IconSpot {
     const char* name;
     Vector2 at;
@@ -92,7 +110,7 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
 
     engine::Text* title = ui::Label(menu, "Title", {0, 262}, {460, 80}, 58, ui::kGold);
     title->SetText("VARNOLT RUN");
-    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -212}, {440, 60}, 38, ui::kInk);
+    engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -236}, {440, 46}, 34, ui::kInk);
     Pulse(tap->gameObject());
     page.textTapToPlay = tap;
     page.textNoteGetFree =
@@ -100,35 +118,35 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
 
     // Side columns and the bottom row. Only the settings lead anywhere yet; the others are
     // drawn disabled until their dialogs and pages exist.
-    ui::MakeRoundButton(menu, "ButtonSetting", {-190, 170}, 64, IconArt::Gear(), kSettingGrey,
-                        ui::On(page, &PageMainGame::ButtonSettingClick), true);
+    ui::MakeRoundButton(menu, "ButtonSetting", {-kSideX, SideY(0)}, 64, IconArt::Gear(),
+                        kSettingGrey, ui::On(page, &PageMainGame::ButtonSettingClick), true);
     const IconSpot spots[] = {
         {"ButtonRecord",
-         {-190, 80},
+         {-kSideX, SideY(1)},
          &IconArt::Record,
          kMenuRed,
          &PageMainGame::ButtonRecord,
          nullptr},
         {"ButtonUploadVideo",
-         {-190, -10},
+         {-kSideX, SideY(2)},
          &IconArt::Video,
          kMenuRed,
          nullptr,
          &PageMainGame::textButUpVideo},
         {"ButtonMissions",
-         {190, 170},
+         {kSideX, SideY(0)},
          &IconArt::List,
          kMenuOrange,
          &PageMainGame::ButtonMissionsClick,
          &PageMainGame::textButMission},
         {"ButtonChallenge",
-         {190, 80},
+         {kSideX, SideY(1)},
          &IconArt::Star,
          kMenuOrange,
          &PageMainGame::ButtonChallengeClick,
          &PageMainGame::textButChallenge},
         {"ButtonInvite",
-         {190, -10},
+         {kSideX, SideY(2)},
          &IconArt::Share,
          kPlayBlue,
          &PageMainGame::ButtonInviteFacebook,
@@ -168,10 +186,8 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
             page.butShareVideo = made.object;
         if (!spot.caption)
             continue;
-        const Vector2 under = bottom ? Vector2(0, -54) : Vector2(0, -40);
-        engine::Text* caption =
-            ui::Label(made.object, "Caption", under, {108, 24}, bottom ? 16 : 13, ui::kInk);
-        page.*(spot.caption) = caption;
+        page.*(spot.caption) = bottom ? Caption(made.object, -54, {108, 24}, 16)
+                                      : Caption(made.object, -42, {kSideCaptionWidth, 22}, 13);
     }
     return menu;
 }

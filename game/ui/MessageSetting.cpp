@@ -25,16 +25,6 @@ const std::string& Localised(const std::vector<std::string>& table) {
     return AllLanguages::Text(table, Modules::indexLanguage);
 }
 
-void Label(const MessageSetting::TextRef& text, const std::vector<std::string>& table) {
-    if (!text)
-        return;
-    const auto& fonts = AllLanguages::listFontLangA;
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(fonts.size()) && fonts[index])
-        text->SetFont(fonts[index]);
-    text->SetText(Localised(table));
-}
-
 const std::vector<std::string>& OnOff(int value) {
     return value == 1 ? AllLanguages::menuOn : AllLanguages::menuOff;
 }
@@ -44,6 +34,11 @@ void Click() {
 }
 
 }  // namespace
+
+void MessageSetting::Label(const TextRef& text, const std::vector<std::string>& table) {
+    if (text)
+        alignments_.Relabel(*text, Localised(table), Modules::indexLanguage);
+}
 
 void MessageSetting::Awake() {
     RegisterOperation("StartShowMessage", [this] { StartShowMessage(); });

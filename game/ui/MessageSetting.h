@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UiPage.h"
+#include "game/ui/languages/DesignedAlignments.h"
 
 namespace engine {
 class Image;
@@ -55,7 +57,10 @@ public:
 
 private:
     void UpdateValues();
+    /// A label's text and font in the current language, aligned for it.
+    void Label(const TextRef& text, const std::vector<std::string>& table);
     std::int64_t openedFrame_ = -1;
+    DesignedAlignments alignments_;
 };
 
 }  // namespace game

@@ -10,12 +10,14 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/hero/ItemInformation.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
@@ -175,6 +177,7 @@ void PageMainGame::ResetGame() {
     }
     mesAniStart = false;
     CreateCharacters();
+    ClearMenuShot();
     CheckTapNow();
 }
 
@@ -234,6 +237,41 @@ void PageMainGame::CreateCharacters() {
         if (auto* enemy = chaser->GetComponent<EnemyController>())
             enemy->CallAniMenu(enemy->aniIdleStart, 1.0f);
     }
+}
+
+void PageMainGame::ClearMenuShot() {
+    RestoreMenuShot();
+    auto* track = gameObject().GetComponent<TerrainController>();
+    if (!track)
+        return;
+    const HeroController* hero = Hero();
+    const float heroZ = hero ? hero->transform().position().z : 0.0f;
+    // A little behind the hero too: a coin standing in him shows through his legs.
+    constexpr float kBehind = 1.5f;
+    for (const ObjectRef& segment : track->listShowTerrain) {
+        if (!segment)
+            continue;
+        for (ItemInformation* item : segment->GetComponentsInChildren<ItemInformation>(true)) {
+            const float z = item->transform().position().z - heroZ;
+            if (z < -kBehind || z > menuShotDepth)
+                continue;
+            for (engine::MeshRenderer* mesh :
+                 item->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                if (!mesh->enabled())
+                    continue;
+                mesh->SetEnabled(false);
+                hiddenOnMenu_.emplace_back(mesh);
+            }
+        }
+    }
+}
+
+void PageMainGame::RestoreMenuShot() {
+    for (const auto& mesh : hiddenOnMenu_) {
+        if (mesh)
+            mesh->SetEnabled(true);
+    }
+    hiddenOnMenu_.clear();
 }
 
 void PageMainGame::CheckTapNow() {
@@ -339,6 +377,7 @@ void PageMainGame::RunIn(float dt) {
 
 void PageMainGame::FinishRunIn() {
     mesAniStart = false;
+    RestoreMenuShot();  // the camera is behind the hero now
     if (HeroController* hero = Hero())
         hero->transform().SetPosition(pointHeroTarget);
     Modules::statusGame = StatusGame::play;
@@ -645,18 +684,9 @@ void PageMainGame::UpdateNeedKeys(int total) {
 
 void PageMainGame::ChangeAllLanguage() {
     const int index = Modules::indexLanguage;
-    auto font = [index](const std::vector<std::shared_ptr<engine::Font>>& list) {
-        return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
-    };
-    const auto fontA = font(AllLanguages::listFontLangA);
-    const auto fontB = font(AllLanguages::listFontLangB);
     auto label = [&](const TextRef& text, const std::vector<std::string>* table, bool useB) {
-        if (!text)
-            return;
-        if (const auto& f = useB ? fontB : fontA)
-            text->SetFont(f);
-        if (table)
-            text->SetText(Localised(*table));
+        if (text)
+            alignments_.Relabel(*text, table ? Localised(*table) : text->text(), index, useB);
     };
     label(textTapToPlay, &AllLanguages::menuTapToPlay, false);
     label(textButMission, &AllLanguages::menuMissions, false);
@@ -674,10 +704,8 @@ void PageMainGame::ChangeAllLanguage() {
     label(textButtonBonusFirst, &AllLanguages::playBonusButton, false);
     label(textNoteGetFree, &AllLanguages::menuGetFree, true);
     label(textNeedKeys, nullptr, false);
-    if (engine::Text* guide = ChildText(panelGameGuide.get(), "TextGuide")) {
-        if (fontA)
-            guide->SetFont(fontA);
-    }
+    if (engine::Text* guide = ChildText(panelGameGuide.get(), "TextGuide"))
+        alignments_.Relabel(*guide, guide->text(), index);
 }
 
 // Helpers.

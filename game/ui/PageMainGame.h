@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathTypes.h"
@@ -9,10 +10,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/UiPage.h"
+#include "game/ui/languages/DesignedAlignments.h"
 
 namespace engine {
 class Animator;
 class Image;
+class MeshRenderer;
 class ParticleSystem;
 class Text;
 }  // namespace engine
@@ -65,6 +68,9 @@ public:
     /// The object carrying the chaser.
     ObjectRef createEnemyLeft;
     ObjectRef carPolice;
+    /// How far in front of the hero the menu camera stands. Pickups between the two are not drawn
+    /// on the menu, so none hides the hero and his board; the run finds them all in place.
+    float menuShotDepth = 8.0f;
     // Run-in.
     bool mesAniStart = false;
     float timeAniStart = 1.0f;
@@ -109,6 +115,10 @@ public:
                            int totalTime, const std::string& codeItem);
     void ReCreateButtonItemBuys();
     void HideCarPolice();
+    /// Stops drawing the track's pickups between the hero and the menu camera.
+    void ClearMenuShot();
+    /// Draws every pickup the menu shot left out again.
+    void RestoreMenuShot();
 
     // Touch: positions in window pixels with y growing upwards.
     void InputButtonDown(engine::Vector2 p);
@@ -175,6 +185,9 @@ private:
     void RunIn(float dt);
     void FinishRunIn();
     void ShowRival(const engine::Sprite& avatar, const std::string& name);
+
+    std::vector<engine::Ref<engine::MeshRenderer>> hiddenOnMenu_;
+    DesignedAlignments alignments_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +14,15 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/hero/ItemInformation.h"
+#include "game/run/track/TerrainController.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/ui/PageMainGame.h"
@@ -76,6 +82,32 @@ protected:
         return Modules::statusGame == StatusGame::play;
     }
 
+    // Every pickup on the shown track: how far ahead of the hero it is and whether it is drawn.
+    struct Pickup {
+        float ahead;
+        bool drawn;
+    };
+    std::vector<Pickup> Pickups() {
+        std::vector<Pickup> out;
+        auto* track = scene.Find("MainCamera")->GetComponent<game::TerrainController>();
+        const float heroZ = Modules::mainCharacter->transform().position().z;
+        for (const auto& segment : track->listShowTerrain) {
+            for (auto* item : segment->GetComponentsInChildren<game::ItemInformation>(true)) {
+                bool drawn = false;
+                for (auto* mesh :
+                     item->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+                    drawn = drawn || mesh->enabled();
+                out.push_back({item->transform().position().z - heroZ, drawn});
+            }
+        }
+        return out;
+    }
+    // How far in front of the hero the camera stands.
+    float CameraAhead() {
+        return scene.Find("MainCamera")->transform().position().z -
+               Modules::mainCharacter->transform().position().z;
+    }
+
     TempDir dir;
     std::unique_ptr<engine::Prefs> prefs;
     engine::Scene scene;
@@ -121,6 +153,95 @@ TEST_F(MainPageTest, ATapOnThePlayAreaRunsInAndStartsTheRun) {
     Frames(8 * 60);
     ASSERT_TRUE(Modules::panelHighScoreNow);
     EXPECT_TRUE(Modules::panelHighScoreNow->activeInHierarchy());
+}
+
+TEST_F(MainPageTest, NothingStandsBetweenTheHeroAndTheMenuCameraAndTheRunHasEveryPickup) {
+    game::PageMainGame* page = Page();
+    ASSERT_TRUE(page && Modules::mainCharacter);
+    auto checkMenuShot = [this] {
+        const float camera = CameraAhead();
+        ASSERT_GT(camera, 2) << "the menu shot faces the hero";
+        int between = 0, beyond = 0;
+        for (const Pickup& p : Pickups()) {
+            if (p.ahead > -1 && p.ahead < camera) {
+                ++between;
+                EXPECT_FALSE(p.drawn) << p.ahead << " units in front of the hero";
+            } else if (p.ahead > camera + 1 && p.drawn) {
+                ++beyond;
+            }
+        }
+        EXPECT_GT(between, 0) << "the menu's segment has no pickup in the shot to leave out";
+        EXPECT_GT(beyond, 0) << "the pickups behind the camera are still drawn";
+    };
+    checkMenuShot();
+    Tap({240, 400});
+    ASSERT_TRUE(PlayWithin(6));
+    for (const Pickup& p : Pickups())
+        EXPECT_TRUE(p.drawn) << p.ahead << " units in front of the hero";
+    // Back on the menu the shot is cleared again.
+    page->ResetGame();
+    Frames(2);
+    checkMenuShot();
+}
+
+// Boxes only: that every text fits its box in every language is the language list's test.
+TEST_F(MainPageTest, EveryMenuCaptionSitsOnScreenUnderItsButtonAndClearOfTheOthers) {
+    game::PageMainGame* page = Page();
+    ASSERT_TRUE(page && page->containUIMenu);
+    auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+        const engine::UiRect both = a.Intersect(b);
+        return both.width > 0.5f && both.height > 0.5f;
+    };
+    for (const engine::Vector2 window : {engine::Vector2(480, 800), engine::Vector2(1080, 1920),
+                                         engine::Vector2(1920, 1080), engine::Vector2(600, 800)}) {
+        engine::Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Frames(1);
+        std::vector<const engine::RectTransform*> buttons;
+        for (auto* b : page->containUIMenu->GetComponentsInChildren<engine::Button>()) {
+            if (b->gameObject().name != "PlayArea")
+                buttons.push_back(b->gameObject().GetComponent<engine::RectTransform>());
+        }
+        struct Captioned {
+            engine::Text* caption;
+            const engine::RectTransform* button;
+        };
+        std::vector<Captioned> captions;
+        for (auto* t : page->containUIMenu->GetComponentsInChildren<engine::Text>()) {
+            if (t->gameObject().name != "Caption")
+                continue;
+            const engine::Transform* up = t->transform().parent();
+            while (up && !up->gameObject().GetComponent<engine::Button>())
+                up = up->parent();
+            ASSERT_TRUE(up) << t->text();
+            captions.push_back({t, up->gameObject().GetComponent<engine::RectTransform>()});
+        }
+        ASSERT_EQ(captions.size(), 7u) << "three side captions and four along the bottom";
+        const std::string size = std::to_string(static_cast<int>(window.x)) + "x" +
+                                 std::to_string(static_cast<int>(window.y)) + " ";
+        for (const Captioned& c : captions) {
+            const engine::UiRect box = c.caption->rectTransform().worldRect();
+            const engine::UiRect under = c.button->worldRect();
+            const std::string name = size + c.caption->text();
+            EXPECT_GE(box.x, 0) << name;
+            EXPECT_GE(box.y, 0) << name;
+            EXPECT_LE(box.x + box.width, window.x) << name;
+            EXPECT_LE(box.y + box.height, window.y) << name;
+            EXPECT_NEAR(box.center().x, under.center().x, 1) << name;
+            EXPECT_GE(box.y + 1, under.y + under.height) << name << " is not under its button";
+            for (const engine::RectTransform* other : buttons) {
+                if (other != c.button) {
+                    EXPECT_FALSE(overlap(box, other->worldRect()))
+                        << name << " overlaps " << other->gameObject().name;
+                }
+            }
+            for (const Captioned& d : captions) {
+                if (d.caption != c.caption) {
+                    EXPECT_FALSE(overlap(box, d.caption->rectTransform().worldRect()))
+                        << name << " overlaps " << d.caption->text();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainPageTest, ASecondTapDuringTheRunInDoesNotRestartIt) {

@@ -179,6 +179,43 @@ TEST_F(LanguageListTest, ChoosingArabicSavesItRelabelsTheOpenScreensAndCloses) {
     EXPECT_EQ(Modules::StartUpLanguage(), 6);
 }
 
+TEST_F(LanguageListTest, ArabicAlignsTheLeftLabelsRightAndEnglishAlignsThemLeftAgain) {
+    using engine::TextAnchor;
+    // A label of the page built left-aligned and not relabelled yet.
+    GameObject* note = scene.CreateGameObject("TextLeft", page->containUIMenu.get());
+    note->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {300, 24});
+    auto* left = note->AddComponent<engine::Text>();
+    left->SetAlignment(TextAnchor::MiddleLeft);
+    page->textNeedKeys = left;
+    ASSERT_EQ(setting->textLanguage->alignment(), TextAnchor::MiddleLeft);
+    ASSERT_EQ(page->textTapToPlay->alignment(), TextAnchor::MiddleCenter);
+
+    const struct {
+        int language;
+        TextAnchor left;
+    } steps[] = {{6, TextAnchor::MiddleRight},
+                 {0, TextAnchor::MiddleLeft},
+                 {6, TextAnchor::MiddleRight},
+                 {7, TextAnchor::MiddleLeft}};
+    for (const auto& step : steps) {
+        OpenList();
+        Rows()[static_cast<std::size_t>(step.language)]
+            ->GetComponent<game::ButtonLanguage>()
+            ->ClickButton();
+        ASSERT_EQ(Modules::indexLanguage, step.language);
+        const std::string code = AllLanguages::listLangShort[step.language];
+        EXPECT_EQ(left->alignment(), step.left) << code;
+        for (const auto* row : {&setting->textLanguage, &setting->textBGMusic,
+                                &setting->textCompetitor, &setting->textSensitivity})
+            EXPECT_EQ((*row)->alignment(), step.left) << code << " " << (*row)->text();
+        // Centred labels stay centred.
+        EXPECT_EQ(page->textTapToPlay->alignment(), TextAnchor::MiddleCenter) << code;
+        EXPECT_EQ(setting->textTitle->alignment(), TextAnchor::MiddleCenter) << code;
+        EXPECT_EQ(setting->valueVolumeBG->alignment(), TextAnchor::MiddleCenter) << code;
+        Frames(60);
+    }
+}
+
 TEST_F(LanguageListTest, AnIndexThatNamesNoLanguageChangesNothing) {
     Modules::indexLanguage = 2;
     OpenList();
