@@ -99,6 +99,8 @@ void PageMainGame::CopyIntoModules() const {
     Modules::containButtonBuy = containButtonBuy;
     Modules::containEffectAddPoint = containEffectAddPoint;
     Modules::panelEffectAddPoint = panelEffectAddPoint;
+    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
+    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
     Modules::panelHighScoreNow = panelHighScoreNow;
     Modules::panelViewEnemy = panelViewEnemy;
     Modules::panelGameGuide = panelGameGuide;
