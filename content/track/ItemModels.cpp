@@ -101,11 +101,19 @@ GameObject* Spot(GameObject& parent, const char* name, const Vector3& position,
     return spot;
 }
 
+// A particle system that waits to be played (a new one starts on its own).
+engine::ParticleSystem* Idle(GameObject& object) {
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->Stop();
+    particles->Clear();
+    return particles;
+}
+
 engine::ParticleSystem* Particles(GameObject& object, const Color& color, int count, float speed,
                                   float size, float life) {
-    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    auto* particles = Idle(object);
     particles->looping = false;
-    particles->playOnAwake = false;
     particles->duration = 0.3f;
     particles->emissionRate = 0;
     particles->bursts = {{0, count}};
@@ -192,8 +200,7 @@ engine::ParticleSystem* SkisShards(GameObject& parent) {
 void SkisEdgeSparks(GameObject& board) {
     for (float x : {-0.4f, 0.4f}) {
         GameObject* edge = AddChild(board, x < 0 ? "SparkLeft" : "SparkRight", Vector3(x, 0, -0.7f));
-        auto* sparks = edge->AddComponent<engine::ParticleSystem>();
-        sparks->playOnAwake = false;
+        auto* sparks = Idle(*edge);
         sparks->looping = true;
         sparks->emissionRate = 60;
         sparks->startColor = Color(1, 0.85f, 0.4f);
