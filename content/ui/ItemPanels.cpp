@@ -16,8 +16,8 @@ using engine::GameObject;
 namespace {
 
 // Where each column's face is drawn, relative to the panel's own place in the holder.
-constexpr float kLeftFace = 310;   // shows at x = -180 on the screen
-constexpr float kRightFace = -70;  // shows at x = 180
+constexpr float kLeftFace = 330;   // shows at x = -160 on the screen
+constexpr float kRightFace = -90;  // shows at x = 160
 
 engine::Image* Bar(GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                    const Color& color) {
