@@ -135,7 +135,7 @@ GameObject* PickupEffect(GameObject& pool, const char* name, bool coins) {
     effect->AddComponent<game::PlayParticle>()->audioPlay = TrackSound(coins ? "EatCoin" : "EatItem");
     GameObject* sparks = AddChild(*effect, "Sparks", Vector3(0));
     if (coins) {
-        Particles(*sparks, Color(1, 0.85f, 0.2f), 20, 5, 0.32f, 0.4f);
+        Particles(*sparks, Color(1, 0.85f, 0.2f), 18, 6, 0.2f, 0.35f);
     } else {
         Particles(*sparks, Color(1, 1, 1), 26, 7, 0.3f, 0.5f);
         GameObject* glow = AddChild(*effect, "Glow", Vector3(0));
@@ -179,7 +179,7 @@ void EquipPoolOthers(GameObject& poolOthers) {
     }
     for (int i = 0; i < kFlashes; ++i) {
         GameObject* flash = AddChild(poolOthers, "CoinFlash", Vector3(0, -100, 0));
-        auto* particles = Particles(*flash, Color(1, 0.85f, 0.3f), 1, 0, 2.2f, 0.25f);
+        auto* particles = Particles(*flash, Color(1, 0.9f, 0.45f), 1, 0, 1.6f, 0.25f);
         particles->shape = engine::ParticleShape::Point;
         particles->simulationSpace = engine::SimulationSpace::Local;
         pool->listParCoins.emplace_back(flash);

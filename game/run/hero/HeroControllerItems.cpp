@@ -17,11 +17,6 @@ HighItemsController* Effects() {
     return Modules::poolOthers ? Modules::poolOthers->GetComponent<HighItemsController>() : nullptr;
 }
 
-bool Revealed(const engine::GameObject& coin) {
-    const auto& children = coin.transform().children();
-    return !children.empty() && children.front()->gameObject().activeSelf();
-}
-
 }  // namespace
 
 void HeroController::OnTriggerEnter(const engine::OtherCollider& other) {
@@ -48,7 +43,7 @@ void HeroController::OnTriggerEnter(const engine::OtherCollider& other) {
     const engine::Vector3 at = object.transform().position();
     if (kind == TypeItems::coin) {
         // A coin on its way to a magnet is counted by the pull; one not yet seen is not there.
-        if (object.GetComponent<MoveToMagnet>() || !Revealed(object))
+        if (object.GetComponent<MoveToMagnet>() || !item->IsRevealed())
             return;
         if (HighItemsController* effects = Effects())
             effects->PlayEffectEatCoins(at);

@@ -120,6 +120,11 @@ void ItemInformation::ResetItem() {
         meshShow->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
 }
 
+bool ItemInformation::IsRevealed() const {
+    const auto& children = transform().children();
+    return !children.empty() && children.front()->gameObject().activeSelf();
+}
+
 void ItemInformation::ShowChildren(bool show) {
     for (engine::Transform* child : transform().children())
         child->gameObject().SetActive(show);

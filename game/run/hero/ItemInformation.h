@@ -44,6 +44,8 @@ public:
     void CallStart();
     /// Returns the spot to its state before it was placed.
     void ResetItem();
+    /// Whether the spot's model (its first child) shows: a coin not revealed yet is not there.
+    bool IsRevealed() const;
 
     void FixedUpdate() override;
 

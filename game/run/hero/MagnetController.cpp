@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kScanInterval = 0.1;
 
-bool Revealed(const ItemInformation& coin) {
-    const auto& children = coin.transform().children();
-    return !children.empty() && children.front()->gameObject().activeSelf();
-}
-
 }  // namespace
 
 // One kind pulls at a time: the coin magnet before the sneakers, the sneakers before the board.
@@ -46,7 +41,7 @@ void MagnetController::FixedUpdate() {
     for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radiusMagnet)) {
         auto* coin = collider->gameObject().GetComponent<ItemInformation>();
         if (coin && coin->typeItem == TypeItems::coin && !coin->gameObject().GetComponent<MoveToMagnet>() &&
-            Revealed(*coin))
+            coin->IsRevealed())
             Consider(*coin);
     }
 }
