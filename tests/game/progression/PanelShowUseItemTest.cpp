@@ -3,7 +3,9 @@
 #include "content/ui/ItemPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "game/Game.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/progression/PanelShowUseItem.h"
 #include "game/run/hero/HeroFixture.h"
 
@@ -187,6 +189,30 @@ TEST_F(PanelTest, FinishedRunTakesThePanelsWithoutEndingItems) {
     Steps(1);
     EXPECT_TRUE(Panels().empty());
     EXPECT_TRUE(Modules::useSkis);
+}
+
+// The head-start button under a roof: locked while the hoverbike is forbidden.
+TEST_F(PanelTest, ForbiddenHoverbikeLocksTheHeadStartButton) {
+    GameObject* buttons = scene.CreateGameObject("ContainButtonBuy");
+    Modules::containButtonBuy = buttons;
+    GameObject* headStart = scene.CreateGameObject("HeadStart", buttons);
+    headStart->AddComponent<game::ButtonItemBuy>()->codeItem = "headStart";
+    GameObject* lock = scene.CreateGameObject("IconLock", headStart);
+    auto* lockImage = lock->AddComponent<engine::Image>();
+    GameObject* mark = scene.CreateGameObject("Mark", lock);
+    GameObject* booster = scene.CreateGameObject("Booster", buttons);
+    booster->AddComponent<game::ButtonItemBuy>()->codeItem = "scoreBooster";
+    GameObject* boosterMark = scene.CreateGameObject("Mark", scene.CreateGameObject("IconLock", booster));
+    Modules::allowUseHoverbike = true;
+    Modules::SetAllowHoverbike(false);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+    EXPECT_TRUE(lockImage->enabled());
+    EXPECT_TRUE(mark->activeSelf());
+    Modules::SetAllowHoverbike(true);
+    EXPECT_FALSE(lockImage->enabled());
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_TRUE(boosterMark->activeSelf());  // untouched: only the head start needs the bike
+    Modules::containButtonBuy.reset();
 }
 
 }  // namespace
