@@ -132,12 +132,15 @@ TEST_F(PanelTest, BoardPanelRunsOutAndEndsTheBoard) {
     hero->UseSkis();
     ASSERT_TRUE(Modules::useSkis);
     ASSERT_EQ(Panels().size(), 1u);
+    Steps(30);
+    ASSERT_EQ(hero->runFamily(), game::TypeAniRun::runSkis);
     EXPECT_TRUE(hero->IsItemPanelShowing(TypeItems::hoverboard));
     Steps(12 * 50 + 30);  // the longest draw, then the close
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_TRUE(Panels().empty());
     EXPECT_FALSE(hero->IsItemPanelShowing(TypeItems::hoverboard));
     EXPECT_EQ(Modules::GetChildObject(heroObject, "Skis"), nullptr);
+    EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runNormal);
 }
 
 TEST_F(PanelTest, CountsOnlyInPlayOutsideFlights) {
