@@ -1,5 +1,6 @@
 #include "game/run/hero/ItemInformation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/run/hero/HighItemsController.h"
 #include "game/run/hero/MoveToMagnet.h"
+#include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -68,24 +70,35 @@ void ItemInformation::ShowOther() {
     gameObject().SetActive(false);
 }
 
-// Mission and letter spots carry the model of what they stand for; false when there is none.
+// Mission and letter spots carry the model of what they stand for; false when a letter spot
+// has no letter left to offer.
 bool ItemInformation::PrepareModel() {
+    const engine::GameObject* model = nullptr;
     if (typeItem == TypeItems::challenge) {
         const std::size_t taken = Modules::listTextColect.size();
         if (taken >= Modules::listTextRequire.size())
             return false;
         valueText = Modules::listTextRequire[taken];
         indexText = static_cast<int>(taken);
-        const ListChallengeClass* record = nullptr;
-        for (const ListChallengeClass& entry : Modules::listChallenge) {
-            if (entry.value == valueText) {
-                record = &entry;
-                break;
-            }
-        }
-        if (!record)
+        const auto record =
+            std::find_if(Modules::listChallenge.begin(), Modules::listChallenge.end(),
+                         [this](const ListChallengeClass& entry) { return entry.value == valueText; });
+        if (record == Modules::listChallenge.end())
             return false;
+        model = record->model.get();
+    } else {
+        const int index = Modules::indexItemMissions;
+        if (index >= 0 && index < static_cast<int>(Modules::listMissions.size()))
+            model = Modules::listMissions[index].model.get();
     }
+    if (meshShow) {
+        meshShow->SetActive(false);
+        scene().Destroy(meshShow.get());
+        meshShow.reset();
+    }
+    // Catalogue models carry the builder they were made with; one without it shows nothing.
+    if (const engine::Prefab prefab = ModelTemplate::Of(model))
+        meshShow = scene().Instantiate(prefab, &gameObject(), engine::Vector3(0, 0, 0));
     return true;
 }
 

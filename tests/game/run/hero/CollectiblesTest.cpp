@@ -13,6 +13,7 @@
 #include "game/run/hero/MagnetController.h"
 #include "game/run/hero/MoveToMagnet.h"
 #include "game/run/hero/PlayParticle.h"
+#include "game/state/ModelTemplate.h"
 
 namespace hero_test {
 namespace {
@@ -106,6 +107,31 @@ const StartCase kStartCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Spots, CallStartCases, ::testing::ValuesIn(kStartCases));
+
+// A letter spot offers the next letter still needed, with that letter's model.
+TEST_F(CollectTest, LetterSpotTakesTheNextLetterAndItsModel) {
+    GameObject* shelf = scene.CreateGameObject("Letters");
+    GameObject* letterB = scene.CreateGameObject("B", shelf);
+    letterB->AddComponent<game::ModelTemplate>()->prefab = {"LetterB", [](GameObject&) {}};
+    Modules::dataChallengeUse = "ABC";
+    Modules::listTextRequire = {"A", "B", "C"};
+    Modules::listTextColect = {"A"};
+    Modules::listChallenge = {{"A", nullptr}, {"B", letterB}};
+    GameObject* spot = content::ItemSpot(*track, Vector3(0, 1, 40), TypeItems::challenge, false);
+    auto* info = spot->GetComponent<ItemInformation>();
+    info->CallStart();
+    EXPECT_TRUE(spot->activeSelf());
+    EXPECT_EQ(info->valueText, "B");
+    EXPECT_EQ(info->indexText, 1);
+    ASSERT_TRUE(info->meshShow);
+    EXPECT_EQ(info->meshShow->name, "LetterB");
+    Modules::listTextColect = {"A", "B"};  // C has no model record: nothing to offer
+    info->CallStart();
+    EXPECT_FALSE(spot->activeSelf());
+    Modules::listChallenge.clear();
+    Modules::listTextRequire.clear();
+    Modules::listTextColect.clear();
+}
 
 TEST_F(CollectTest, AShownCoinHidesItsModelUntilItComesNear) {
     GameObject* coin = Coin(Vector3(0, 1, 60));
