@@ -51,8 +51,11 @@ void HighItemsController::ResetAllItems() {
 void HighItemsController::PlayEffectCoin(GameObject& parent) {
     for (const auto& entry : listParCoins) {
         auto* particles = entry ? entry->GetComponent<engine::ParticleSystem>() : nullptr;
-        if (!particles || particles->IsPlaying())
+        // A flash that went away with its coin is free again, whatever it was doing.
+        if (!particles || (particles->IsPlaying() && entry->activeInHierarchy()))
             continue;
+        particles->Stop();
+        particles->Clear();
         entry->SetActive(true);
         entry->transform().SetParent(&parent.transform(), false);
         entry->transform().SetLocalPosition(engine::Vector3(0, 0, 0));

@@ -4,6 +4,7 @@
 
 #include "HeroFixture.h"
 #include "content/track/ItemModels.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "support/TempDir.h"
 #include "engine/platform/Prefs.h"
@@ -146,6 +147,28 @@ TEST_F(CollectTest, AShownCoinHidesItsModelUntilItComesNear) {
     Steps(1);
     EXPECT_TRUE(Revealed(*coin));
     EXPECT_FALSE(info->checkShowItems);
+}
+
+// Each flash travels with its coin; a coin taken frees its flash for the next reveal.
+TEST_F(CollectTest, FlashesComeBackFromTakenCoins) {
+    auto& effects = *pool->GetComponent<game::HighItemsController>();
+    const int flashes = static_cast<int>(effects.listParCoins.size());
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < flashes; ++i) {
+        coins.push_back(Coin(Vector3(0, 1, 20 + i)));
+        coins.back()->GetComponent<ItemInformation>()->CallStart();
+    }
+    Steps(1);
+    for (GameObject* coin : coins)
+        coin->SetActive(false);  // taken before their flashes end
+    GameObject* next = Coin(Vector3(0, 1, 30));
+    next->GetComponent<ItemInformation>()->CallStart();
+    Steps(1);
+    bool flashed = false;
+    for (const auto& flash : effects.listParCoins)
+        flashed |= flash->transform().parent() == &next->transform() &&
+                   flash->GetComponent<engine::ParticleSystem>()->IsPlaying();
+    EXPECT_TRUE(flashed);
 }
 
 TEST_F(CollectTest, ReusedSpotHidesItsModelAgain) {
