@@ -6,7 +6,9 @@
 #include "game/online/LoadListEnemy.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/progression/PageOpenMysteryBox.h"
+#include "game/progression/PanelShowUseItem.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HighItemsController.h"
 #include "game/run/hero/ItemInformation.h"
@@ -93,6 +95,18 @@ std::function<void(GameObject&)> ResultPage() {
     };
 }
 
+void AddItemPanel(GameObject& panel, int slot, TypeItems codeItem, engine::Vector2 timeUse) {
+    auto* timer = panel.AddComponent<PanelShowUseItem>();
+    timer->numberSlot = slot;
+    timer->codeItemNow = codeItem;
+    timer->timeUseItem = timeUse;
+}
+
+std::string CodeItemButton(GameObject& button) {
+    const auto* buy = button.GetComponent<ButtonItemBuy>();
+    return buy ? buy->codeItem : std::string();
+}
+
 void ShowInterstitial() {
     GameObject* ads = GameObject::Find("AdsManager");
     if (auto* controller = ads ? ads->GetComponent<ADSController>() : nullptr) {
@@ -119,6 +133,8 @@ void InstallModulesHooks() {
     hooks.loadListEnemy = On<LoadListEnemy>([](LoadListEnemy& c) { c.CallStart(); });
     hooks.resetAllItems =
         On<HighItemsController>([](HighItemsController& c) { c.ResetAllItems(); });
+    hooks.addItemPanel = AddItemPanel;
+    hooks.codeItemButton = CodeItemButton;
     hooks.heroResetItemUse = On<HeroController>([](HeroController& c) { c.ResetItemUse(); });
     hooks.heroReStart = On<HeroController>([](HeroController& c) { c.ReStart(); });
     hooks.heroSetRunning =

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/hero/FigureKit.h"
+#include "content/track/ItemModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "game/run/hero/MagnetController.h"
 #include "game/state/ItemAddHero.h"
 
 namespace content {
@@ -55,6 +57,9 @@ engine::Prefab HeroBoardPrefab() {
                 std::make_shared<engine::Mesh>(engine::Meshes::Merge(
                     {{&deck, engine::Matrix4(1.0f), {}}, {&stripe, engine::Matrix4(1.0f), {}}})),
                 material);
+            // The board sweeps up the coins it rides over, and sparks at its edges on a wall.
+            root.AddComponent<game::MagnetController>()->typeMagnet = game::TypeMagnet::hoverboard;
+            SkisEdgeSparks(root);
             // Under the feet of body "N01", standing on it in the menu and riding it in a run.
             root.AddComponent<game::ItemAddHero>()->setupItem.push_back(
                 {"N01", "Body", Vector3(0, 0.06f, 0), Vector3(0, 0, 0), Vector3(1, 1, 1)});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
+#include "content/track/ItemModels.h"
 #include "content/track/SegmentTemplates.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -84,8 +85,12 @@ void BuildLoadingScene(engine::Scene& scene) {
         poolObject = scene.CreateGameObject("PoolTerrains");
         EquipPool(*poolObject->AddComponent<game::CreatePoolTerrains>());
     }
-    GameObject* poolOthers = scene.CreateGameObject("PoolOthers");
-    scene.DontDestroyOnLoad(poolOthers);
+    GameObject* poolOthers = game::Modules::poolOthers.get();
+    if (!poolOthers) {
+        poolOthers = scene.CreateGameObject("PoolOthers");
+        scene.DontDestroyOnLoad(poolOthers);
+        EquipPoolOthers(*poolOthers);
+    }
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::Canvas>();

@@ -10,6 +10,7 @@
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkipGuide.h"
+#include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
 #include "content/ui/IconArt.h"
@@ -17,6 +18,7 @@
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -71,6 +73,16 @@ void EnsurePool(engine::Scene& scene) {
     game::Modules::poolTerrains = object;
 }
 
+// The high items and pickup effects, when the main scene starts without the loading screen.
+void EnsurePoolOthers(engine::Scene& scene) {
+    if (game::Modules::poolOthers)
+        return;
+    GameObject* object = scene.CreateGameObject("PoolOthers");
+    scene.DontDestroyOnLoad(object);
+    EquipPoolOthers(*object);
+    game::Modules::poolOthers = object;
+}
+
 // A backdrop that draws over the fog: the skyline on the horizon.
 std::shared_ptr<engine::Material> BackdropMaterial() {
     static engine::Shader shader = [] {
@@ -109,6 +121,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     if (options.autoplay)
         scene.CreateGameObject("SkipGuide")->AddComponent<SkipGuide>();
     EnsurePool(scene);
+    EnsurePoolOthers(scene);
     if (game::Modules::poolTerrains)
         game::Modules::poolTerrains->SetActive(true);
 
@@ -162,6 +175,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->policeCar = PoliceCarPrefab();
     page->pointPoliceCar = Vector3(-4.5f, 0, -8);
     camera->AddComponent<game::PageKeys>()->page = page;
+    page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
     BuildMainPage(scene, *page);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");

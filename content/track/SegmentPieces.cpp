@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/TrackAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/run/hero/ItemInformation.h"
 #include "game/run/track/BarrierController.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/run/track/ChangeLightFence.h"
@@ -25,7 +25,6 @@ using game::TypeFalling;
 constexpr float kLaneWidth = 4.2f;
 constexpr float kTrainHeight = 4.4f;
 constexpr float kRampLength = 10;
-const Color kCoin{1, 0.8f, 0.15f};
 const Color kMetal{0.35f, 0.36f, 0.4f};
 
 // z of a piece's place measured from the segment's near end, in segment coordinates.
@@ -56,19 +55,11 @@ game::BarrierController* MakeBarrier(SegmentParts& parts, const char* name, int 
 GameObject* CoinRow(SegmentParts& parts, GameObject& parent, int lane, float z, float length,
                     float height, float arc) {
     GameObject* row = AddChild(parent, "Coins", Vector3(LaneX(lane), 0, LocalZ(parts, z)));
-    static std::shared_ptr<engine::Mesh> coinMesh = [] {
-        MeshKit kit;
-        kit.Coin(Vector3(0), kCoin);
-        return kit.Build();
-    }();
     const int count = std::max(1, static_cast<int>(length / 3.0f) + 1);
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
         const float y = height + arc * std::sin(t * 3.14159265f);
-        GameObject* coin = AddChild(*row, "Coin", Vector3(0, y, i * 3.0f));
-        AddRenderer(*coin, coinMesh, WorldMaterial(), false);
-        AddBox(*coin, Vector3(0), Vector3(1.2f, 1.2f, 0.6f), "Default", true);
-        coin->AddComponent<game::ItemInformation>()->typeItem = game::TypeItems::coin;
+        CoinSpot(*row, Vector3(0, y, i * 3.0f), false);
     }
     return row;
 }
@@ -231,14 +222,8 @@ void Item(SegmentParts& parts, const Piece& piece) {
         game::TypeItems::magnet,       game::TypeItems::sneaker,   game::TypeItems::jetpack,
         game::TypeItems::scoreBooster, game::TypeItems::hoverbike, game::TypeItems::key};
     const game::TypeItems kind = kinds[parts.itemCount++ % 6];
-    GameObject* spot =
-        AddChild(*parts.root, "ItemSpot", Vector3(LaneX(piece.lane), 1.4f, LocalZ(parts, piece.z)));
-    MeshKit kit;
-    kit.Box(Vector3(0), Vector3(1.2f, 1.2f, 1.2f), Color(0.3f, 0.9f, 0.4f));
-    kit.Box(Vector3(0), Vector3(0.7f, 1.5f, 0.7f), Color(1, 1, 1));
-    AddRenderer(*spot, kit.Build(), GlowMaterial(Color(1, 1, 1)), false);
-    AddBox(*spot, Vector3(0), Vector3(1.6f, 1.6f, 1.6f), "Default", true);
-    spot->AddComponent<game::ItemInformation>()->typeItem = kind;
+    GameObject* spot = ItemSpot(*parts.root, Vector3(LaneX(piece.lane), 1.4f, LocalZ(parts, piece.z)),
+                                kind, false);
     parts.info->listObjectChilds.emplace_back(spot);
 }
 

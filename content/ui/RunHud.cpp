@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/ui/IconArt.h"
+#include "content/ui/ItemPanels.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
@@ -146,6 +147,8 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.parentResultOnline = Hidden(hud, "ParentResultOnline", {0, 0}, {480, 800});
 
     page.containMesItems = ui::Widget(hud, "ContainMesItems", {0, -330}, {0, 0});
+    page.panelShowEatItemsLeft = ItemPanelPrefab(true);
+    page.panelShowEatItemsRight = ItemPanelPrefab(false);
     page.containButtonBuy = ui::Widget(hud, "ContainButtonBuy", {178, -250}, {0, 0});
     page.containEffectAddPoint = ui::Widget(hud, "ContainEffectAddPoint", {-92, 318}, {0, 0});
     page.panelShowBuyItems = BuyButtonPrefab();

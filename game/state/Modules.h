@@ -26,6 +26,8 @@ class Text;
 
 namespace game {
 
+class ItemPanel;
+
 /// The game's global state: saved progress and settings, the run in progress, tuning, the scene
 /// objects many components need, and the operations on them. Static only; main thread only.
 class Modules {
@@ -230,6 +232,9 @@ public:
     static inline engine::Ref<engine::GameObject> containMesItems;
     static inline engine::Ref<engine::GameObject> containButtonBuy;
     static inline engine::Ref<engine::GameObject> containEffectAddPoint;
+    /// Timer panel templates of the left and right columns: children "Icon", "RunTime", "Number".
+    static inline engine::Prefab panelShowEatItemsLeft;
+    static inline engine::Prefab panelShowEatItemsRight;
     static inline engine::Ref<engine::GameObject> mesSaveMeBox;
     static inline engine::Ref<engine::GameObject> mesNotEnoughKey;
     static inline engine::Ref<engine::GameObject> bonusFirstBox;
@@ -304,6 +309,16 @@ public:
     /// timeDestroy seconds.
     static void ShowPanelEffectAddPoint(int pointAdd, const engine::Vector3& location,
                                         engine::GameObject* parent, float timeDestroy);
+    /// Duration range of a timed item in seconds, lengthened by its upgrade level.
+    static engine::Vector2 GetTimeItemUse(TypeItems codeItem);
+    /// Shows the timer panel of a kind, or restarts the one already shown; icon may be null.
+    static void SetPanelShowItem(TypeItems codeItem, const engine::Sprite* icon);
+    /// The slot a new timer panel takes, given the slots in use; rightOnly keeps to odd slots.
+    static int FreeItemSlot(std::vector<int> used, bool rightOnly);
+    /// The timer panels under containMesItems, in child order (those being removed left out).
+    static std::vector<ItemPanel*> ItemPanels();
+    /// Allows or forbids the hoverbike, locking the head-start button while it is forbidden.
+    static void SetAllowHoverbike(bool valueSet);
     /// Swipe thresholds from the sensitivity setting (the main page applies them).
     static void UpdateValueSensitivity();
     /// 2 × (50 − sensitivity) ÷ 10, to the nearest integer: what the thresholds grow by.

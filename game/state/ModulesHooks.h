@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "engine/core/MathTypes.h"
+#include "game/state/GameTypes.h"
 
 namespace engine {
 class GameObject;
@@ -17,6 +21,13 @@ struct ModulesHooks {
     std::function<void(engine::GameObject& listResources)> loadListEnemy;
     /// `HighItemsController.ResetAllItems` on the object that holds the high-item generator.
     std::function<void(engine::GameObject& poolOthers)> resetAllItems;
+
+    /// Adds the timer panel component to a new panel object.
+    std::function<void(engine::GameObject& panel, int numberSlot, TypeItems codeItemNow,
+                       engine::Vector2 timeUseItem)>
+        addItemPanel;
+    /// The `codeItem` of a run-start button on that object; empty when it carries none.
+    std::function<std::string(engine::GameObject& button)> codeItemButton;
 
     /// `HeroController.ResetItemUse` on the hero of the run.
     std::function<void(engine::GameObject& hero)> heroResetItemUse;

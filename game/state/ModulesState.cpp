@@ -244,6 +244,8 @@ json ModulesState() {
     out["textXPointPlay"] = Json(M::textXPointPlay);
     out["textHighScore"] = Json(M::textHighScore);
     out["panelEffectAddPoint"] = Json(M::panelEffectAddPoint);
+    out["panelShowEatItemsLeft"] = Json(M::panelShowEatItemsLeft);
+    out["panelShowEatItemsRight"] = Json(M::panelShowEatItemsRight);
     out["panelHighScoreNow"] = Json(M::panelHighScoreNow);
     out["panelViewEnemy"] = Json(M::panelViewEnemy);
     out["panelGameGuide"] = Json(M::panelGameGuide);

@@ -101,6 +101,8 @@ void PageMainGame::CopyIntoModules() const {
     Modules::containButtonBuy = containButtonBuy;
     Modules::containEffectAddPoint = containEffectAddPoint;
     Modules::panelEffectAddPoint = panelEffectAddPoint;
+    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
+    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
     Modules::panelHighScoreNow = panelHighScoreNow;
     Modules::panelViewEnemy = panelViewEnemy;
     Modules::panelGameGuide = panelGameGuide;
@@ -400,8 +402,7 @@ void PageMainGame::FinishRunIn() {
         if (Modules::startViewOnline) {
             Modules::gameGuide = "NO";  // in memory only: the guide waits for the next launch
         } else {
-            if (HeroController* hero = Hero())
-                hero->SetAllowHoverbike(false);
+            Modules::SetAllowHoverbike(false);
             Show(panelGameGuide, true);
             if (engine::Text* guide = ChildText(panelGameGuide.get(), "TextGuide"))
                 guide->SetText(Localised(AllLanguages::playSwipeLeft));
@@ -448,8 +449,7 @@ void PageMainGame::CreateButtonItemBuys() {
     if (Modules::totalScoreBooster >= 1)
         CallButtonItemBuy(0, headStart ? 120.0f : 0.0f, Modules::iconScoreBooster,
                           Modules::totalScoreBooster, "scoreBooster");
-    if (HeroController* hero = Hero())
-        hero->SetAllowHoverbike(false);
+    Modules::SetAllowHoverbike(false);
 }
 
 void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::Sprite& iconButton,

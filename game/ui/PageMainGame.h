@@ -45,6 +45,7 @@ public:
     TextRef textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
     ObjectRef containMesItems, containButtonBuy, containEffectAddPoint;
     engine::Prefab panelEffectAddPoint;
+    engine::Prefab panelShowEatItemsLeft, panelShowEatItemsRight;
     ObjectRef panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions, panelChallenge,
         panelBonus, panelCrackGlass, panelFakeCity, panelBGEffectBonus, panelTextEffectBonus,
         panelTextEffectWinLose, parentResultOnline;

@@ -587,7 +587,7 @@ void HeroController::UseSkis() {
             Modules::SaveGameGuide();
             Invoke("RemoveGuide", 1, [this] { RemoveGuide(); });
         } else {
-            SetAllowHoverbike(true);
+            Modules::SetAllowHoverbike(true);
             GuideStep(5, AllLanguages::playUseHoverbike, std::nullopt);
             if (Modules::panelGameGuide) {
                 if (engine::GameObject* icon =
@@ -603,7 +603,7 @@ void HeroController::UseSkis() {
     if (Modules::GuideActive() && Modules::stepGuide != 5)
         return;
     Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
-    SetPanelShowItem(TypeItems::hoverboard,
+    Modules::SetPanelShowItem(TypeItems::hoverboard,
                      Modules::listIconItem.empty() ? nullptr : &Modules::listIconItem.front());
     Modules::useSkis = true;
     Modules::totalSkis -= 1;

@@ -157,18 +157,22 @@ public:
     void UpdateFarEnemy();
     void CheckCeintBlock();
     void SetDownBonusRoad(int typeAni);
-    /// Shows or restarts the timer panel of a kind; icon may be null.
-    void SetPanelShowItem(TypeItems codeItem, const engine::Sprite* icon);
     engine::Ref<engine::GameObject> SetModelUseItem(engine::Transform& tran,
                                                     const std::string& bodyCode,
                                                     const engine::Prefab& itemAdd,
                                                     const std::string& nameItem, bool autoScale);
-    void SetAllowHoverbike(bool valueSet);
     void RemoveJumperItem(bool setAni);
     void RemoveRocketItem(bool setAni);
     void RemoveCableItem(bool setAni);
-    /// Whether the item panel still shows an indicator of that kind.
+    /// Whether a timer panel of that kind is still shown.
     bool IsItemPanelShowing(TypeItems codeItem) const;
+    /// Closes the timer panels of that kind on their next step (ending the item).
+    void RemoveProgress(TypeItems codeItem);
+    /// The effect of an item taken (or, with useBuy, used from stock at run start).
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    /// The board is gone: the flag, the worn model and, with setAni, the run family.
+    void RemoveSkisItem(bool setAni);
+    void SetAniRemoveSkis();
     /// Takes off every item in use.
     void ResetItemUse();
     /// Landing in the balloon ride: the touch-down of its flight.
@@ -196,6 +200,7 @@ public:
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
+    void OnTriggerEnter(const engine::OtherCollider& other) override;
 
 private:
     void MoveHero(bool moveLeft);

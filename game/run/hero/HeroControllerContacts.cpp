@@ -67,16 +67,12 @@ void HeroController::ShowPanelCrack() {}
 void HeroController::UpdateFarEnemy() {}
 void HeroController::CheckCeintBlock() {}
 void HeroController::SetDownBonusRoad(int) {}
-void HeroController::SetPanelShowItem(TypeItems, const engine::Sprite*) {}
 engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transform& tran,
                                                                 const std::string& body,
                                                                 const engine::Prefab& itemAdd,
                                                                 const std::string& nameItem,
                                                                 bool autoScale) {
     return Modules::SetModelUseItem(tran, body, itemAdd, nameItem, autoScale);
-}
-void HeroController::SetAllowHoverbike(bool valueSet) {
-    Modules::allowUseHoverbike = valueSet;
 }
 void HeroController::RemoveJumperItem(bool) {
     Modules::useJumper = false;
@@ -86,9 +82,6 @@ void HeroController::RemoveRocketItem(bool) {
 }
 void HeroController::RemoveCableItem(bool) {
     Modules::useCable = false;
-}
-bool HeroController::IsItemPanelShowing(TypeItems) const {
-    return false;
 }
 void HeroController::ResetItemUse() {}
 

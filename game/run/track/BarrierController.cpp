@@ -67,21 +67,8 @@ void BarrierController::CallStart() {
 }
 
 void BarrierController::ShowOther() {
-    if (!objectOther)
-        return;
-    engine::GameObject& other = *objectOther;
-    other.SetActive(true);
-    if (auto* barrier = other.GetComponent<BarrierController>()) {
-        barrier->CallStart();
-    } else if (auto* item = other.GetComponent<ItemInformation>()) {
-        item->CallStart();
-    } else {
-        for (engine::Transform* child : other.transform().children()) {
-            child->gameObject().SetActive(true);
-            if (auto* childItem = child->gameObject().GetComponent<ItemInformation>())
-                childItem->CallStart();
-        }
-    }
+    if (objectOther)
+        ItemInformation::StartOther(*objectOther);
 }
 
 void BarrierController::ResetBarrier() {

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/run/hero/HeroController.h"
+#include "game/run/hero/HighItemsController.h"
+#include "game/run/hero/ItemInformation.h"
+#include "game/run/track/BarrierController.h"
 #include "game/run/track/BonusRoadDown.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/TerrainController.h"
@@ -20,6 +23,18 @@ T* OnMainCamera() {
 }  // namespace
 
 void InstallTrackHooks() {
+    ItemInformation::startBarrier = [](engine::GameObject& object) {
+        auto* barrier = object.GetComponent<BarrierController>();
+        if (barrier)
+            barrier->CallStart();
+        return barrier != nullptr;
+    };
+    HighItemsController::lastSegment = []() -> engine::GameObject* {
+        auto* track = OnMainCamera<TerrainController>();
+        if (!track || track->listShowTerrain.empty() || !track->listShowTerrain.back())
+            return nullptr;
+        return track->listShowTerrain.back().get();
+    };
     Modules::hooks.updateIndexRunTerrain = TerrainController::StoreResumePoint;
     TerrainController::hooks.groundNear = [] {
         auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>()
