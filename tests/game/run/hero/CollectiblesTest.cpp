@@ -418,8 +418,9 @@ TEST_F(TrailTest, CoinsFollowOneLaneThenStepThroughAHalfWayCoin) {
         const Vector3 at = placed->transform().position();
         EXPECT_NEAR(at.y, 27, 1e-4);
         EXPECT_NEAR(at.z, 50, 1e-4);
-        if (last)  // placed once the coin before has moved one spacing
+        if (last) {  // placed once the coin before has moved one spacing
             EXPECT_NEAR(last->transform().position().z, 45, 1e-3);
+        }
         xs.push_back(at.x);
         last = placed;
     }
