@@ -23,6 +23,7 @@ class Rigidbody;
 
 namespace game {
 
+class BarrierInformation;
 class CameraController;
 
 /// The calls the hero makes into the track, which is built on top of it. The game's wiring
@@ -37,6 +38,10 @@ struct HeroHooks {
     std::function<void(bool enable)> heightFog;
     /// `TerrainController.ResetTerrain` on the main camera: the track rebuilt at the resume point.
     std::function<void()> resetTerrain;
+    /// `EnemyController.SetNearFarPoint(false)` on the chaser: it stands right behind the hero.
+    std::function<void()> chaserNear;
+    /// `RemovePanel(true)` on every timer panel of that kind in the item panel.
+    std::function<void(TypeItems codeItem)> removeItemPanels;
 };
 
 /// The hero of the run: lanes, jumps, rolls, falls, the balloon ride and its animation. The hero
@@ -173,6 +178,14 @@ public:
     void ResetItemUse();
     /// Landing in the balloon ride: the touch-down of its flight.
     void LandBalloon(engine::GameObject& touched);
+    /// A stumble: the chaser comes one step nearer and the world slows.
+    void ColliderObjectSlowSpeed();
+    /// A fatal contact: the die clip, `over`, and the save-me offer after its delay.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    /// Opens the save-me dialog, if the run is still `over`.
+    void ShowBoxSaveMe();
+    /// The hoverboard takes the hit: the way ahead is cleared and the board is lost.
+    void RebornSkis();
 
     // Read by tests, the chaser and the bot.
     int laneOld() const { return numberLaneOld; }
@@ -184,6 +197,9 @@ public:
     bool jumpDone() const { return doneJumpHero; }
     bool laneChangeDone() const { return doneMoveLeftRight; }
     bool backDone() const { return doneBackHero; }
+    bool backRunning() const { return mesStartBack; }
+    int wallRide() const { return handleJumpSkisWall; }
+    TypeCollider lastContact() const { return typeCollider; }
     float maxJumpHeight() const { return maxHeightJump; }
     TypeAniRun aniNow() const { return mesAniRunNow; }
     TypeAniRun runFamily() const { return typeAniRun; }
@@ -201,6 +217,11 @@ private:
     void MoveHero(bool moveLeft);
     void RunMoveHero();
     void SetDoneMoveLeftRight();
+    void SetDoneBackHero();
+    void SideHit(const BarrierInformation* bi);
+    void StartWallRide(bool left);
+    void SetBackObjectFollow();
+    void LoseBoard();
     void RunJumpHero();
     void SetFallJumpHero();
     void ReturnRunBasic();
