@@ -195,7 +195,9 @@ void HeroController::RunBackHero() {
     for (const auto& collider : listCollCheck) {
         if (!canCrash)
             break;
-        if (!collider || !collider->bounds().Contains(p))
+        // A barrier cleared away meanwhile is no longer there to be thrown into.
+        if (!collider || !collider->gameObject().activeInHierarchy() ||
+            !collider->bounds().Contains(p))
             continue;
         if (Modules::useSkis) {
             RebornSkis();
