@@ -188,6 +188,9 @@ public:
     void RebornSkis();
 
     // Read by tests, the chaser and the bot.
+    /// Stumbles and hits the hoverboard took, since the hero was created.
+    int countStumbles = 0;
+    int countBoardHits = 0;
     int laneOld() const { return numberLaneOld; }
     int laneNew() const { return numberLaneNew; }
     int bufferedMove() const { return addMoreMove; }

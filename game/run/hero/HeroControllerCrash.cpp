@@ -42,8 +42,10 @@ void HeroController::ColliderObjectSlowSpeed() {
     if (Modules::statusGame != StatusGame::play || Modules::GuideActive())
         return;
     Modules::distanceEnemy -= 1;
+    ++countStumbles;
     if (Modules::distanceEnemy <= 0) {
         if (Modules::useSkis) {
+            ++countBoardHits;
             LoseBoard();
             Modules::distanceEnemy = 2;
             statusHero = StatusHero::run;
@@ -140,6 +142,7 @@ void HeroController::RebornSkis() {
         Modules::parSkisCollider->Play();
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     Modules::ClearAroundReborn();
+    ++countBoardHits;
     LoseBoard();
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
