@@ -21,7 +21,7 @@ using engine::Vector2;
 
 const Color kRevive{0.16f, 0.55f, 0.95f, 1};
 const Color kRing{1, 0.82f, 0.2f, 1};
-const Color kKeyGold{1, 0.86f, 0.3f, 1};
+const Color kReviveGround{0.08f, 0.13f, 0.3f, 1};  // dark, so the key stands out
 
 // A press on the dimmed screen, kept apart from the panel so presses on the panel stay there.
 void Outside(GameObject& dialog, std::function<void()> onPress) {
@@ -35,7 +35,7 @@ void Outside(GameObject& dialog, std::function<void()> onPress) {
 engine::Text* KeyCount(GameObject* parent, const char* name, Vector2 at, int fontSize,
                        float iconSize) {
     GameObject* row = ui::Widget(parent, name, at, {200, iconSize});
-    ui::Picture(row, "IconKey", {-30, 0}, {iconSize, iconSize}, IconArt::Key(), kKeyGold);
+    ui::Picture(row, "IconKey", {-30, 0}, {iconSize, iconSize}, IconArt::Key(), ui::kInk);
     return ui::Label(row, "Text", {36, 0}, {110, iconSize}, fontSize, ui::kInk,
                      engine::TextAnchor::MiddleLeft);
 }
@@ -66,7 +66,7 @@ GameObject* BuildSaveMeDialog(GameObject& parent) {
     ring->fillOrigin = engine::Image::RadialTop;
     ring->fillClockwise = false;
     save->iconCooldown = ring;
-    ui::MakeRoundButton(panel, "ButtonSaveMe", {0, 30}, 152, IconArt::Key(), kRevive,
+    ui::MakeRoundButton(panel, "ButtonSaveMe", {0, 30}, 152, IconArt::Key(), kReviveGround,
                         ui::On(*save, &game::MessageSaveMe::ButtonSaveMeClick));
     save->textKey = KeyCount(panel, "PanelPrice", {0, -94}, 34, 40);
     save->totalTextKey = KeyCount(panel, "PanelTotalKey", {-110, -164}, 22, 28);
@@ -83,10 +83,10 @@ GameObject* BuildBuyKeysDialog(GameObject& parent, game::PageMainGame& page) {
     GameObject* panel = nullptr;
     GameObject* dialog = ui::Dialog(&parent, "MessageNotEnoughKey", {380, 300}, &panel);
     auto* buy = dialog->AddComponent<game::MessageBuyKeys>();
-    ui::Picture(panel, "IconKey", {0, 84}, {84, 84}, IconArt::Key(), kKeyGold);
+    ui::Picture(panel, "IconKey", {0, 84}, {84, 84}, IconArt::Key(), ui::kInk);
     page.textNeedKeys = ui::Label(panel, "TextNeedKeys", {0, 10}, {340, 40}, 26, ui::kGold);
     GameObject* owned = ui::Widget(panel, "PanelTotalKey", {0, -36}, {200, 36});
-    ui::Picture(owned, "IconKey", {-30, 0}, {30, 30}, IconArt::Key(), kKeyGold);
+    ui::Picture(owned, "IconKey", {-30, 0}, {30, 30}, IconArt::Key(), ui::kInk);
     page.textTotalKeySave = ui::Label(owned, "Text", {36, 0}, {110, 36}, 24, ui::kInk,
                                       engine::TextAnchor::MiddleLeft);
     buy->textButApply = TextButton(panel, "ButtonApply", {-88, -108}, kRevive,

@@ -218,13 +218,21 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::AnswerDialogs() {
-    if (Shown(Modules::mesNotEnoughKey)) {
+    const bool keys = Shown(Modules::mesNotEnoughKey);
+    if (!keys && !Shown(Modules::mesSaveMeBox)) {
+        dialogTimer_ = -1;
+        return false;
+    }
+    timer_ = overWait;  // the wait for the next run starts once the offer is gone
+    if (dialogTimer_ < 0)
+        dialogTimer_ = dialogWait;
+    if ((dialogTimer_ -= engine::Time::deltaTime()) > 0)
+        return true;
+    dialogTimer_ = -1;
+    if (keys) {
         Press(Modules::mesNotEnoughKey.get(), "ButtonCancel");
         return true;
     }
-    if (!Shown(Modules::mesSaveMeBox))
-        return false;
-    timer_ = overWait;  // the wait for the next run starts once the offer is gone
     engine::GameObject* box = Modules::mesSaveMeBox.get();
     const int price = ShownNumber(box, "PanelPrice");
     const int owned = ShownNumber(box, "PanelTotalKey");

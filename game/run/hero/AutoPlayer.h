@@ -30,6 +30,8 @@ public:
     float rollLead = 0.3f;
     float dodgeLead = 0.9f;
     float rampLead = 0.5f;
+    /// Seconds a dialog is read before it is answered.
+    float dialogWait = 1.5f;
     /// Seconds between two guide actions.
     float guideInterval = 1.2f;
 
@@ -98,6 +100,7 @@ private:
     StatusGame lastStatus_ = StatusGame::menu;
     int lastStumbles_ = 0, lastBoardHits_ = 0;
     int runCoins_ = 0;
+    float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
 };
 
 }  // namespace game

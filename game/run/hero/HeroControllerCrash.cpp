@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -82,6 +84,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     CancelInvoke();  // pending steps back of the chaser go with it
 
     const CrashKind kind = CrashKindOf(typeDie);
+    engine::Log::Info("crash: kind ", static_cast<int>(typeDie), " at ", engine::Time::time(), " s");
     CallAniNew(this->*kind.clip, kind.type, false, 1, 0, -1);
     statusHero = kind.status;
     if (typeDie == TypeFalling::backScene) {
