@@ -189,6 +189,9 @@ void HeroController::RunBackHero() {
     if (!mesStartBack)
         return;
     const Vector3 p = transform().position();
+    // Inside is judged at the body's centre: the feet of a hero on a roof lie on (or just
+    // into) the top face of what it stands on.
+    const Vector3 body = myCollider ? myCollider->transform().position() : p;
     // A hero already down cannot crash a second time (that would replay the fall and put off
     // the save-me offer).
     const bool canCrash = Modules::statusGame == StatusGame::play;
@@ -197,7 +200,7 @@ void HeroController::RunBackHero() {
             break;
         // A barrier cleared away meanwhile is no longer there to be thrown into.
         if (!collider || !collider->gameObject().activeInHierarchy() ||
-            !collider->bounds().Contains(p))
+            !collider->bounds().Contains(body))
             continue;
         if (Modules::useSkis) {
             RebornSkis();

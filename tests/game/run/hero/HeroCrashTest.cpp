@@ -326,3 +326,27 @@ TEST_F(BoardTest, ASideHitOnAWallThatCarriesTheBoardIsAWallRide) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+// Standing on a train's roof puts the feet on its box's top face, not inside the train.
+TEST_F(CrashTest, AStumbleOnATrainRoofIsNotInsideThatTrain) {
+    Modules::distanceEnemy = 2;
+    Barrier("Train", Vector3(0, 2, 10), Vector3(3, 4, 40));
+    heroObject->transform().SetPosition(Vector3(0, 4.05f, 0));
+    Frames(30);
+    ASSERT_NEAR(Y(), 4, 0.1f) << "the hero does not stand on the roof";
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    hero->MoveRight(false);
+    Frames(3);
+    GameObject* side = Barrier("Side", Vector3(6, 5, 0), Vector3(1, 2, 6));
+    Touch(side, Vector3(0.3f, 0, 0));
+    ASSERT_TRUE(hero->backRunning());
+    Frames(60);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_TRUE(hero->backDone());
+}
+
+}  // namespace
+}  // namespace hero_test
