@@ -16,9 +16,11 @@ void MessageBuyKeys::Awake() {
 void MessageBuyKeys::StartShowMessage() {
     const int index = Modules::indexLanguage;
     if (textButApply)
-        textButApply->SetText(AllLanguages::Text(AllLanguages::menuApply, index));
+        AllLanguages::SetLabel(*textButApply, AllLanguages::Text(AllLanguages::menuApply, index),
+                               index);
     if (textButCancel)
-        textButCancel->SetText(AllLanguages::Text(AllLanguages::menuCancel, index));
+        AllLanguages::SetLabel(*textButCancel,
+                               AllLanguages::Text(AllLanguages::menuCancel, index), index);
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
     auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr;
     if (!page)

@@ -14,13 +14,8 @@ namespace game {
 namespace {
 
 void LabelA(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (!text)
-        return;
-    const auto& fonts = AllLanguages::listFontLangA;
-    const int index = Modules::indexLanguage;
-    if (index >= 0 && index < static_cast<int>(fonts.size()) && fonts[index])
-        text->SetFont(fonts[index]);
-    text->SetText(value);
+    if (text)
+        AllLanguages::SetLabel(*text, value, Modules::indexLanguage);
 }
 
 const std::string& Localised(const std::vector<std::string>& table) {

@@ -55,6 +55,14 @@ protected:
         return wall;
     }
 
+    /// A lane change to the right cut short by a side hit: the hero bounces back to lane 0.
+    void BounceOffTheRight(float y = 1) {
+        hero->MoveRight(false);
+        Frames(3);
+        GameObject* side = Barrier("Side", Vector3(6, y, 0), Vector3(1, 2, 6));
+        Touch(side, Vector3(0.3f, 0, 0));
+    }
+
     /// A cone ahead: a stumble.
     void Stumble() {
         if (!cone) {
@@ -178,10 +186,7 @@ TEST_F(CrashTest, FlightsIgnoreEveryContact) {
 
 TEST_F(CrashTest, ASideHitStumblesAndBouncesBackToTheLaneLeft) {
     Modules::distanceEnemy = 2;
-    hero->MoveRight(false);
-    Frames(3);
-    GameObject* side = Barrier("Side", Vector3(6, 1, 0), Vector3(1, 2, 6));
-    Touch(side, Vector3(0.3f, 0, 0));
+    BounceOffTheRight();
     EXPECT_EQ(hero->lastContact(), game::TypeCollider::right);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Modules::distanceEnemy, 1);
@@ -204,10 +209,7 @@ TEST_F(CrashTest, AWallOnTheLeftHitFromTheFrontBounces) {
 
 TEST_F(CrashTest, ASideHitDuringABounceIsThrownOutAndCracksTheScreenAfterItsClip) {
     Modules::distanceEnemy = 2;
-    hero->MoveRight(false);
-    Frames(3);
-    GameObject* side = Barrier("Side", Vector3(6, 1, 0), Vector3(1, 2, 6));
-    Touch(side, Vector3(0.3f, 0, 0));
+    BounceOffTheRight();
     ASSERT_TRUE(hero->backRunning());
     GameObject* other = Barrier("Other", Vector3(-4, 1, 0), Vector3(1, 2, 6));
     Touch(other, Vector3(-0.3f, 0, 0));
@@ -220,12 +222,9 @@ TEST_F(CrashTest, ASideHitDuringABounceIsThrownOutAndCracksTheScreenAfterItsClip
 
 TEST_F(CrashTest, ThrownIntoABarrierWhileBouncingBackIsACrash) {
     Modules::distanceEnemy = 2;
-    hero->MoveRight(false);
-    Frames(3);
     // What the hero bounces back into: a barrier across the lane it came from.
     Barrier("Behind", Vector3(0, 1, 0), Vector3(1.2f, 3, 2));
-    GameObject* side = Barrier("Side", Vector3(6, 1, 0), Vector3(1, 2, 6));
-    Touch(side, Vector3(0.3f, 0, 0));
+    BounceOffTheRight();
     Frames(60);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_EQ(hero->statusHero, StatusHero::fallB);
@@ -302,11 +301,8 @@ TEST_F(BoardTest, TheCatchCostsTheBoard) {
 
 TEST_F(BoardTest, ABounceIntoABarrierCostsTheBoard) {
     Modules::distanceEnemy = 2;
-    hero->MoveRight(false);
-    Frames(3);
     Removable("Behind", Vector3(0, 1, 0), Vector3(1.2f, 3, 2));
-    GameObject* side = Barrier("Side", Vector3(6, 1, 0), Vector3(1, 2, 6));
-    Touch(side, Vector3(0.3f, 0, 0));
+    BounceOffTheRight();
     Frames(60);
     ExpectBoardTookIt();
 }
@@ -338,10 +334,7 @@ TEST_F(CrashTest, AStumbleOnATrainRoofIsNotInsideThatTrain) {
     Frames(30);
     ASSERT_NEAR(Y(), 4, 0.1f) << "the hero does not stand on the roof";
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
-    hero->MoveRight(false);
-    Frames(3);
-    GameObject* side = Barrier("Side", Vector3(6, 5, 0), Vector3(1, 2, 6));
-    Touch(side, Vector3(0.3f, 0, 0));
+    BounceOffTheRight(5);
     ASSERT_TRUE(hero->backRunning());
     Frames(60);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
