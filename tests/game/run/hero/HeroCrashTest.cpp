@@ -343,3 +343,25 @@ TEST_F(CrashTest, AStumbleOnATrainRoofIsNotInsideThatTrain) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(CrashTest, ReviveTakesOffTheWornItemsAndTheMultiplier) {
+    hero->UseSkis();
+    Frames(2);
+    ASSERT_TRUE(Modules::GetChildObject(heroObject, "Skis")) << "no board model to take off";
+    Modules::useXPoint = true;
+    Modules::xPointPlayer = 3;
+    Modules::numberXpoint = 2;
+    hero->ResetItemUse();
+    Frames(1);
+    EXPECT_FALSE(Modules::GetChildObject(heroObject, "Skis"));
+    EXPECT_EQ(Modules::xPointPlayer, 1);
+    Modules::useXPoint = false;
+    Modules::xPointPlayer = 1;
+    Modules::numberXpoint = 1;
+}
+
+}  // namespace
+}  // namespace hero_test
