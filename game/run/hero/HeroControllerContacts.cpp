@@ -40,7 +40,11 @@ void HeroController::OnCollisionEnter(const engine::Collision& collision) {
     const auto* bi = touched.GetComponent<BarrierInformation>();
     HeroContact facts;
     if (!collision.contacts.empty() && myCollider) {
-        const Vector3 world = collision.contacts.back().point;
+        // The touching point of the hero's own body: the reported point lies on the other
+        // surface, and a fast landing sinks the body into the ground by a step's fall, which
+        // would lift the point off the feet and read a landing as a side hit.
+        const engine::ContactPoint& last = collision.contacts.back();
+        const Vector3 world = last.point + last.normal * std::min(last.separation, 0.0f);
         facts.localPoint = myCollider->transform().InverseTransformPoint(world);
         facts.worldPointY = world.y;
     }

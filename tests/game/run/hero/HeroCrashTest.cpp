@@ -365,3 +365,29 @@ TEST_F(CrashTest, ReviveTakesOffTheWornItemsAndTheMultiplier) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+// A fast landing sinks the body into the ground before the contact is reported: the reported
+// point on the ground's surface then sits above the feet.
+TEST_F(CrashTest, ALandingSunkIntoTheGroundIsStillALanding) {
+    Modules::distanceEnemy = 2;
+    GameObject* ground = scene.Find("Ground");
+    ASSERT_TRUE(ground);
+    const float sunk = 0.3f;
+    Collision c;
+    c.gameObject = ground;
+    ContactPoint p;
+    p.point = ColliderTransform().TransformPoint(Vector3(-0.5f, -0.5f, 0.5f)) + Vector3(0, sunk, 0);
+    p.normal = Vector3(0, 1, 0);
+    p.separation = -sunk;
+    c.contacts.push_back(p);
+    hero->OnCollisionEnter(c);
+    EXPECT_EQ(hero->lastContact(), game::TypeCollider::bottom);
+    EXPECT_EQ(Modules::distanceEnemy, 2) << "the landing was taken for a stumble";
+    EXPECT_TRUE(hero->backDone());
+}
+
+}  // namespace
+}  // namespace hero_test
