@@ -154,7 +154,8 @@ RunResult PlayRun(int steps, int stumbleEvery = 0) {
                 Modules::statusGame == game::StatusGame::play)
                 controller->ColliderObjectSlowSpeed();
             scene.Step(Time::fixedDeltaTime());
-            if (i % 50 != 0 || !hero || !controller)
+            // The step may have ended the run and removed its hero.
+            if (i % 50 != 0 || !heroRef || !controller)
                 continue;
             hash.Add(Modules::statusGame);
             hash.Add(Modules::distanceEnemy);
