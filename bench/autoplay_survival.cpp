@@ -4,24 +4,15 @@
 // memory flat.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "content/scenes/Scenes.h"
+#include "GameSandbox.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Prefs.h"
-#include "game/Game.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/TerrainController.h"
-#include "game/run/track/TrackWiring.h"
-#include "game/state/Modules.h"
 
 namespace {
 
@@ -42,29 +33,6 @@ long PeakKilobytes() {
     }
     return 0;
 }
-
-struct Sandbox {
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    explicit Sandbox(int seed)
-        : dir(std::filesystem::temp_directory_path() /
-              ("varnolt-bench-survival-" + std::to_string(seed))) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Device::SetDataFolder(dir);
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-    }
-    ~Sandbox() {
-        Modules::poolTerrains = nullptr;
-        engine::Prefs::SetMain(nullptr);
-        prefs.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
 
 struct Tally {
     int front = 0, back = 0, thrown = 0, caught = 0, leftWorld = 0;
@@ -98,16 +66,10 @@ struct Tally {
 void Survive(benchmark::State& state) {
     const int seed = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Sandbox sandbox(seed);
+        bench_support::GameSandbox sandbox("varnolt-bench-survival-" + std::to_string(seed));
         engine::Random::InitState(static_cast<std::uint32_t>(seed));
         engine::Scene scene;
-        scene.MakeCurrent();
-        content::SceneOptions options;
-        options.autoplay = true;
-        scene.RegisterScene("MainGame",
-                            [options](engine::Scene& s) { content::BuildMainGame(s, options); });
-        scene.LoadSceneAsync("MainGame");
-        scene.Step(kFrame);
+        bench_support::LoadAutoplayGame(scene, kFrame);
         Tally tally;
         long peakAtOne = 0;
         for (int i = 0; i < 10 * kMinute; ++i) {
