@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/scenes/Scenes.h"
+#include "GameSandbox.h"
 #include "content/track/SegmentTemplates.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -30,28 +30,6 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A preference store and device folder of its own, removed afterwards.
-struct Sandbox {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "varnolt-bench-whole-run";
-    std::unique_ptr<engine::Prefs> prefs;
-    Sandbox() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Device::SetDataFolder(dir);
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        game::Modules::poolTerrains = nullptr;
-    }
-    ~Sandbox() {
-        game::Modules::poolTerrains = nullptr;
-        engine::Prefs::SetMain(nullptr);
-        prefs.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
-
 void ReportFrames(benchmark::State& state, std::vector<double>& frames) {
     std::sort(frames.begin(), frames.end());
     const auto at = [&frames](double q) {
@@ -70,16 +48,10 @@ static void BM_WholeRunAutoplay(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(kRunFrames);
     for (auto _ : state) {
-        Sandbox sandbox;
+        bench_support::GameSandbox sandbox("varnolt-bench-whole-run");
         engine::Random::InitState(42);
         engine::Scene scene;
-        scene.MakeCurrent();
-        content::SceneOptions options;
-        options.autoplay = true;
-        scene.RegisterScene("MainGame",
-                            [options](engine::Scene& s) { content::BuildMainGame(s, options); });
-        scene.LoadSceneAsync("MainGame");
-        scene.Step(kFrame);
+        bench_support::LoadAutoplayGame(scene, kFrame);
         for (int i = 0; i < kRunFrames; ++i) {
             const double start = CpuSeconds();
             scene.Step(kFrame);
@@ -95,7 +67,7 @@ BENCHMARK(BM_WholeRunAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
 static void BM_LoadingPoolSteps(benchmark::State& state) {
     std::vector<double> steps;
     for (auto _ : state) {
-        Sandbox sandbox;
+        bench_support::GameSandbox sandbox("varnolt-bench-whole-run");
         engine::Scene scene;
         scene.MakeCurrent();
         auto* pool =

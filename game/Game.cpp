@@ -66,14 +66,22 @@ void ClearItem(GameObject& collider) {
     collider.SetActive(false);
 }
 
-void RestartChaser() {
+EnemyController* Chaser() {
     GameObject* camera = GameObject::Find("MainCamera");
     auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr;
     if (!page || !page->createEnemyLeft)
-        return;
-    if (auto* chaser = page->createEnemyLeft->GetComponent<EnemyController>()) {
+        return nullptr;
+    return page->createEnemyLeft->GetComponent<EnemyController>();
+}
+
+void RestartChaser() {
+    if (EnemyController* chaser = Chaser())
         chaser->ReStart(false);
-    }
+}
+
+void ChaserNear() {
+    if (EnemyController* chaser = Chaser())
+        chaser->SetNearFarPoint(false);
 }
 
 // A result page still to be built: back to the main page's menu after a moment, as its home
@@ -142,6 +150,7 @@ void InstallModulesHooks() {
     hooks.clearBarrierOnReborn = ClearBarrier;
     hooks.clearItemOnReborn = ClearItem;
     hooks.restartChaser = RestartChaser;
+    HeroController::hooks.chaserNear = ChaserNear;
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

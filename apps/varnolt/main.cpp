@@ -31,6 +31,13 @@ void AddRunSummary(engine::App& app) {
     app.AddSummary("lanes", number(RunStats::Lanes));
     app.AddSummary("jumps", number(RunStats::Jumps));
     app.AddSummary("rolls", number(RunStats::Rolls));
+    app.AddSummary("runs", number(RunStats::Runs));
+    app.AddSummary("crashes", number(RunStats::Crashes));
+    app.AddSummary("revives", number(RunStats::Revives));
+    app.AddSummary("stumbles", number(RunStats::Stumbles));
+    app.AddSummary("coins", number(RunStats::Coins));
+    app.AddSummary("segments", number(RunStats::Segments));
+    app.AddSummary("cleared", number([] { return RunStats::Cleared(); }));
 }
 
 constexpr const char* kVersion = "0.1.0";

@@ -1,6 +1,7 @@
 #include "content/scenes/RunStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/track/TerrainController.h"
@@ -45,6 +46,40 @@ int RunStats::Jumps() {
 
 int RunStats::Rolls() {
     return current_ && current_->player ? current_->player->countRolls : 0;
+}
+
+int RunStats::Runs() {
+    return current_ && current_->player ? current_->player->countRuns : 0;
+}
+
+int RunStats::Crashes() {
+    return current_ && current_->player ? current_->player->countCrashes : 0;
+}
+
+int RunStats::Revives() {
+    return current_ && current_->player ? current_->player->countRevives : 0;
+}
+
+int RunStats::Stumbles() {
+    return current_ && current_->player ? current_->player->countStumbles : 0;
+}
+
+int RunStats::Coins() {
+    return current_ && current_->player ? current_->player->countCoins : 0;
+}
+
+int RunStats::Segments() {
+    return Retired();
+}
+
+int RunStats::Cleared() {
+    return Cleared(Segments(), Crashes());
+}
+
+int RunStats::Cleared(int segments, int crashes) {
+    if (segments <= 0)
+        return 100;
+    return static_cast<int>(std::lround(100.0 * (segments - crashes) / segments));
 }
 
 }  // namespace content

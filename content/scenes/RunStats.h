@@ -30,6 +30,16 @@ public:
     static int Lanes();
     static int Jumps();
     static int Rolls();
+    static int Runs();
+    static int Crashes();
+    static int Revives();
+    static int Stumbles();
+    static int Coins();
+    /// Segments passed (retired behind the hero).
+    static int Segments();
+    /// 100 × (segments − crashes) ÷ segments, to the nearest; 100 with no segment passed.
+    static int Cleared();
+    static int Cleared(int segments, int crashes);
 
     void Awake() override;
     void LateUpdate() override;

@@ -1,5 +1,6 @@
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/RunEndDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -40,8 +41,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     const Entry entries[] = {
         {&PageMainGame::mesPauseGame, "MessagePauseGame"},
         {&PageMainGame::mesCountTime, "MessageTimeCount"},
-        {&PageMainGame::mesSaveMeBox, "MessageSaveMe"},
-        {&PageMainGame::mesNotEnoughKey, "MessageNotEnoughKey"},
         {&PageMainGame::getSkisBox, "CooldownSkis"},
         {&PageMainGame::getKeysBox, "CooldownKey"},
         {&PageMainGame::missionsBox, "MissionsController"},
@@ -57,6 +56,9 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
+    page.mesSaveMeBox = BuildSaveMeDialog(*canvas);
+    page.mesNotEnoughKey = BuildBuyKeysDialog(*canvas, page);
+    DrawCrackGlass(page);
     page.listLanguageBox = BuildLanguageListDialog(*canvas);
     if (auto* list = page.listLanguageBox->GetComponent<game::MessageListLanguage>()) {
         list->settingBox = page.mesSetting;

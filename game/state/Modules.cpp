@@ -139,10 +139,14 @@ void Modules::RebornGame() {
     getPointFirst = false;
 }
 
-bool Modules::HandleReborn() {
+int Modules::RebornCost() {
     // 2^31 and beyond cannot be paid; keep the cost in range instead of overflowing the cast.
     const float power = std::pow(2.0f, static_cast<float>(timeSaveMe));
-    const int cost = power >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(power);
+    return power >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(power);
+}
+
+bool Modules::HandleReborn() {
+    const int cost = RebornCost();
     if (totalKey < cost)
         return false;
     totalKey -= cost;

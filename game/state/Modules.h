@@ -333,8 +333,15 @@ public:
     static void RebornGame();
     /// Pays 2^timeSaveMe keys and revives; false, with nothing changed, when keys are short.
     static bool HandleReborn();
+    /// What the next revive costs in keys: 2^timeSaveMe (1, 2, 4, ...), capped at INT_MAX.
+    static int RebornCost();
     /// Ends the run: banks the coins, saves a new best and opens the result page.
     static void HandleGameOver();
+    /// The first-run bonus, given the first time a run ends without a revive.
+    static void ShowBonusFirst();
+    /// Resets and hides the barriers and items within reach of the hero, gates and tunnel
+    /// markers excepted (a revive, or the hoverboard taking a hit).
+    static void ClearAroundReborn();
     /// A one-shot sound on the shared pool; coin sounds rise in pitch and are throttled.
     static void PlayAudioClipFree(const engine::AudioClipRef& audio, bool typeCoin);
     /// Music: a looping sound on a source of the given object.
@@ -416,7 +423,6 @@ private:
     static void LoadVersionAndResumePoint();
     static void LoadNewDay();
     static void LoadOnlineNames();
-    static void ClearAroundReborn();
     static void PlayRebornEffect();
 };
 

@@ -131,8 +131,10 @@ TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
     EXPECT_TRUE(chaser->myHero);
     EXPECT_EQ(chaser->stepHero.size(), static_cast<std::size_t>(chaser->timeDelayFollow - 1));
     const engine::Vector3 at = page->createEnemyLeft->transform().position();
-    EXPECT_FLOAT_EQ(at.z, chaser->pointZNear);
     EXPECT_NEAR(at.x, game::Modules::mainCharacter->transform().position().x, 5.5f);
+    // Without a stumble the chaser has fallen back out of sight since the run's first seconds.
+    EXPECT_EQ(game::Modules::distanceEnemy, 2);
+    EXPECT_FLOAT_EQ(at.z, chaser->pointZFar);
 }
 
 // A player who switched bending off: the setting is saved, so it holds from the start-up load on.

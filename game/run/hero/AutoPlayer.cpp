@@ -15,8 +15,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/run/hero/HeroController.h"
-#include "game/run/track/BarrierInformation.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -35,14 +36,42 @@ constexpr float kJumpable = 2.2f;
 // Seconds a lane change takes at hero 001's pace, rounded up.
 constexpr float kLaneChangeTime = 0.3f;
 
+// An obstacle is what stands on the barrier layer: its shape is all the bot goes by.
 bool IsObstacle(const engine::RaycastHit& hit) {
     engine::GameObject* object = hit.gameObject();
     if (!object)
         return false;
-    if (object->GetComponent<BarrierInformation>())
-        return true;
     const int barrier = engine::LayerMask::NameToLayer("TKW-Barrier");
     return barrier >= 0 && object->layer() == barrier;
+}
+
+// A shown object's text child, read as a number; -1 when absent or not a number.
+int ShownNumber(engine::GameObject* dialog, std::string_view row) {
+    engine::GameObject* at = Modules::GetChildObject(dialog, row);
+    engine::GameObject* label = at ? Modules::GetChildObject(at, "Text") : nullptr;
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (!text || text->text().empty())
+        return -1;
+    for (char c : text->text()) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return Modules::IntParseFast(text->text());
+}
+
+// Presses a shown, enabled button of a dialog by its name.
+bool Press(engine::GameObject* dialog, std::string_view name) {
+    engine::GameObject* object = Modules::GetChildObject(dialog, name);
+    auto* button = object && object->activeInHierarchy() ? object->GetComponent<engine::Button>()
+                                                         : nullptr;
+    if (!button || !button->interactable())
+        return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& dialog) {
+    return dialog && dialog->activeInHierarchy();
 }
 
 // Distance to the nearest obstacle along a ray, and to the nearest walkable surface (a ramp).
@@ -143,6 +172,7 @@ void AutoPlayer::PlayAgain() {
 void AutoPlayer::Update() {
     const float dt = engine::Time::deltaTime();
     HeroController* hero = Hero();
+    Tally(hero);
     switch (phase_) {
         case Phase::menu:
             if (Modules::statusGame != StatusGame::menu) {
@@ -163,17 +193,76 @@ void AutoPlayer::Update() {
             if (Modules::statusGame == StatusGame::over ||
                 Modules::statusGame == StatusGame::menu) {
                 phase_ = Phase::over;
-                timer_ = overWait;
+                timer_ = overWait + 3;  // the offer comes up to 3 s after the crash
                 return;
             }
             if (hero && Modules::statusGame == StatusGame::play)
                 Steer(*hero);
             return;
         case Phase::over:
+            if (AnswerDialogs())
+                return;
+            if (Modules::statusGame == StatusGame::play) {
+                phase_ = Phase::play;  // revived
+                return;
+            }
+            if (Modules::statusGame == StatusGame::menu) {
+                phase_ = Phase::menu;  // a result page went home
+                timer_ = menuWait;
+                return;
+            }
             if ((timer_ -= dt) <= 0)
                 PlayAgain();
             return;
     }
+}
+
+bool AutoPlayer::AnswerDialogs() {
+    const bool keys = Shown(Modules::mesNotEnoughKey);
+    if (!keys && !Shown(Modules::mesSaveMeBox)) {
+        dialogTimer_ = -1;
+        return false;
+    }
+    timer_ = overWait;  // the wait for the next run starts once the offer is gone
+    if (dialogTimer_ < 0)
+        dialogTimer_ = dialogWait;
+    if ((dialogTimer_ -= engine::Time::deltaTime()) > 0)
+        return true;
+    dialogTimer_ = -1;
+    if (keys) {
+        Press(Modules::mesNotEnoughKey.get(), "ButtonCancel");
+        return true;
+    }
+    engine::GameObject* box = Modules::mesSaveMeBox.get();
+    const int price = ShownNumber(box, "PanelPrice");
+    const int owned = ShownNumber(box, "PanelTotalKey");
+    if (price > 0 && owned >= price)
+        Press(box, "ButtonSaveMe");
+    else
+        Press(box, "PanelOutside");
+    return true;
+}
+
+void AutoPlayer::Tally(const HeroController* hero) {
+    const StatusGame now = Modules::statusGame;
+    if (lastStatus_ != StatusGame::over && now == StatusGame::over) {
+        ++countCrashes;
+        countCoins += Modules::coinPlayer - runCoins_;
+        runCoins_ = Modules::coinPlayer;
+    }
+    if (lastStatus_ == StatusGame::over && now == StatusGame::play)
+        ++countRevives;
+    if (now == StatusGame::menu)
+        runCoins_ = 0;
+    lastStatus_ = now;
+    if (!hero)
+        return;
+    if (hero->countStumbles < lastStumbles_ || hero->countBoardHits < lastBoardHits_)
+        lastStumbles_ = lastBoardHits_ = 0;  // a new hero
+    countStumbles += hero->countStumbles - lastStumbles_;
+    countCrashes += hero->countBoardHits - lastBoardHits_;
+    lastStumbles_ = hero->countStumbles;
+    lastBoardHits_ = hero->countBoardHits;
 }
 
 float AutoPlayer::ApproachSpeed(const LaneView& view) {

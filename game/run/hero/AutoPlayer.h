@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "game/state/GameTypes.h"
 
 namespace engine {
 class Collider;
@@ -29,6 +30,8 @@ public:
     float rollLead = 0.3f;
     float dodgeLead = 0.9f;
     float rampLead = 0.5f;
+    /// Seconds a dialog is read before it is answered.
+    float dialogWait = 1.5f;
     /// Seconds between two guide actions.
     float guideInterval = 1.2f;
 
@@ -37,6 +40,12 @@ public:
     int countJumps = 0;
     int countRolls = 0;
     int countRuns = 0;
+    /// Crashes of every kind (the board taking one and leaving the world included), revives
+    /// bought, stumbles, and coins of the runs as the HUD showed them at their ends.
+    int countCrashes = 0;
+    int countRevives = 0;
+    int countStumbles = 0;
+    int countCoins = 0;
 
     /// What lies ahead in one lane: the nearest obstacle, its kind and how far it is. A ramp is
     /// a slope up onto an obstacle too tall to jump.
@@ -57,6 +66,9 @@ public:
     void TapToPlay();
     /// After a run: the main page's reset and tap, as a result page's play button does them.
     void PlayAgain();
+    /// Answers the dialog shown after a crash, as a player reads it: revives when the price
+    /// shown fits the keys shown, else lets the run end. True while a dialog is being answered.
+    bool AnswerDialogs();
 
     void Start() override;
     void Update() override;
@@ -77,12 +89,18 @@ private:
     void MoveLane(HeroController& hero, int lane);
     void Jump(HeroController& hero);
     void Roll(HeroController& hero);
+    /// Counts what the player saw happen this frame: crashes, revives, stumbles, board hits.
+    void Tally(const HeroController* hero);
 
     Phase phase_ = Phase::menu;
     float timer_ = 0;
     float guideTimer_ = 0;
     float lastDistance_ = -1;
     float speed_ = 25;  // closing speed, units per second; err on the fast side
+    StatusGame lastStatus_ = StatusGame::menu;
+    int lastStumbles_ = 0, lastBoardHits_ = 0;
+    int runCoins_ = 0;
+    float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ class Rigidbody;
 
 namespace game {
 
+class BarrierInformation;
 class CameraController;
 
 /// The calls the hero makes into the track, which is built on top of it. The game's wiring
@@ -37,6 +38,10 @@ struct HeroHooks {
     std::function<void(bool enable)> heightFog;
     /// `TerrainController.ResetTerrain` on the main camera: the track rebuilt at the resume point.
     std::function<void()> resetTerrain;
+    /// `EnemyController.SetNearFarPoint(false)` on the chaser: it stands right behind the hero.
+    std::function<void()> chaserNear;
+    /// `RemovePanel(true)` on every timer panel of that kind in the item panel.
+    std::function<void(TypeItems codeItem)> removeItemPanels;
 };
 
 /// The hero of the run: lanes, jumps, rolls, falls, the balloon ride and its animation. The hero
@@ -177,8 +182,19 @@ public:
     void ResetItemUse();
     /// Landing in the balloon ride: the touch-down of its flight.
     void LandBalloon(engine::GameObject& touched);
+    /// A stumble: the chaser comes one step nearer and the world slows.
+    void ColliderObjectSlowSpeed();
+    /// A fatal contact: the die clip, `over`, and the save-me offer after its delay.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    /// Opens the save-me dialog, if the run is still `over`.
+    void ShowBoxSaveMe();
+    /// The hoverboard takes the hit: the way ahead is cleared and the board is lost.
+    void RebornSkis();
 
     // Read by tests, the chaser and the bot.
+    /// Stumbles and hits the hoverboard took, since the hero was created.
+    int countStumbles = 0;
+    int countBoardHits = 0;
     int laneOld() const { return numberLaneOld; }
     int laneNew() const { return numberLaneNew; }
     int bufferedMove() const { return addMoreMove; }
@@ -188,6 +204,9 @@ public:
     bool jumpDone() const { return doneJumpHero; }
     bool laneChangeDone() const { return doneMoveLeftRight; }
     bool backDone() const { return doneBackHero; }
+    bool backRunning() const { return mesStartBack; }
+    int wallRide() const { return handleJumpSkisWall; }
+    TypeCollider lastContact() const { return typeCollider; }
     float maxJumpHeight() const { return maxHeightJump; }
     TypeAniRun aniNow() const { return mesAniRunNow; }
     TypeAniRun runFamily() const { return typeAniRun; }
@@ -206,6 +225,11 @@ private:
     void MoveHero(bool moveLeft);
     void RunMoveHero();
     void SetDoneMoveLeftRight();
+    void SetDoneBackHero();
+    void SideHit(const BarrierInformation* bi);
+    void StartWallRide(bool left);
+    void SetBackObjectFollow();
+    void LoseBoard();
     void RunJumpHero();
     void SetFallJumpHero();
     void ReturnRunBasic();

@@ -84,12 +84,15 @@ struct RunResult {
     int placed = 0;
     int moves = 0;
     int hits = 0;
+    int runs = 0;
+    int crashes = 0;
     game::StatusGame status = game::StatusGame::menu;
 };
 
 // The run as the game assembles it: the segment pool, the main camera with its rig and the track
-// streamer, hero 001 and the built-in player; then `steps` fixed steps.
-RunResult PlayRun(int steps) {
+// streamer, hero 001 and the built-in player; then `steps` fixed steps. With `stumbleEvery`, the
+// hero stumbles every that many steps of play, so the chaser catches it now and then.
+RunResult PlayRun(int steps, int stumbleEvery = 0) {
     TempDir dir;
     Device::SetDataFolder(dir.path());
     Prefs prefs(dir / "prefs.db");
@@ -136,13 +139,26 @@ RunResult PlayRun(int steps) {
         if (!hero)
             return result;
         auto* controller = hero->GetComponent<game::HeroController>();
-        auto* counter = hero->AddComponent<HitCounter>();
+        const Ref<HitCounter> counter(hero->AddComponent<HitCounter>());
+        Ref<GameObject> heroRef(hero);
 
         StateHash hash;
         for (int i = 0; i < steps; ++i) {
+            // A new run may bring a new hero: follow the one of the run.
+            if (!heroRef || heroRef.get() != Modules::mainCharacter.get()) {
+                heroRef = Modules::mainCharacter;
+                hero = heroRef.get();
+                controller = hero ? hero->GetComponent<game::HeroController>() : nullptr;
+            }
+            if (stumbleEvery > 0 && i % stumbleEvery == stumbleEvery - 1 && controller &&
+                Modules::statusGame == game::StatusGame::play)
+                controller->ColliderObjectSlowSpeed();
             scene.Step(Time::fixedDeltaTime());
-            if (i % 50 != 0)
+            // The step may have ended the run and removed its hero.
+            if (i % 50 != 0 || !heroRef || !controller)
                 continue;
+            hash.Add(Modules::statusGame);
+            hash.Add(Modules::distanceEnemy);
             const Vector3 p = hero->transform().position();
             hash.Add(p.x);
             hash.Add(p.y);
@@ -164,7 +180,9 @@ RunResult PlayRun(int steps) {
         result.placed = track->countPlaced;
         result.moves = player->countLanes + player->countJumps + player->countRolls;
         result.status = Modules::statusGame;
-        result.hits = counter->hits;
+        result.hits = counter ? counter->hits : -1;
+        result.runs = player->countRuns;
+        result.crashes = player->countCrashes;
         Modules::poolTerrains = nullptr;
         Modules::mainCharacter = nullptr;
     }
@@ -183,6 +201,16 @@ TEST(Determinism, AnAutoplayRunGivesTheSameStateTwice) {
     EXPECT_GT(first.placed, 4);
     EXPECT_GT(first.moves, 0);
     EXPECT_EQ(first.status, game::StatusGame::play);
+}
+
+TEST(Determinism, ARunThroughCrashesGivesTheSameStateTwice) {
+    const RunResult first = PlayRun(6000, 150);
+    const RunResult second = PlayRun(6000, 150);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.crashes, second.crashes);
+    // The chaser caught the hero, and the player went on to further runs.
+    EXPECT_GT(first.crashes, 0);
+    EXPECT_GT(first.runs, 1);
 }
 
 TEST(AutoPlayerRun, TwoMinutesOfTrackWithoutAHitFromTheFrontOrSide) {
