@@ -1,5 +1,6 @@
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,13 +34,12 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     canvas->AddComponent<engine::RectTransform>();
 
     page.mesSetting = BuildSettingsDialog(*canvas);
+    BuildPauseDialogs(*canvas, page);
     struct Entry {
         PageMainGame::ObjectRef PageMainGame::*field;
         const char* component;
     };
     const Entry entries[] = {
-        {&PageMainGame::mesPauseGame, "MessagePauseGame"},
-        {&PageMainGame::mesCountTime, "MessageTimeCount"},
         {&PageMainGame::mesSaveMeBox, "MessageSaveMe"},
         {&PageMainGame::mesNotEnoughKey, "MessageNotEnoughKey"},
         {&PageMainGame::getSkisBox, "CooldownSkis"},

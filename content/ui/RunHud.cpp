@@ -116,7 +116,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
             if (ref)
                 ref->ButtonPauseGameClick();
         },
-        false);  // the pause dialog comes later; the button shows it is not there yet
+        false);  // enabled when a run starts
     page.buttonPause = pause.object;
 
     GameObject* scoreGround = ui::Widget(hud, "PanelScore", {96, 362}, {270, 54});

@@ -220,10 +220,10 @@ TEST_F(MainPageTest, TheBackKeyOpensTheSettingsOnTheMenuOnly) {
     EXPECT_FALSE(page->mesPauseGame->activeSelf());
 
     ASSERT_TRUE(PlayWithin(6));
-    page->BackKey();  // in a run it asks for the pause dialog, which is not built yet
+    page->BackKey();  // in a run it pauses
     Frames(1);
     EXPECT_FALSE(page->mesSetting->activeSelf());
-    EXPECT_FALSE(page->mesPauseGame->activeSelf());
+    EXPECT_TRUE(page->mesPauseGame->activeSelf());
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 

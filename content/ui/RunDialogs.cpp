@@ -1,0 +1,101 @@
+#include "content/ui/RunDialogs.h"
+
+#include <memory>
+
+#include "content/ui/IconArt.h"
+#include "content/ui/UiKit.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MessagePauseGame.h"
+#include "game/ui/MessageTimeCount.h"
+#include "game/ui/PageMainGame.h"
+#include "game/ui/UpdateCountTime.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using game::MessagePauseGame;
+
+const Color kResume{0.2f, 0.75f, 0.35f, 1};
+const Color kHome{0.16f, 0.55f, 0.95f, 1};
+const Color kShare{0.85f, 0.35f, 0.6f, 1};
+
+// One countdown step: the number pops in, settles, and at the end of the second asks for the
+// next number. On unscaled time, as the run stands still meanwhile.
+engine::ControllerRef CountStep() {
+    static const engine::ControllerRef controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>("CountStep");
+        clip->Scale("").Key(0, engine::Vector3(1.8f)).Key(0.2f, engine::Vector3(0.9f))
+            .Key(0.3f, engine::Vector3(1));
+        clip->Property("", "alpha").Key(0, 0.0f).Key(0.15f, 1.0f).Key(0.85f, 1.0f).Key(1.0f, 0.3f);
+        clip->AddEvent(1.0f, "UpdateValueCount");
+        clip->SetLength(1.0f);
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Count", clip, 1, true);
+        return engine::ControllerRef(c);
+    }();
+    return controller;
+}
+
+engine::Prefab CountNumberPrefab() {
+    return {"EffectCount", [](GameObject& root) {
+                root.AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
+                                                                  {160, 130});
+                auto* text = root.AddComponent<engine::Text>();
+                text->SetFontSize(110);
+                text->SetColor(ui::kGold);
+                text->raycastTarget = false;
+                root.AddComponent<game::UpdateCountTime>();
+                auto* animator = root.AddComponent<engine::Animator>();
+                animator->updateMode = engine::AnimatorUpdateMode::unscaledTime;
+                animator->SetController(CountStep());
+            }};
+}
+
+engine::Text* Caption(GameObject* panel, const char* name, float x) {
+    return ui::Label(panel, name, {x, -78}, {120, 34}, 20, ui::kInk);
+}
+
+GameObject* BuildCountDialog(GameObject& canvas) {
+    GameObject* panel = nullptr;
+    GameObject* dialog = ui::Dialog(&canvas, "MessageTimeCount", {300, 240}, &panel);
+    auto* count = dialog->AddComponent<game::MessageTimeCount>();
+    count->textStartIn = ui::Label(panel, "TextStartIn", {0, 80}, {280, 50}, 30, ui::kInk);
+    // The number is placed from the dialog's centre; the panel sits there too.
+    return dialog;
+}
+
+}  // namespace
+
+void BuildPauseDialogs(GameObject& canvas, game::PageMainGame& page) {
+    GameObject* countDialog = BuildCountDialog(canvas);
+    page.mesCountTime = countDialog;
+
+    GameObject* panel = nullptr;
+    GameObject* dialog = ui::Dialog(&canvas, "MessagePauseGame", {400, 330}, &panel);
+    auto* pause = dialog->AddComponent<MessagePauseGame>();
+    pause->countTimeResume = countDialog;
+    pause->effectCount = CountNumberPrefab();
+    pause->textSetting = ui::Label(panel, "TextTitle", {0, 122}, {360, 52}, 34, ui::kGold);
+    ui::MakeRoundButton(panel, "ButtonHome", {-125, 10}, 84, IconArt::List(), kHome,
+                        ui::On(*pause, &MessagePauseGame::ButtonHomeClick));
+    ui::MakeRoundButton(panel, "ButtonResume", {0, 20}, 110, IconArt::Arrow(2), kResume,
+                        ui::On(*pause, &MessagePauseGame::ButtonCloseClick));
+    ui::RoundButton share =
+        ui::MakeRoundButton(panel, "ButtonShareVideo", {125, 10}, 84, IconArt::Video(), kShare,
+                            {}, false);  // no recording to share yet
+    pause->butShareVideo = share.object;
+    pause->textGoHome = Caption(panel, "TextGoHome", -125);
+    pause->textButUpVideo = Caption(panel, "TextButUpVideo", 125);
+    page.mesPauseGame = dialog;
+}
+
+}  // namespace content

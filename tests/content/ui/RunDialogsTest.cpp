@@ -1,0 +1,196 @@
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Game.h"
+#include "game/run/track/TrackWiring.h"
+#include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
+#include "game/ui/ButtonStatus.h"
+#include "game/ui/MessagePauseGame.h"
+#include "game/ui/PageMainGame.h"
+#include "game/ui/UpdateCountTime.h"
+#include "game/ui/languages/AllLanguages.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::GameObject;
+using game::Modules;
+using game::StatusGame;
+
+// The program's own main scene; a run is started by a tap on the play area.
+class RunDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Device::SetDataFolder(dir.path());
+        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
+        engine::Prefs::SetMain(prefs.get());
+        game::InstallModulesHooks();
+        game::InstallTrackHooks();
+        Modules::poolTerrains = nullptr;
+        Modules::indexLanguage = 0;
+        engine::Screen::SetSize(480, 800);
+        engine::Random::InitState(7);
+        engine::Input::Reset();
+        scene.MakeCurrent();
+        scene.RegisterScene("MainGame", [](engine::Scene& s) {
+            content::BuildMainGame(s, content::SceneOptions{});
+        });
+        scene.LoadSceneAsync("MainGame");
+        Frames(2);
+        page = scene.Find("MainCamera")->GetComponent<game::PageMainGame>();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        Modules::poolTerrains = nullptr;
+        Modules::mainCharacter = nullptr;
+        engine::Prefs::SetMain(nullptr);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(1.0 / 60);
+            engine::Input::BeginFrame();
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60)); }
+    // Escape down for a frame and up again: the desktop's back key.
+    void Back() {
+        engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
+        Frames(1);
+        engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
+        Frames(1);
+    }
+    void StartRun() {
+        auto& ui = scene.Service<engine::UiSystem>();
+        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
+        Frames(1);
+        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
+        for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
+            Frames(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        Modules::gameGuide = "NO";
+    }
+    bool Shown(const game::PageMainGame::ObjectRef& box) const {
+        return box && box->activeInHierarchy();
+    }
+    // The countdown number on show, or empty when there is none.
+    std::string CountShown() const {
+        GameObject* number = Modules::GetChildObject(page->mesCountTime.get(), "EffectCount");
+        auto* text = number ? number->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Prefs> prefs;
+    engine::Scene scene;
+    game::PageMainGame* page = nullptr;
+};
+
+TEST_F(RunDialogsTest, EscapeInARunPausesAndTheRunWaitsForTheWholeCountdown) {
+    StartRun();
+    Seconds(1);
+    Back();
+    ASSERT_TRUE(Shown(page->mesPauseGame));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const float frozen = Modules::scorePlayer;
+    Seconds(2);
+    EXPECT_EQ(Modules::scorePlayer, frozen);
+
+    Back();
+    ASSERT_TRUE(Shown(page->mesCountTime));
+    EXPECT_EQ(CountShown(), "3");
+    // Another press while counting starts no second countdown.
+    Back();
+    Seconds(0.5);
+    EXPECT_EQ(CountShown(), "3");
+    EXPECT_FALSE(Shown(page->mesPauseGame)) << "the close clip must run while time stands still";
+    Seconds(1);
+    EXPECT_EQ(CountShown(), "2");
+    Seconds(1);
+    EXPECT_EQ(CountShown(), "1");
+    EXPECT_EQ(Modules::scorePlayer, frozen);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Seconds(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown(page->mesCountTime));
+    EXPECT_EQ(CountShown(), "");
+    Seconds(1);
+    EXPECT_GT(Modules::scorePlayer, frozen);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(RunDialogsTest, HomeBanksTheRunAndReturnsToTheMenuWithoutAResultPage) {
+    StartRun();
+    Modules::totalScore = 10;
+    Modules::totalCoin = 100;
+    Modules::scorePlayer = 250;
+    Modules::coinPlayer = 37;
+    page->ButtonPauseGameClick();
+    auto* pause = page->mesPauseGame->GetComponent<game::MessagePauseGame>();
+    ASSERT_TRUE(pause);
+    pause->ButtonHomeClick();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(Modules::totalScore, 250);
+    EXPECT_EQ(Modules::totalCoin, 137);
+    EXPECT_EQ(game::SaveLoadData::LoadData("SaveScore", true), "250");
+    EXPECT_EQ(game::SaveLoadData::LoadData("SaveCoin", true), "137");
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_FALSE(Modules::showScorePlay);
+    Seconds(2);
+    EXPECT_FALSE(Shown(page->mesPauseGame));
+    EXPECT_TRUE(Shown(page->containUIMenu));
+    for (const auto* result : {&page->containHighScore, &page->containAchievement,
+                               &page->containOpenBox})
+        EXPECT_FALSE(Shown(*result));
+    // The coins were banked once: going on in the menu adds nothing more.
+    EXPECT_EQ(Modules::totalCoin, 137);
+}
+
+TEST_F(RunDialogsTest, ALowerScoreKeepsTheBestScore) {
+    StartRun();
+    Modules::totalScore = 900;
+    Modules::scorePlayer = 250;
+    page->ButtonPauseGameClick();
+    page->mesPauseGame->GetComponent<game::MessagePauseGame>()->ButtonHomeClick();
+    EXPECT_EQ(Modules::totalScore, 900);
+}
+
+TEST_F(RunDialogsTest, PauseIsIgnoredAfterACrash) {
+    StartRun();
+    Modules::statusGame = StatusGame::over;
+    page->ButtonPauseGameClick();
+    Frames(1);
+    EXPECT_FALSE(Shown(page->mesPauseGame));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(RunDialogsTest, ThePauseDialogSpeaksTheLanguageAndOffersNoVideoYet) {
+    Modules::indexLanguage = 7;
+    StartRun();
+    page->ButtonPauseGameClick();
+    auto* pause = page->mesPauseGame->GetComponent<game::MessagePauseGame>();
+    EXPECT_EQ(pause->textGoHome->text(), game::AllLanguages::Text(game::AllLanguages::playGoHome, 7));
+    EXPECT_EQ(pause->textSetting->text(),
+              game::AllLanguages::Text(game::AllLanguages::playSetting, 7));
+    auto* share = pause->butShareVideo->GetComponent<game::ButtonStatus>();
+    ASSERT_TRUE(share);
+    EXPECT_FALSE(share->isEnabled());
+}
+
+}  // namespace
