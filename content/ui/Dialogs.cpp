@@ -51,7 +51,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
         {&PageMainGame::networkBox, "MessageNetwork"},
         {&PageMainGame::roomBox, "MessageRoom"},
-        {&PageMainGame::bonusFirstBox, "MessageBonusFirst"},
         {&PageMainGame::findOpponentsBox, "MessageFindOpponent"},
         {&PageMainGame::resultOnlineBox, "MessageResultOnline"},
     };
@@ -65,12 +64,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     if (auto* setting = page.mesSetting->GetComponent<game::MessageSetting>())
         setting->listLanguages = page.listLanguageBox;
 
-    // The first-run bonus dialog's labels, localised by the page.
-    GameObject* bonus = page.bonusFirstBox.get();
-    page.textTitleBonusFirst = ui::Label(bonus, "TextTitle", {0, 110}, {380, 50}, 30, ui::kGold);
-    page.textContentBonusFirst = ui::Label(bonus, "TextContent", {0, 10}, {360, 120}, 20, ui::kInk);
-    page.textContentBonusFirst->SetWrap(true);
-    page.textButtonBonusFirst = ui::Label(bonus, "TextButton", {0, -100}, {200, 44}, 24, ui::kInk);
+    BuildBonusFirstDialog(*canvas, page);
     // The quick-match dialog's labels.
     GameObject* find = page.findOpponentsBox.get();
     page.textFindOpponents = ui::Label(find, "TextTitle", {0, 110}, {380, 50}, 28, ui::kGold);

@@ -10,9 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
+#include "game/ui/PageBackHome.h"
 #include "game/ui/MessageTimeCount.h"
 #include "game/ui/PageMainGame.h"
+#include "game/state/Modules.h"
 #include "game/ui/UpdateCountTime.h"
 
 namespace content {
@@ -96,6 +101,36 @@ void BuildPauseDialogs(GameObject& canvas, game::PageMainGame& page) {
     pause->textGoHome = Caption(panel, "TextGoHome", -125);
     pause->textButUpVideo = Caption(panel, "TextButUpVideo", 125);
     page.mesPauseGame = dialog;
+}
+
+void BuildBonusFirstDialog(GameObject& canvas, game::PageMainGame& page) {
+    GameObject* panel = nullptr;
+    GameObject* dialog = ui::Dialog(&canvas, "MessageBonusFirst", {420, 400}, &panel);
+    auto* bonus = dialog->AddComponent<game::MessageBonusFirst>();
+    page.textTitleBonusFirst = ui::Label(panel, "TextTitle", {0, 158}, {380, 56}, 36, ui::kGold);
+    ui::Picture(panel, "IconCoin", {-70, 70}, {76, 76}, IconArt::Coin());
+    ui::Picture(panel, "IconBoard", {70, 70}, {96, 96}, IconArt::Board(), ui::kGold);
+    page.textContentBonusFirst =
+        ui::Label(panel, "TextContent", {0, -40}, {370, 120}, 22, ui::kInk);
+    page.textContentBonusFirst->SetWrap(true);
+    GameObject* ok = ui::Widget(panel, "ButtonCloseBox", {0, -150}, {200, 60});
+    ok->AddComponent<engine::Image>()->SetColor(kResume);
+    ok->AddComponent<engine::Button>()->onClick.AddListener(
+        ui::On(*bonus, &game::MessageBonusFirst::ButtonCloseBox));
+    page.textButtonBonusFirst = ui::Label(ok, "TextButton", {0, 0}, {200, 60}, 26, ui::kInk);
+    page.bonusFirstBox = dialog;
+}
+
+void BuildResultStandIn(GameObject& container, game::PageMainGame& page) {
+    GameObject* camera = game::Modules::GetChildObject(&container, "MainCamera");
+    if (!camera)
+        return;
+    auto* back = camera->AddComponent<game::PageBackHome>();
+    back->page = &page;
+    GameObject* ground = ui::Fill(&container, "Ground");
+    ground->AddComponent<engine::Image>()->SetColor(ui::kNightPanel);
+    ui::MakeRoundButton(&container, "ButtonHome", {0, 0}, 110, IconArt::List(), kHome,
+                        ui::On(*back, &game::PageBackHome::ButtonHomeClick));
 }
 
 }  // namespace content

@@ -14,4 +14,9 @@ namespace content {
 /// `mesCountTime`.
 void BuildPauseDialogs(engine::GameObject& canvas, game::PageMainGame& page);
 
+/// The first-run bonus dialog, hidden, bound to `bonusFirstBox` and its three labels.
+void BuildBonusFirstDialog(engine::GameObject& canvas, game::PageMainGame& page);
+/// What a result page still to be built shows: a home button, and the back key going home.
+void BuildResultStandIn(engine::GameObject& container, game::PageMainGame& page);
+
 }  // namespace content

@@ -19,6 +19,7 @@
 #include "game/run/hero/HeroController.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
+#include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 #include "support/TempDir.h"
@@ -273,21 +274,28 @@ TEST_F(MainPageTest, AClickFromThePlatformReachesThePlayArea) {
 
 namespace {
 
-// The result pages are still to come: the end of a run must lead back to the menu, never to an
-// empty page.
-TEST_F(MainPageTest, TheEndOfARunComesBackToTheMenuWhileTheResultPagesAreMissing) {
+// The result pages are still to come: the end of a run stays on its page until the player
+// goes home from it, never stranded there.
+TEST_F(MainPageTest, TheEndOfARunWaitsOnItsResultPageUntilThePlayerGoesHome) {
     game::PageMainGame* page = Page();
     Tap({240, 400});
     ASSERT_TRUE(PlayWithin(6));
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
-    Frames(1);
-    EXPECT_TRUE(page->containMainGame->activeSelf());
-    EXPECT_FALSE(page->containAchievement->activeSelf());
-    EXPECT_FALSE(page->containHighScore->activeSelf());
     Frames(70);
+    EXPECT_TRUE(Modules::showScorePlay);
+    EXPECT_FALSE(page->containMainGame->activeSelf());
+    EXPECT_TRUE(page->containAchievement->activeSelf() || page->containHighScore->activeSelf());
+    engine::GameObject* shown =
+        page->containAchievement->activeSelf() ? page->containAchievement.get()
+                                               : page->containHighScore.get();
+    auto* home = Modules::GetChildObject(shown, "MainCamera")->GetComponent<game::PageBackHome>();
+    ASSERT_TRUE(home);
+    home->ButtonHomeClick();
+    Frames(1);
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_TRUE(page->containUIMenu->activeInHierarchy());
+    EXPECT_FALSE(shown->activeSelf());
     Tap({240, 400});
     EXPECT_TRUE(PlayWithin(6));
 }

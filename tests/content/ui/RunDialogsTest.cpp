@@ -1,6 +1,7 @@
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/ButtonStatus.h"
+#include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
@@ -191,6 +193,66 @@ TEST_F(RunDialogsTest, ThePauseDialogSpeaksTheLanguageAndOffersNoVideoYet) {
     auto* share = pause->butShareVideo->GetComponent<game::ButtonStatus>();
     ASSERT_TRUE(share);
     EXPECT_FALSE(share->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+bool Owns(const std::string& board) {
+    const auto& list = Modules::listSkisUnlock;
+    return std::find(list.begin(), list.end(), board) != list.end();
+}
+
+TEST_F(RunDialogsTest, TheFirstRunEndingGivesTheBonusOnceAndItsCloseEndsTheRun) {
+    ASSERT_EQ(Modules::bonusFirst, 0) << "a fresh install";
+    ASSERT_FALSE(Owns("002"));
+    StartRun();
+    Modules::statusGame = StatusGame::over;
+    Modules::coinPlayer = 12;
+    const int coins = Modules::totalCoin;
+    Modules::ShowBonusFirst();
+    Frames(30);
+    EXPECT_EQ(Modules::totalCoin, coins + 5000);
+    EXPECT_TRUE(Owns("002"));
+    EXPECT_EQ(Modules::bonusFirst, 1);
+    EXPECT_EQ(game::SaveLoadData::LoadData("SaveBonusWinFirst", true).substr(0, 2), "1;");
+    EXPECT_NE(game::SaveLoadData::LoadData("SaveSkisUnlock", true).find("002"), std::string::npos);
+    ASSERT_TRUE(Shown(page->bonusFirstBox));
+    // The run is not over yet: no coins banked, no result page.
+    EXPECT_FALSE(Modules::showScorePlay);
+    EXPECT_TRUE(Shown(page->containMainGame));
+    EXPECT_EQ(page->textTitleBonusFirst->text(),
+              game::AllLanguages::Text(game::AllLanguages::playBonusTitle, 0));
+
+    Back();  // the back key is the dialog's close button
+    EXPECT_FALSE(Shown(page->bonusFirstBox));
+    EXPECT_TRUE(Modules::showScorePlay);
+    EXPECT_EQ(Modules::totalCoin, coins + 5000 + 12);
+    EXPECT_FALSE(Shown(page->containMainGame));
+    // A second close (a late press) does not end the run twice.
+    page->bonusFirstBox->GetComponent<game::MessageBonusFirst>()->ButtonCloseBox();
+    EXPECT_EQ(Modules::totalCoin, coins + 5000 + 12);
+}
+
+TEST_F(RunDialogsTest, TheRewardBoardIsNotAddedTwice) {
+    Modules::listSkisUnlock = {"001", "002"};
+    Modules::ShowBonusFirst();
+    EXPECT_EQ(std::count(Modules::listSkisUnlock.begin(), Modules::listSkisUnlock.end(), "002"),
+              1);
+}
+
+TEST_F(RunDialogsTest, TheBackKeyOnAResultPageGoesHome) {
+    StartRun();
+    Modules::statusGame = StatusGame::over;
+    Modules::scorePlayer = Modules::totalScore + 10;
+    Modules::HandleGameOver();
+    Frames(2);
+    ASSERT_TRUE(Shown(page->containHighScore));
+    Back();
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_FALSE(Shown(page->containHighScore));
+    EXPECT_TRUE(Shown(page->containUIMenu));
 }
 
 }  // namespace
