@@ -12,11 +12,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/DeactiveMessageBox.h"
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/PageBackHome.h"
+#include "game/ui/PlayAudioOnEnable.h"
 #include "game/ui/MessageTimeCount.h"
 #include "game/ui/PageMainGame.h"
+#include "game/state/Gradient.h"
 #include "game/state/Modules.h"
 #include "game/ui/UpdateCountTime.h"
 
@@ -131,6 +134,64 @@ void BuildResultStandIn(GameObject& container, game::PageMainGame& page) {
     ground->AddComponent<engine::Image>()->SetColor(ui::kNightPanel);
     ui::MakeRoundButton(&container, "ButtonHome", {0, 0}, 110, IconArt::List(), kHome,
                         ui::On(*back, &game::PageBackHome::ButtonHomeClick));
+}
+
+namespace {
+
+// Zooms in past full size, settles, holds, then grows away and hides the banner.
+engine::ControllerRef BannerRun(const char* state) {
+    auto clip = std::make_shared<engine::AnimationClip>(state);
+    clip->Scale("")
+        .Key(0, engine::Vector3(0.2f))
+        .Key(0.25f, engine::Vector3(1.15f))
+        .Key(0.4f, engine::Vector3(1))
+        .Key(2.0f, engine::Vector3(1))
+        .Key(2.4f, engine::Vector3(1.5f));
+    clip->Property("", "alpha").Key(0, 0.0f).Key(0.2f, 1.0f).Key(2.0f, 1.0f).Key(2.4f, 0.0f);
+    clip->AddEvent(2.4f, "DeactiveBox");
+    auto c = std::make_shared<engine::AnimatorController>();
+    // Showing the banner starts it over from its first state: the zoom itself.
+    c->AddState(state, clip).AddState("Done", nullptr).AddTransition(state, "Done");
+    return c;
+}
+
+// A banner line with a gradient from its colour at the bottom to white at the top.
+engine::Text* GradientLine(GameObject* parent, const char* name, Vector2 at, Vector2 size,
+                           int fontSize) {
+    engine::Text* text = ui::Label(parent, name, at, size, fontSize, ui::kInk);
+    auto* gradient = text->gameObject().AddComponent<game::Gradient>();
+    gradient->StartColor = Color(1, 1, 0.9f, 1);
+    gradient->Offset = 0.1f;
+    return text;
+}
+
+GameObject* BannerBase(GameObject& hud, const char* name, const char* state, float height) {
+    GameObject* banner = ui::Widget(&hud, name, {0, 150}, {480, height});
+    ui::Picture(banner, "Background", {0, 0}, {480, height}, engine::Sprite{},
+            Color(0.05f, 0.07f, 0.16f, 0.55f));
+    ui::Widget(banner, "Texts", {0, 0}, {480, height});
+    banner->AddComponent<game::DeactiveMessageBox>();
+    banner->AddComponent<game::PlayAudioOnEnable>();
+    banner->AddComponent<engine::Animator>()->SetController(BannerRun(state));
+    banner->SetActive(false);
+    return banner;
+}
+
+}  // namespace
+
+void BuildBanners(GameObject& hud, game::PageMainGame& page) {
+    GameObject* bonus = BannerBase(hud, "PanelTextEffectBonus", "TextEffectBonusRoadRun", 130);
+    GameObject* bonusTexts = game::Modules::GetChildObject(bonus, "Texts");
+    GradientLine(bonusTexts, "TextUp", {0, 28}, {470, 60}, 48);
+    GradientLine(bonusTexts, "TextDown", {0, -30}, {470, 56}, 44);
+    page.panelTextEffectBonus = bonus;
+
+    GameObject* result = BannerBase(hud, "PanelTextEffectWinLose", "TextEffectWinLoseRun", 170);
+    GameObject* resultTexts = game::Modules::GetChildObject(result, "Texts");
+    GradientLine(resultTexts, "TextTitle", {0, 44}, {470, 66}, 52);
+    ui::Label(resultTexts, "TextBonusTitle", {0, -18}, {470, 36}, 24, ui::kInk);
+    ui::Label(resultTexts, "TextBonusLine", {0, -56}, {470, 36}, 26, ui::kGold);
+    page.panelTextEffectWinLose = result;
 }
 
 }  // namespace content

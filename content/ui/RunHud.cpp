@@ -2,6 +2,7 @@
 
 #include "content/ui/IconArt.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
 #include "engine/core/GameObject.h"
@@ -94,14 +95,6 @@ GameObject* GuidePanel(GameObject* hud) {
     return guide;
 }
 
-// A two-line banner (upper and lower text) over the run.
-GameObject* Banner(GameObject* hud, const char* name) {
-    GameObject* banner = Hidden(hud, name, {0, 150}, {460, 120});
-    ui::Label(banner, "TextUp", {0, 26}, {460, 50}, 36, ui::kGold);
-    ui::Label(banner, "TextDown", {0, -26}, {460, 44}, 26, ui::kInk);
-    return banner;
-}
-
 }  // namespace
 
 GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
@@ -141,8 +134,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.panelChallenge = Hidden(hud, "PanelChallenge", {0, 160}, {400, 50});
     Ground(page.panelChallenge.get(), kHudPanel);
     page.panelBonus = Hidden(hud, "PanelBonus", {0, 100}, {300, 60});
-    page.panelTextEffectBonus = Banner(hud, "PanelTextEffectBonus");
-    page.panelTextEffectWinLose = Banner(hud, "PanelTextEffectWinLose");
+    BuildBanners(*hud, page);
     page.parentResultOnline = Hidden(hud, "ParentResultOnline", {0, 0}, {480, 800});
 
     page.containMesItems = ui::Widget(hud, "ContainMesItems", {0, -330}, {0, 0});

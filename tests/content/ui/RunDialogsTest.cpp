@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -19,6 +20,8 @@
 #include "game/Game.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
+#include "game/run/track/TerrainController.h"
+#include "game/state/Gradient.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessageBonusFirst.h"
@@ -253,6 +256,93 @@ TEST_F(RunDialogsTest, TheBackKeyOnAResultPageGoesHome) {
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_FALSE(Shown(page->containHighScore));
     EXPECT_TRUE(Shown(page->containUIMenu));
+}
+
+}  // namespace
+
+namespace {
+
+engine::Text* BannerLine(const engine::Ref<GameObject>& banner, std::size_t index) {
+    GameObject* texts = Modules::GetChildObject(banner.get(), "Texts");
+    return texts ? texts->transform().children()[index]->gameObject().GetComponent<engine::Text>()
+                 : nullptr;
+}
+
+engine::Color EndColorOf(engine::Text* line) {
+    return line->gameObject().GetComponent<game::Gradient>()->EndColor;
+}
+
+// What a second banner request does while the first still shows.
+TEST_F(RunDialogsTest, AWinOrLoseBannerIsNotReplacedByTheBonusRoadButABonusRoadOneIs) {
+    using game::AllLanguages;
+    struct Case {
+        int first, second;
+        const std::vector<std::string>* upperShown;
+    };
+    const Case cases[] = {
+        {0, 2, &AllLanguages::playWinTop},  {1, 2, &AllLanguages::playLoseTop},
+        {2, 0, &AllLanguages::playWinTop},  {2, 1, &AllLanguages::playLoseTop},
+        {2, 2, &AllLanguages::playBonus},   {0, 1, &AllLanguages::playLoseTop},
+    };
+    StartRun();
+    for (const Case& c : cases) {
+        Modules::panelTextEffectBonus->SetActive(false);
+        Modules::ShowMessageBonusRoad(c.first);
+        Frames(10);
+        Modules::ShowMessageBonusRoad(c.second);
+        EXPECT_EQ(BannerLine(Modules::panelTextEffectBonus, 0)->text(),
+                  AllLanguages::Text(*c.upperShown, 0))
+            << c.first << " then " << c.second;
+    }
+}
+
+TEST_F(RunDialogsTest, TheBonusRoadBannerIsOrangeZoomsAndEndsItself) {
+    StartRun();
+    // The track asks for it when a bonus road begins.
+    ASSERT_TRUE(game::TerrainController::hooks.showMessageBonusRoad);
+    game::TerrainController::hooks.showMessageBonusRoad(2);
+    GameObject* banner = Modules::panelTextEffectBonus.get();
+    ASSERT_TRUE(banner->activeSelf());
+    for (std::size_t line : {0u, 1u}) {
+        const engine::Color c = EndColorOf(BannerLine(Modules::panelTextEffectBonus, line));
+        EXPECT_FLOAT_EQ(c.g, 0.59f);
+        EXPECT_FLOAT_EQ(c.r, 1);
+    }
+    EXPECT_EQ(BannerLine(Modules::panelTextEffectBonus, 1)->text(),
+              game::AllLanguages::Text(game::AllLanguages::playRoad, 0));
+    Frames(5);
+    EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsInState(0, "TextEffectBonusRoadRun"));
+    EXPECT_LT(banner->transform().localScale().x, 0.9f) << "it zooms in from small";
+    Seconds(3);
+    EXPECT_FALSE(banner->activeSelf());
+}
+
+TEST_F(RunDialogsTest, TheRaceBannerBanksABonusOnlyWithATitle) {
+    struct Case {
+        int type;
+        std::string title;
+        int bonus;
+        bool bonusShown;
+    };
+    const Case cases[] = {
+        {0, "Streak", 50, true}, {1, "Streak", 0, false}, {0, "", 50, false}, {1, "x", -3, false}};
+    for (const Case& c : cases) {
+        const int coins = Modules::totalCoin;
+        Modules::ShowMessageWinLose(c.type, c.title, c.bonus);
+        EXPECT_EQ(Modules::totalCoin, coins + (c.bonusShown ? c.bonus : 0)) << c.title << c.bonus;
+        EXPECT_EQ(BannerLine(Modules::panelTextEffectWinLose, 1)->gameObject().activeSelf(),
+                  c.bonusShown);
+        EXPECT_EQ(BannerLine(Modules::panelTextEffectWinLose, 0)->text(),
+                  game::AllLanguages::Text(c.type == 0 ? game::AllLanguages::playYouWin
+                                                       : game::AllLanguages::playYouLose,
+                                           0));
+    }
+    EXPECT_EQ(BannerLine(Modules::panelTextEffectWinLose, 2)->text(), "+50 coins");
+    // Any other type keeps what the title showed.
+    Modules::ShowMessageWinLose(5, "", 0);
+    EXPECT_EQ(BannerLine(Modules::panelTextEffectWinLose, 0)->text(),
+              game::AllLanguages::Text(game::AllLanguages::playYouLose, 0));
+    EXPECT_FLOAT_EQ(EndColorOf(BannerLine(Modules::panelTextEffectWinLose, 0)).r, 1);
 }
 
 }  // namespace
