@@ -94,9 +94,11 @@ void BuildPauseDialogs(GameObject& canvas, game::PageMainGame& page) {
     pause->effectCount = CountNumberPrefab();
     pause->textSetting = ui::Label(panel, "TextTitle", {0, 122}, {360, 52}, 34, ui::kGold);
     ui::MakeRoundButton(panel, "ButtonHome", {-125, 10}, 84, IconArt::List(), kHome,
-                        ui::On(*pause, &MessagePauseGame::ButtonHomeClick));
+                        ui::On(*pause, &MessagePauseGame::ButtonHomeClick))
+        .button->operation = "MessagePauseGame.ButtonHomeClick";
     ui::MakeRoundButton(panel, "ButtonResume", {0, 20}, 110, IconArt::Arrow(2), kResume,
-                        ui::On(*pause, &MessagePauseGame::ButtonCloseClick));
+                        ui::On(*pause, &MessagePauseGame::ButtonCloseClick))
+        .button->operation = "MessagePauseGame.ButtonCloseClick";
     ui::RoundButton share =
         ui::MakeRoundButton(panel, "ButtonShareVideo", {125, 10}, 84, IconArt::Video(), kShare,
                             {}, false);  // no recording to share yet
@@ -118,8 +120,9 @@ void BuildBonusFirstDialog(GameObject& canvas, game::PageMainGame& page) {
     page.textContentBonusFirst->SetWrap(true);
     GameObject* ok = ui::Widget(panel, "ButtonCloseBox", {0, -150}, {200, 60});
     ok->AddComponent<engine::Image>()->SetColor(kResume);
-    ok->AddComponent<engine::Button>()->onClick.AddListener(
-        ui::On(*bonus, &game::MessageBonusFirst::ButtonCloseBox));
+    auto* close = ok->AddComponent<engine::Button>();
+    close->onClick.AddListener(ui::On(*bonus, &game::MessageBonusFirst::ButtonCloseBox));
+    close->operation = "MessageBonusFirst.ButtonCloseBox";
     page.textButtonBonusFirst = ui::Label(ok, "TextButton", {0, 0}, {200, 60}, 26, ui::kInk);
     page.bonusFirstBox = dialog;
 }
@@ -133,7 +136,8 @@ void BuildResultStandIn(GameObject& container, game::PageMainGame& page) {
     GameObject* ground = ui::Fill(&container, "Ground");
     ground->AddComponent<engine::Image>()->SetColor(ui::kNightPanel);
     ui::MakeRoundButton(&container, "ButtonHome", {0, 0}, 110, IconArt::List(), kHome,
-                        ui::On(*back, &game::PageBackHome::ButtonHomeClick));
+                        ui::On(*back, &game::PageBackHome::ButtonHomeClick))
+        .button->operation = "PageBackHome.ButtonHomeClick";
 }
 
 namespace {

@@ -53,8 +53,9 @@ engine::Prefab BuyButtonPrefab() {
                 dot->raycastTarget = false;
                 ui::Label(badge, "Number", {0, 0}, {34, 34}, 18, ui::kInk);
                 auto* buy = root.AddComponent<game::ButtonItemBuy>();
-                root.AddComponent<engine::Button>()->onClick.AddListener(
-                    ui::On(*buy, &game::ButtonItemBuy::ClickButton));
+                auto* press = root.AddComponent<engine::Button>();
+                press->onClick.AddListener(ui::On(*buy, &game::ButtonItemBuy::ClickButton));
+                press->operation = "ButtonItemBuy.ClickButton";
                 engine::DialogController::AddTo(root);
             }};
 }
@@ -110,6 +111,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
                 ref->ButtonPauseGameClick();
         },
         false);  // enabled when a run starts
+    pause.button->operation = "PageMainGame.ButtonPauseGameClick";
     page.buttonPause = pause.object;
 
     GameObject* scoreGround = ui::Widget(hud, "PanelScore", {96, 362}, {270, 54});
