@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/ui/DeactiveMessageBox.h"
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
@@ -68,15 +69,18 @@ engine::Prefab CountNumberPrefab() {
             }};
 }
 
+// Two lines where a language needs them.
 engine::Text* Caption(GameObject* panel, const char* name, float x) {
-    return ui::Label(panel, name, {x, -78}, {120, 34}, 20, ui::kInk);
+    engine::Text* caption = ui::Label(panel, name, {x, -84}, {150, 50}, 18, ui::kInk);
+    caption->SetWrap(true);
+    return caption;
 }
 
 GameObject* BuildCountDialog(GameObject& canvas) {
     GameObject* panel = nullptr;
-    GameObject* dialog = ui::Dialog(&canvas, "MessageTimeCount", {300, 240}, &panel);
+    GameObject* dialog = ui::Dialog(&canvas, "MessageTimeCount", {360, 240}, &panel);
     auto* count = dialog->AddComponent<game::MessageTimeCount>();
-    count->textStartIn = ui::Label(panel, "TextStartIn", {0, 80}, {280, 50}, 30, ui::kInk);
+    count->textStartIn = ui::Label(panel, "TextStartIn", {0, 80}, {340, 50}, 28, ui::kInk);
     // The number is placed from the dialog's centre; the panel sits there too.
     return dialog;
 }
@@ -88,23 +92,28 @@ void BuildPauseDialogs(GameObject& canvas, game::PageMainGame& page) {
     page.mesCountTime = countDialog;
 
     GameObject* panel = nullptr;
-    GameObject* dialog = ui::Dialog(&canvas, "MessagePauseGame", {400, 330}, &panel);
+    GameObject* dialog = ui::Dialog(&canvas, "MessagePauseGame", {420, 300}, &panel);
     auto* pause = dialog->AddComponent<MessagePauseGame>();
     pause->countTimeResume = countDialog;
     pause->effectCount = CountNumberPrefab();
-    pause->textSetting = ui::Label(panel, "TextTitle", {0, 122}, {360, 52}, 34, ui::kGold);
-    ui::MakeRoundButton(panel, "ButtonHome", {-125, 10}, 84, IconArt::List(), kHome,
+    pause->textSetting = ui::Label(panel, "TextTitle", {0, 108}, {380, 52}, 34, ui::kGold);
+    ui::MakeRoundButton(panel, "ButtonHome", {-128, 0}, 84, IconArt::List(), kHome,
                         ui::On(*pause, &MessagePauseGame::ButtonHomeClick))
         .button->operation = "MessagePauseGame.ButtonHomeClick";
-    ui::MakeRoundButton(panel, "ButtonResume", {0, 20}, 110, IconArt::Arrow(2), kResume,
+    ui::MakeRoundButton(panel, "ButtonResume", {0, 4}, 104, IconArt::Arrow(2), kResume,
                         ui::On(*pause, &MessagePauseGame::ButtonCloseClick))
         .button->operation = "MessagePauseGame.ButtonCloseClick";
     ui::RoundButton share =
-        ui::MakeRoundButton(panel, "ButtonShareVideo", {125, 10}, 84, IconArt::Video(), kShare,
+        ui::MakeRoundButton(panel, "ButtonShareVideo", {128, 0}, 84, IconArt::Video(), kShare,
                             {}, false);  // no recording to share yet
     pause->butShareVideo = share.object;
-    pause->textGoHome = Caption(panel, "TextGoHome", -125);
-    pause->textButUpVideo = Caption(panel, "TextButUpVideo", 125);
+    pause->textGoHome = Caption(panel, "TextGoHome", -128);
+    pause->textButUpVideo = Caption(panel, "TextButUpVideo", 128);
+    // The caption greys with its button.
+    if (auto* status = share.object->GetComponent<game::ButtonStatus>()) {
+        status->myText = pause->textButUpVideo;
+        status->Disable();
+    }
     page.mesPauseGame = dialog;
 }
 
@@ -114,7 +123,7 @@ void BuildBonusFirstDialog(GameObject& canvas, game::PageMainGame& page) {
     auto* bonus = dialog->AddComponent<game::MessageBonusFirst>();
     page.textTitleBonusFirst = ui::Label(panel, "TextTitle", {0, 158}, {380, 56}, 36, ui::kGold);
     ui::Picture(panel, "IconCoin", {-70, 70}, {76, 76}, IconArt::Coin());
-    ui::Picture(panel, "IconBoard", {70, 70}, {96, 96}, IconArt::Board(), ui::kGold);
+    ui::Picture(panel, "IconBoard", {70, 70}, {96, 96}, IconArt::Board());
     page.textContentBonusFirst =
         ui::Label(panel, "TextContent", {0, -40}, {370, 120}, 22, ui::kInk);
     page.textContentBonusFirst->SetWrap(true);
@@ -192,7 +201,7 @@ void BuildBanners(GameObject& hud, game::PageMainGame& page) {
 
     GameObject* result = BannerBase(hud, "PanelTextEffectWinLose", "TextEffectWinLoseRun", 170);
     GameObject* resultTexts = game::Modules::GetChildObject(result, "Texts");
-    GradientLine(resultTexts, "TextTitle", {0, 44}, {470, 66}, 52);
+    GradientLine(resultTexts, "TextTitle", {0, 44}, {470, 66}, 44);
     ui::Label(resultTexts, "TextBonusTitle", {0, -18}, {470, 36}, 24, ui::kInk);
     ui::Label(resultTexts, "TextBonusLine", {0, -56}, {470, 36}, 26, ui::kGold);
     page.panelTextEffectWinLose = result;

@@ -26,10 +26,12 @@
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
+#include "game/ui/MessageTimeCount.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
 #include "game/ui/languages/AllLanguages.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -343,6 +345,48 @@ TEST_F(RunDialogsTest, TheRaceBannerBanksABonusOnlyWithATitle) {
     EXPECT_EQ(BannerLine(Modules::panelTextEffectWinLose, 0)->text(),
               game::AllLanguages::Text(game::AllLanguages::playYouLose, 0));
     EXPECT_FLOAT_EQ(EndColorOf(BannerLine(Modules::panelTextEffectWinLose, 0)).r, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every label of the run's dialogs and banners fits its box in every language.
+TEST_F(RunDialogsTest, TheRunDialogsAndBannersFitInEveryLanguage) {
+    using game::AllLanguages;
+    StartRun();
+    auto* pause = page->mesPauseGame->GetComponent<game::MessagePauseGame>();
+    auto* count = page->mesCountTime->GetComponent<game::MessageTimeCount>();
+    for (int language = 0; language < AllLanguages::Count(); ++language) {
+        Modules::indexLanguage = language;
+        for (const auto* box : {&page->mesPauseGame, &page->mesCountTime, &page->bonusFirstBox})
+            (*box)->SetActive(true);
+        pause->UpdateLanguages();
+        count->effectTimeShow = pause->effectCount;
+        count->StartCount();
+        page->ChangeAllLanguage();
+        for (int type : {0, 1, 2}) {
+            Modules::panelTextEffectBonus->SetActive(false);
+            Modules::ShowMessageBonusRoad(type);
+            Modules::ShowMessageWinLose(type, "Streak", 10);
+            Frames(1);
+            for (const auto* shown : {&page->mesPauseGame, &page->mesCountTime,
+                                      &page->bonusFirstBox, &page->panelTextEffectBonus,
+                                      &page->panelTextEffectWinLose}) {
+                for (engine::Text* text : (*shown)->GetComponentsInChildren<engine::Text>()) {
+                    EXPECT_EQ(Overflow(*text), "")
+                        << AllLanguages::listLangShort[language] << " " << text->gameObject().name
+                        << ": " << text->text();
+                }
+            }
+        }
+        for (const auto* box : {&page->mesPauseGame, &page->mesCountTime, &page->bonusFirstBox})
+            (*box)->SetActive(false);
+        for (GameObject* number = Modules::GetChildObject(page->mesCountTime.get(), "EffectCount");
+             number; number = nullptr)
+            scene.Destroy(number);
+        Frames(1);
+    }
 }
 
 }  // namespace
