@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -20,9 +19,7 @@ void MessageBonusFirst::ButtonCloseBox() {
 }
 
 void MessageBonusFirst::Update() {
-    if (engine::Time::frameCount() == openedFrame_)
-        return;
-    if (engine::Input::backPressed() || engine::Input::GetButtonDown(engine::GamepadButton::B))
+    if (BackPressedSince(openedFrame_))
         ButtonCloseBox();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
@@ -81,10 +80,7 @@ void MessagePauseGame::ButtonHomeClick() {
 }
 
 void MessagePauseGame::Update() {
-    // The key that opened the dialog must not also close it.
-    if (engine::Time::frameCount() == openedFrame_)
-        return;
-    if (engine::Input::backPressed() || engine::Input::GetButtonDown(engine::GamepadButton::B))
+    if (BackPressedSince(openedFrame_))
         ButtonCloseClick();
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/PageBackHome.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "game/state/Modules.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/UiPage.h"
 
 namespace game {
 
@@ -19,9 +19,7 @@ void PageBackHome::ButtonHomeClick() {
 }
 
 void PageBackHome::Update() {
-    if (engine::Time::frameCount() == openedFrame_)
-        return;
-    if (engine::Input::backPressed() || engine::Input::GetButtonDown(engine::GamepadButton::B))
+    if (BackPressedSince(openedFrame_))
         ButtonHomeClick();
 }
 

@@ -22,7 +22,7 @@
 #include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
-#include "support/TempDir.h"
+#include "support/MainScene.h"
 
 namespace {
 
@@ -31,34 +31,8 @@ using game::Modules;
 using game::StatusGame;
 
 // The program's own main scene without the built-in player: only what a player does moves it.
-class MainPageTest : public ::testing::Test {
+class MainPageTest : public MainScene {
 protected:
-    void SetUp() override {
-        engine::Device::SetDataFolder(dir.path());
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-        engine::Screen::SetSize(480, 800);
-        engine::Random::InitState(7);
-        scene.MakeCurrent();
-        scene.RegisterScene("MainGame", [](engine::Scene& s) {
-            content::BuildMainGame(s, content::SceneOptions{});
-        });
-        scene.LoadSceneAsync("MainGame");
-        Frames(2);
-    }
-    void TearDown() override {
-        Modules::poolTerrains = nullptr;
-        Modules::mainCharacter = nullptr;
-        engine::Prefs::SetMain(nullptr);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Step(1.0 / 60);
-    }
     game::PageMainGame* Page() {
         engine::GameObject* camera = scene.Find("MainCamera");
         return camera ? camera->GetComponent<game::PageMainGame>() : nullptr;
@@ -77,9 +51,6 @@ protected:
         return Modules::statusGame == StatusGame::play;
     }
 
-    TempDir dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    engine::Scene scene;
 };
 
 TEST_F(MainPageTest, TheResetLeavesAFinishedMenu) {

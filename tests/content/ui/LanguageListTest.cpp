@@ -25,7 +25,7 @@
 #include "game/ui/MessageSetting.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/languages/AllLanguages.h"
-#include "support/TempDir.h"
+#include "support/MainScene.h"
 #include "support/TextFit.h"
 
 namespace {
@@ -35,25 +35,10 @@ using game::AllLanguages;
 using game::Modules;
 
 // The program's own main scene, in the menu, at the reference size.
-class LanguageListTest : public ::testing::Test {
+class LanguageListTest : public MainScene {
 protected:
     void SetUp() override {
-        engine::Device::SetDataFolder(dir.path());
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-        Modules::indexLanguage = 0;
-        engine::Screen::SetSize(480, 800);
-        engine::Random::InitState(7);
-        scene.MakeCurrent();
-        scene.RegisterScene("MainGame", [](engine::Scene& s) {
-            content::BuildMainGame(s, content::SceneOptions{});
-        });
-        scene.LoadSceneAsync("MainGame");
-        Frames(2);
-        page = scene.Find("MainCamera")->GetComponent<game::PageMainGame>();
+        MainScene::SetUp();
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->listLanguageBox);
         list = page->listLanguageBox->GetComponent<game::MessageListLanguage>();
@@ -62,14 +47,8 @@ protected:
         ASSERT_TRUE(setting);
     }
     void TearDown() override {
-        Modules::poolTerrains = nullptr;
-        Modules::mainCharacter = nullptr;
+        MainScene::TearDown();
         Modules::indexLanguage = 0;
-        engine::Prefs::SetMain(nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Step(1.0 / 60);
     }
     // The way a player gets there: the settings dialog, then its language row.
     void OpenList() {
@@ -103,10 +82,6 @@ protected:
     }
     std::string Stored(const std::string& key) { return prefs->GetString(key); }
 
-    TempDir dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    engine::Scene scene;
-    game::PageMainGame* page = nullptr;
     game::MessageListLanguage* list = nullptr;
     game::MessageSetting* setting = nullptr;
 };

@@ -30,7 +30,7 @@
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
 #include "game/ui/languages/AllLanguages.h"
-#include "support/TempDir.h"
+#include "support/MainScene.h"
 #include "support/TextFit.h"
 
 namespace {
@@ -39,42 +39,9 @@ using engine::GameObject;
 using game::Modules;
 using game::StatusGame;
 
-// The program's own main scene; a run is started by a tap on the play area.
-class RunDialogsTest : public ::testing::Test {
+// The main scene; a run is started by a tap on the play area.
+class RunDialogsTest : public MainScene {
 protected:
-    void SetUp() override {
-        engine::Device::SetDataFolder(dir.path());
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-        Modules::indexLanguage = 0;
-        engine::Screen::SetSize(480, 800);
-        engine::Random::InitState(7);
-        engine::Input::Reset();
-        scene.MakeCurrent();
-        scene.RegisterScene("MainGame", [](engine::Scene& s) {
-            content::BuildMainGame(s, content::SceneOptions{});
-        });
-        scene.LoadSceneAsync("MainGame");
-        Frames(2);
-        page = scene.Find("MainCamera")->GetComponent<game::PageMainGame>();
-        ASSERT_TRUE(page);
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        Modules::poolTerrains = nullptr;
-        Modules::mainCharacter = nullptr;
-        engine::Prefs::SetMain(nullptr);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            scene.Step(1.0 / 60);
-            engine::Input::BeginFrame();
-        }
-    }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60)); }
     // Escape down for a frame and up again: the desktop's back key.
     void Back() {
@@ -103,10 +70,6 @@ protected:
         return text ? text->text() : "";
     }
 
-    TempDir dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    engine::Scene scene;
-    game::PageMainGame* page = nullptr;
 };
 
 TEST_F(RunDialogsTest, EscapeInARunPausesAndTheRunWaitsForTheWholeCountdown) {
