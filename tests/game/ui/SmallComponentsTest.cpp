@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/state/Modules.h"
+#include "game/state/SoundVoice.h"
 #include "game/ui/AutoScaleUILabel.h"
 #include "game/ui/ColorBGWinLose.h"
+#include "game/ui/PlayAudioOnEnable.h"
 
 namespace {
 
@@ -67,6 +71,44 @@ TEST(ColorBGWinLose, WinAndLoseColourBothMaterials) {
     colours.SetColor(false);
     EXPECT_EQ(colours.matBackground->color(), colours.loseBackground);
     EXPECT_EQ(colours.matGlow->color(), colours.loseGlow);
+}
+
+}  // namespace
+
+namespace {
+
+// A sound source that only remembers what it was given.
+class HeardVoice : public game::SoundVoice {
+public:
+    bool isPlaying() const override { return false; }
+    void Play(const engine::AudioClipRef& clip, float) override { heard.push_back(clip); }
+    std::vector<engine::AudioClipRef> heard;
+};
+
+TEST(PlayAudioOnEnable, TheBannerSoundPlaysEachTimeItsObjectIsShown) {
+    engine::Scene scene;
+    scene.MakeCurrent();
+    auto voice = std::make_shared<HeardVoice>();
+    game::Modules::audioSource = {voice};
+    game::Modules::volumeAction = 1;
+    game::Modules::audioBonusText = engine::AudioClip::FromSamples(
+        "bonusText", std::vector<std::int16_t>(80), 1, 8000);
+    engine::GameObject* banner = scene.CreateGameObject("Banner");
+    banner->SetActive(false);
+    banner->AddComponent<game::PlayAudioOnEnable>();
+    EXPECT_TRUE(voice->heard.empty()) << "hidden: nothing yet";
+    banner->SetActive(true);
+    banner->SetActive(false);
+    banner->SetActive(true);
+    ASSERT_EQ(voice->heard.size(), 2u);
+    EXPECT_EQ(voice->heard[0], game::Modules::audioBonusText);
+    game::Modules::volumeAction = 0;  // game sounds off: shown in silence
+    banner->SetActive(false);
+    banner->SetActive(true);
+    EXPECT_EQ(voice->heard.size(), 2u);
+    game::Modules::audioSource.clear();
+    game::Modules::audioBonusText = nullptr;
+    game::Modules::volumeAction = 1;
 }
 
 }  // namespace
