@@ -144,7 +144,11 @@ void BuildResultStandIn(GameObject& container, game::PageMainGame& page) {
     back->page = &page;
     GameObject* ground = ui::Fill(&container, "Ground");
     ground->AddComponent<engine::Image>()->SetColor(ui::kNightPanel);
-    ui::MakeRoundButton(&container, "ButtonHome", {0, 0}, 110, IconArt::List(), kHome,
+    back->textScore = ui::Label(&container, "TextScore", {0, 200}, {440, 90}, 72, ui::kGold);
+    ui::Picture(&container, "IconCoin", {-40, 110}, {48, 48}, IconArt::Coin());
+    back->textCoin = ui::Label(&container, "TextCoin", {40, 110}, {120, 50}, 40, ui::kInk,
+                               engine::TextAnchor::MiddleLeft);
+    ui::MakeRoundButton(&container, "ButtonHome", {0, -60}, 110, IconArt::List(), kHome,
                         ui::On(*back, &game::PageBackHome::ButtonHomeClick))
         .button->operation = "PageBackHome.ButtonHomeClick";
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class PageMainGame;
@@ -15,6 +19,8 @@ class PageBackHome : public engine::Component {
 public:
     /// The main page whose reset brings the menu back.
     engine::Ref<PageMainGame> page;
+    /// The ended run's score and coins, shown while the page is.
+    engine::Ref<engine::Text> textScore, textCoin;
 
     void ButtonHomeClick();
 

@@ -27,6 +27,7 @@
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageTimeCount.h"
+#include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -214,9 +215,16 @@ TEST_F(RunDialogsTest, TheBackKeyOnAResultPageGoesHome) {
     StartRun();
     Modules::statusGame = StatusGame::over;
     Modules::scorePlayer = Modules::totalScore + 10;
+    Modules::coinPlayer = 23;
+    const int score = static_cast<int>(Modules::scorePlayer + 0.5f);
     Modules::HandleGameOver();
     Frames(2);
     ASSERT_TRUE(Shown(page->containHighScore));
+    // The stand-in shows what the run made.
+    auto* stand = Modules::GetChildObject(page->containHighScore.get(), "MainCamera")
+                      ->GetComponent<game::PageBackHome>();
+    EXPECT_EQ(stand->textScore->text(), std::to_string(score));
+    EXPECT_EQ(stand->textCoin->text(), "23");
     Back();
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_FALSE(Shown(page->containHighScore));
