@@ -45,6 +45,11 @@ TEST(HarnessDialogs, SkipGuideSkipsItForOneLaunchAndSavesNothing) {
     ASSERT_TRUE(skipped.is_object());
     EXPECT_EQ(skipped["modules"]["gameGuide"], "NO");
     EXPECT_EQ(skipped["modules"]["statusGame"], "play");
+    // In the run: the pause button, and the run-start buy button with its item.
+    EXPECT_TRUE(Button(skipped, "PageMainGame.ButtonPauseGameClick")) << skipped["buttons"];
+    const nlohmann::json* buy = Button(skipped, "ButtonItemBuy.ClickButton");
+    ASSERT_TRUE(buy) << skipped["buttons"];
+    EXPECT_EQ((*buy)["item"], "headStart");
     const nlohmann::json next = Launch(dir, "", "--seconds 2");
     EXPECT_EQ(next["modules"]["gameGuide"], "YES") << "the next launch has the guide again";
 }
