@@ -20,6 +20,7 @@
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 
@@ -91,7 +92,8 @@ std::function<void(GameObject&)> ResultPage() {
     return [](GameObject& camera) {
         if (auto* page = camera.GetComponent<Page>())
             page->CallStart();
-        if (!camera.GetComponent<UiPlaceholder>())
+        // A stand-in with its own way home stays until the player takes it.
+        if (!camera.GetComponent<UiPlaceholder>() || camera.GetComponent<PageBackHome>())
             return;
         if (engine::Transform* container = camera.transform().parent())
             container->gameObject().SetActive(false);

@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     content::SceneOptions sceneOptions;
     cli.add_flag("--autoplay", sceneOptions.autoplay,
                  "a built-in player starts and steers the runs");
+    cli.add_flag("--skip-guide", sceneOptions.skipGuide,
+                 "skip the first-run guide for this launch only (nothing is saved)");
     auto* windowOpt = cli.add_option("--window", windowSize, "window size WxH (default 480x800)");
     cli.add_flag("--fullscreen", options.fullscreen,
                  "start full screen (Alt+Enter or F11 toggles)");

@@ -1,6 +1,7 @@
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/RunEndDialogs.h"
+#include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,13 +35,12 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     canvas->AddComponent<engine::RectTransform>();
 
     page.mesSetting = BuildSettingsDialog(*canvas);
+    BuildPauseDialogs(*canvas, page);
     struct Entry {
         PageMainGame::ObjectRef PageMainGame::*field;
         const char* component;
     };
     const Entry entries[] = {
-        {&PageMainGame::mesPauseGame, "MessagePauseGame"},
-        {&PageMainGame::mesCountTime, "MessageTimeCount"},
         {&PageMainGame::getSkisBox, "CooldownSkis"},
         {&PageMainGame::getKeysBox, "CooldownKey"},
         {&PageMainGame::missionsBox, "MissionsController"},
@@ -50,7 +50,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
         {&PageMainGame::networkBox, "MessageNetwork"},
         {&PageMainGame::roomBox, "MessageRoom"},
-        {&PageMainGame::bonusFirstBox, "MessageBonusFirst"},
         {&PageMainGame::findOpponentsBox, "MessageFindOpponent"},
         {&PageMainGame::resultOnlineBox, "MessageResultOnline"},
     };
@@ -67,12 +66,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     if (auto* setting = page.mesSetting->GetComponent<game::MessageSetting>())
         setting->listLanguages = page.listLanguageBox;
 
-    // The first-run bonus dialog's labels, localised by the page.
-    GameObject* bonus = page.bonusFirstBox.get();
-    page.textTitleBonusFirst = ui::Label(bonus, "TextTitle", {0, 110}, {380, 50}, 30, ui::kGold);
-    page.textContentBonusFirst = ui::Label(bonus, "TextContent", {0, 10}, {360, 120}, 20, ui::kInk);
-    page.textContentBonusFirst->SetWrap(true);
-    page.textButtonBonusFirst = ui::Label(bonus, "TextButton", {0, -100}, {200, 44}, 24, ui::kInk);
+    BuildBonusFirstDialog(*canvas, page);
     // The quick-match dialog's labels.
     GameObject* find = page.findOpponentsBox.get();
     page.textFindOpponents = ui::Label(find, "TextTitle", {0, 110}, {380, 50}, 28, ui::kGold);

@@ -31,11 +31,12 @@ engine::Prefab RowTemplate() {
             row.AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, kFirstRowY}, kRow);
             row.AddComponent<engine::Image>();
             auto* language = row.AddComponent<game::ButtonLanguage>();
-            row.AddComponent<engine::Button>()->onClick.AddListener(
-                [ref = engine::Ref<game::ButtonLanguage>(language)] {
-                    if (ref)
-                        ref->ClickButton();
-                });
+            auto* button = row.AddComponent<engine::Button>();
+            button->onClick.AddListener([ref = engine::Ref<game::ButtonLanguage>(language)] {
+                if (ref)
+                    ref->ClickButton();
+            });
+            button->operation = "ButtonLanguage.ClickButton";
             ui::Picture(&row, "Avatar", {-132, 0}, {54, 36}, engine::Sprite{});
             ui::Label(&row, "Name", {38, 0}, {246, 40}, 24, ui::kInk,
                       engine::TextAnchor::MiddleLeft);
@@ -54,7 +55,8 @@ GameObject* BuildLanguageListDialog(GameObject& parent) {
                         [ref = engine::Ref<game::MessageListLanguage>(list)] {
                             if (ref)
                                 ref->CloseListLanguage();
-                        });
+                        })
+        .button->operation = "MessageListLanguage.CloseListLanguage";
     GameObject* content = ui::Widget(panel, "ContentList", {0, 0}, kPanel);
     list->contentList = content;
     list->itemTemplate = RowTemplate();

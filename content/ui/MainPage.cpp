@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -86,6 +87,9 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
     page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");
     page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore");
     page.containOpenBox = PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox");
+    for (GameObject* result : {page.containAchievement.get(), page.containHighScore.get(),
+                               page.containOpenBox.get()})
+        BuildResultStandIn(*result, page);
     BuildDialogs(scene, page);
 }
 

@@ -93,11 +93,12 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
     // The play area: a press anywhere no other control takes starts the run.
     GameObject* area = ui::Fill(menu, "PlayArea");
     area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
-    area->AddComponent<engine::Button>()->onClick.AddListener(
-        [ref = engine::Ref<PageMainGame>(&page)] {
-            if (ref)
-                ref->ClickPlayGame(true);
-        });
+    auto* play = area->AddComponent<engine::Button>();
+    play->onClick.AddListener([ref = engine::Ref<PageMainGame>(&page)] {
+        if (ref)
+            ref->ClickPlayGame(true);
+    });
+    play->operation = "PageMainGame.ClickPlayGame";
 
     const Counter boards = MakeCounter(menu, "CounterSkis", {-122, 362}, IconArt::Board(),
                                        ui::On(page, &PageMainGame::ButtonSkisMenuClick), false);
@@ -119,7 +120,8 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
     // Side columns and the bottom row. Only the settings lead anywhere yet; the others are
     // drawn disabled until their dialogs and pages exist.
     ui::MakeRoundButton(menu, "ButtonSetting", {-kSideX, SideY(0)}, 64, IconArt::Gear(),
-                        kSettingGrey, ui::On(page, &PageMainGame::ButtonSettingClick), true);
+                        kSettingGrey, ui::On(page, &PageMainGame::ButtonSettingClick), true)
+        .button->operation = "PageMainGame.ButtonSettingClick";
     const IconSpot spots[] = {
         {"ButtonRecord",
          {-kSideX, SideY(1)},

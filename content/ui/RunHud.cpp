@@ -3,6 +3,7 @@
 #include "content/ui/IconArt.h"
 #include "content/ui/ItemPanels.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +54,9 @@ engine::Prefab BuyButtonPrefab() {
                 dot->raycastTarget = false;
                 ui::Label(badge, "Number", {0, 0}, {34, 34}, 18, ui::kInk);
                 auto* buy = root.AddComponent<game::ButtonItemBuy>();
-                root.AddComponent<engine::Button>()->onClick.AddListener(
-                    ui::On(*buy, &game::ButtonItemBuy::ClickButton));
+                auto* press = root.AddComponent<engine::Button>();
+                press->onClick.AddListener(ui::On(*buy, &game::ButtonItemBuy::ClickButton));
+                press->operation = "ButtonItemBuy.ClickButton";
                 engine::DialogController::AddTo(root);
             }};
 }
@@ -95,14 +97,6 @@ GameObject* GuidePanel(GameObject* hud) {
     return guide;
 }
 
-// A two-line banner (upper and lower text) over the run.
-GameObject* Banner(GameObject* hud, const char* name) {
-    GameObject* banner = Hidden(hud, name, {0, 150}, {460, 120});
-    ui::Label(banner, "TextUp", {0, 26}, {460, 50}, 36, ui::kGold);
-    ui::Label(banner, "TextDown", {0, -26}, {460, 44}, 26, ui::kInk);
-    return banner;
-}
-
 }  // namespace
 
 GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
@@ -117,7 +111,8 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
             if (ref)
                 ref->ButtonPauseGameClick();
         },
-        false);  // the pause dialog comes later; the button shows it is not there yet
+        false);  // enabled when a run starts
+    pause.button->operation = "PageMainGame.ButtonPauseGameClick";
     page.buttonPause = pause.object;
 
     GameObject* scoreGround = ui::Widget(hud, "PanelScore", {96, 362}, {270, 54});
@@ -142,8 +137,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.panelChallenge = Hidden(hud, "PanelChallenge", {0, 160}, {400, 50});
     Ground(page.panelChallenge.get(), kHudPanel);
     page.panelBonus = Hidden(hud, "PanelBonus", {0, 100}, {300, 60});
-    page.panelTextEffectBonus = Banner(hud, "PanelTextEffectBonus");
-    page.panelTextEffectWinLose = Banner(hud, "PanelTextEffectWinLose");
+    BuildBanners(*hud, page);
     page.parentResultOnline = Hidden(hud, "ParentResultOnline", {0, 0}, {480, 800});
 
     page.containMesItems = ui::Widget(hud, "ContainMesItems", {0, -330}, {0, 0});

@@ -26,13 +26,15 @@ const Color kRowStill{0.2f, 0.24f, 0.36f, 1};
 
 // A text button; without an operation it only shows its value.
 engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vector2 size,
-                          std::function<void()> op) {
+                          std::function<void()> op, const char* operation = "") {
     GameObject* o = ui::Widget(parent, name, at, size);
     auto* ground = o->AddComponent<engine::Image>();
     ground->SetColor(op ? kRowButton : kRowStill);
-    if (op)
-        o->AddComponent<engine::Button>()->onClick.AddListener(std::move(op));
-    else
+    if (op) {
+        auto* button = o->AddComponent<engine::Button>();
+        button->onClick.AddListener(std::move(op));
+        button->operation = operation;
+    } else
         ground->raycastTarget = false;
     return ui::Label(o, "Text", {0, 0}, size, 22, ui::kInk);
 }
@@ -70,35 +72,38 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     setting->textTitle = ui::Label(panel, "TextTitle", {0, 278}, {330, 50}, 32, ui::kGold);
     ui::MakeRoundButton(panel, "ButtonClose", {180, 286}, 48, IconArt::Close(),
                         Color(0.9f, 0.3f, 0.35f, 1),
-                        ui::On(*setting, &MessageSetting::ButtonCloseMessage));
+                        ui::On(*setting, &MessageSetting::ButtonCloseMessage))
+        .button->operation = "MessageSetting.ButtonCloseMessage";
 
     struct Row {
         const char* label;
         engine::Ref<engine::Text> MessageSetting::*labelField;
         engine::Ref<engine::Text> MessageSetting::*valueField;
         void (MessageSetting::*op)();
+        const char* operation;
     };
     const Row rows[] = {
         {"TextLanguage", &MessageSetting::textLanguage, &MessageSetting::valueLanguage,
-         &MessageSetting::ButtonLanguageClick},
+         &MessageSetting::ButtonLanguageClick, "MessageSetting.ButtonLanguageClick"},
         {"TextBGMusic", &MessageSetting::textBGMusic, &MessageSetting::valueVolumeBG,
-         &MessageSetting::ButtonVolumeBGClick},
+         &MessageSetting::ButtonVolumeBGClick, "MessageSetting.ButtonVolumeBGClick"},
         {"TextAGMusic", &MessageSetting::textAGMusic, &MessageSetting::valueVolumeAT,
-         &MessageSetting::ButtonVolumeATClick},
+         &MessageSetting::ButtonVolumeATClick, "MessageSetting.ButtonVolumeATClick"},
         {"TextLevelEffect", &MessageSetting::textLevelEffect, &MessageSetting::valueReducedEffect,
-         &MessageSetting::ButtonReducedEffects},
-        {"TextSkyEffect", &MessageSetting::textSkyEffect, &MessageSetting::valueSkyEffect, nullptr},
+         &MessageSetting::ButtonReducedEffects, "MessageSetting.ButtonReducedEffects"},
+        {"TextSkyEffect", &MessageSetting::textSkyEffect, &MessageSetting::valueSkyEffect, nullptr, ""},
         {"TextCompetitor", &MessageSetting::textCompetitor, &MessageSetting::valueCountryEnemy,
-         &MessageSetting::ButtonCountryEnemy},
+         &MessageSetting::ButtonCountryEnemy, "MessageSetting.ButtonCountryEnemy"},
         {"TextCurvedWorld", &MessageSetting::textCurvedWorld, &MessageSetting::valueCurvedWorld,
-         &MessageSetting::ButtonCurvedWorld},
+         &MessageSetting::ButtonCurvedWorld, "MessageSetting.ButtonCurvedWorld"},
     };
     float y = 200;
     for (const Row& row : rows) {
         setting->*(row.labelField) = RowLabel(panel, row.label, y);
         setting->*(row.valueField) =
             ValueButton(panel, (std::string("Value") + row.label).c_str(), {110, y}, {170, 46},
-                        row.op ? ui::On(*setting, row.op) : std::function<void()>{});
+                        row.op ? ui::On(*setting, row.op) : std::function<void()>{},
+                        row.operation);
         y -= 62;
     }
     // The language row shows the flag beside its short code.
@@ -108,9 +113,11 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     y -= 80;
     setting->textButtonPrivacyPolicy =
         ValueButton(panel, "ButtonPrivacyPolicy", {-102, y}, {190, 50},
-                    ui::On(*setting, &MessageSetting::ButtonPrivacyPolicy));
+                    ui::On(*setting, &MessageSetting::ButtonPrivacyPolicy),
+                    "MessageSetting.ButtonPrivacyPolicy");
     setting->textButtonQuitGame = ValueButton(panel, "ButtonQuitGame", {102, y}, {190, 50},
-                                              ui::On(*setting, &MessageSetting::ButtonQuitGame));
+                                              ui::On(*setting, &MessageSetting::ButtonQuitGame),
+                                              "MessageSetting.ButtonQuitGame");
     setting->textButtonPrivacyPolicy->SetFontSize(18);
     setting->textButtonQuitGame->SetFontSize(18);
     return dialog;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
 
@@ -9,6 +11,9 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Signal<> onClick;
+    /// What a press calls, named for tools and state dumps ("MessageSetting.ButtonCloseMessage");
+    /// the listeners do the calling.
+    std::string operation;
     void OnPointerClick(const PointerEventData& e) override;
 };
 

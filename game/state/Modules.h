@@ -337,8 +337,14 @@ public:
     static int RebornCost();
     /// Ends the run: banks the coins, saves a new best and opens the result page.
     static void HandleGameOver();
-    /// The first-run bonus, given the first time a run ends without a revive.
+    /// The first run that ends without a revive: 5000 coins, the reward board, and the bonus
+    /// dialog, whose close ends the run.
     static void ShowBonusFirst();
+    /// The two-line banner over a run: 0 win, 1 lose, any other the bonus road. A win or lose
+    /// message still on show is not replaced by a bonus-road one.
+    static void ShowMessageBonusRoad(int type);
+    /// The online race's result banner (0 win, 1 lose); a bonus with a title is shown and banked.
+    static void ShowMessageWinLose(int type, const std::string& textTitle, int valueBonus);
     /// Resets and hides the barriers and items within reach of the hero, gates and tunnel
     /// markers excepted (a revive, or the hoverboard taking a hit).
     static void ClearAroundReborn();

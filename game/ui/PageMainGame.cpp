@@ -25,6 +25,7 @@
 #include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
+#include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageSetting.h"
 #include "game/ui/UiPlaceholder.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -616,7 +617,14 @@ bool PageMainGame::OpenPage(const ObjectRef& page) {
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline)
         return;
-    OpenDialog(mesPauseGame);
+    // After a crash the save-me offer is counting: pausing there and going home would let it
+    // end the abandoned run over the menu.
+    if (Modules::statusGame == StatusGame::over || Shown(mesPauseGame) || Shown(mesCountTime))
+        return;
+    if (!OpenDialog(mesPauseGame))
+        return;
+    if (auto* pause = mesPauseGame->GetComponent<MessagePauseGame>())
+        pause->ShowMessageBox();
 }
 
 void PageMainGame::ButtonSettingClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     /// The component's own type name, for example "PageMainGame" or "MessageSetting".
     virtual std::string_view ComponentName() const = 0;
 };
+
+/// The back key (Escape, or a pad's B) went down this frame and not in `openedFrame`: the press
+/// that opened a dialog does not also close it.
+bool BackPressedSince(std::int64_t openedFrame);
 
 /// Component names of the pages and dialogs whose objects are shown, depth-first in scene order.
 std::vector<std::string> ActivePageNames(const engine::Scene& scene);

@@ -25,9 +25,10 @@
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
+#include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
-#include "support/TempDir.h"
+#include "support/MainScene.h"
 
 namespace {
 
@@ -36,34 +37,8 @@ using game::Modules;
 using game::StatusGame;
 
 // The program's own main scene without the built-in player: only what a player does moves it.
-class MainPageTest : public ::testing::Test {
+class MainPageTest : public MainScene {
 protected:
-    void SetUp() override {
-        engine::Device::SetDataFolder(dir.path());
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-        engine::Screen::SetSize(480, 800);
-        engine::Random::InitState(7);
-        scene.MakeCurrent();
-        scene.RegisterScene("MainGame", [](engine::Scene& s) {
-            content::BuildMainGame(s, content::SceneOptions{});
-        });
-        scene.LoadSceneAsync("MainGame");
-        Frames(2);
-    }
-    void TearDown() override {
-        Modules::poolTerrains = nullptr;
-        Modules::mainCharacter = nullptr;
-        engine::Prefs::SetMain(nullptr);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Step(1.0 / 60);
-    }
     game::PageMainGame* Page() {
         engine::GameObject* camera = scene.Find("MainCamera");
         return camera ? camera->GetComponent<game::PageMainGame>() : nullptr;
@@ -108,9 +83,6 @@ protected:
                Modules::mainCharacter->transform().position().z;
     }
 
-    TempDir dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    engine::Scene scene;
 };
 
 TEST_F(MainPageTest, TheResetLeavesAFinishedMenu) {
@@ -341,10 +313,10 @@ TEST_F(MainPageTest, TheBackKeyOpensTheSettingsOnTheMenuOnly) {
     EXPECT_FALSE(page->mesPauseGame->activeSelf());
 
     ASSERT_TRUE(PlayWithin(6));
-    page->BackKey();  // in a run it asks for the pause dialog, which is not built yet
+    page->BackKey();  // in a run it pauses
     Frames(1);
     EXPECT_FALSE(page->mesSetting->activeSelf());
-    EXPECT_FALSE(page->mesPauseGame->activeSelf());
+    EXPECT_TRUE(page->mesPauseGame->activeSelf());
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
@@ -394,21 +366,28 @@ TEST_F(MainPageTest, AClickFromThePlatformReachesThePlayArea) {
 
 namespace {
 
-// The result pages are still to come: the end of a run must lead back to the menu, never to an
-// empty page.
-TEST_F(MainPageTest, TheEndOfARunComesBackToTheMenuWhileTheResultPagesAreMissing) {
+// The result pages are still to come: the end of a run stays on its page until the player
+// goes home from it, never stranded there.
+TEST_F(MainPageTest, TheEndOfARunWaitsOnItsResultPageUntilThePlayerGoesHome) {
     game::PageMainGame* page = Page();
     Tap({240, 400});
     ASSERT_TRUE(PlayWithin(6));
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
-    Frames(1);
-    EXPECT_TRUE(page->containMainGame->activeSelf());
-    EXPECT_FALSE(page->containAchievement->activeSelf());
-    EXPECT_FALSE(page->containHighScore->activeSelf());
     Frames(70);
+    EXPECT_TRUE(Modules::showScorePlay);
+    EXPECT_FALSE(page->containMainGame->activeSelf());
+    EXPECT_TRUE(page->containAchievement->activeSelf() || page->containHighScore->activeSelf());
+    engine::GameObject* shown =
+        page->containAchievement->activeSelf() ? page->containAchievement.get()
+                                               : page->containHighScore.get();
+    auto* home = Modules::GetChildObject(shown, "MainCamera")->GetComponent<game::PageBackHome>();
+    ASSERT_TRUE(home);
+    home->ButtonHomeClick();
+    Frames(1);
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_TRUE(page->containUIMenu->activeInHierarchy());
+    EXPECT_FALSE(shown->activeSelf());
     Tap({240, 400});
     EXPECT_TRUE(PlayWithin(6));
 }

@@ -41,6 +41,7 @@ void InstallTrackHooks() {
                                             : nullptr;
         return hero ? hero->GetGroundNear() : 0.0f;
     };
+    TerrainController::hooks.showMessageBonusRoad = Modules::ShowMessageBonusRoad;
     HeroController::hooks.setNewScene = [](int indexScene) {
         if (auto* track = OnMainCamera<TerrainController>())
             track->SetNewScene(indexScene);

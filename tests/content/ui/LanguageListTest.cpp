@@ -25,7 +25,8 @@
 #include "game/ui/MessageSetting.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/languages/AllLanguages.h"
-#include "support/TempDir.h"
+#include "support/MainScene.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -33,46 +34,11 @@ using engine::GameObject;
 using game::AllLanguages;
 using game::Modules;
 
-// Where a label's text runs out of its box, or empty when it fits: every glyph inside the
-// width, the lines inside the height (a pixel of rounding allowed).
-std::string Overflow(engine::Text& text) {
-    const engine::UiRect& box = text.rectTransform().unscaledRect();
-    const engine::TextLayoutResult& layout = text.layout();
-    constexpr float kSlack = 1;
-    for (const engine::PlacedGlyph& g : layout.glyphs) {
-        if (g.min.x < -kSlack || g.max.x > box.width + kSlack) {
-            return "runs " + std::to_string(static_cast<int>(layout.preferredWidth)) +
-                   " px wide in a box of " + std::to_string(static_cast<int>(box.width));
-        }
-    }
-    if (layout.preferredHeight > box.height + kSlack) {
-        return std::to_string(layout.lineCount) + " lines need " +
-               std::to_string(static_cast<int>(layout.preferredHeight)) + " px in a box of " +
-               std::to_string(static_cast<int>(box.height));
-    }
-    return layout.complete ? "" : "glyphs missing from the atlas";
-}
-
 // The program's own main scene, in the menu, at the reference size.
-class LanguageListTest : public ::testing::Test {
+class LanguageListTest : public MainScene {
 protected:
     void SetUp() override {
-        engine::Device::SetDataFolder(dir.path());
-        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        engine::Prefs::SetMain(prefs.get());
-        game::InstallModulesHooks();
-        game::InstallTrackHooks();
-        Modules::poolTerrains = nullptr;
-        Modules::indexLanguage = 0;
-        engine::Screen::SetSize(480, 800);
-        engine::Random::InitState(7);
-        scene.MakeCurrent();
-        scene.RegisterScene("MainGame", [](engine::Scene& s) {
-            content::BuildMainGame(s, content::SceneOptions{});
-        });
-        scene.LoadSceneAsync("MainGame");
-        Frames(2);
-        page = scene.Find("MainCamera")->GetComponent<game::PageMainGame>();
+        MainScene::SetUp();
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->listLanguageBox);
         list = page->listLanguageBox->GetComponent<game::MessageListLanguage>();
@@ -81,14 +47,8 @@ protected:
         ASSERT_TRUE(setting);
     }
     void TearDown() override {
-        Modules::poolTerrains = nullptr;
-        Modules::mainCharacter = nullptr;
+        MainScene::TearDown();
         Modules::indexLanguage = 0;
-        engine::Prefs::SetMain(nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Step(1.0 / 60);
     }
     // The way a player gets there: the settings dialog, then its language row.
     void OpenList() {
@@ -122,10 +82,6 @@ protected:
     }
     std::string Stored(const std::string& key) { return prefs->GetString(key); }
 
-    TempDir dir;
-    std::unique_ptr<engine::Prefs> prefs;
-    engine::Scene scene;
-    game::PageMainGame* page = nullptr;
     game::MessageListLanguage* list = nullptr;
     game::MessageSetting* setting = nullptr;
 };

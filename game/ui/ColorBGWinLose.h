@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+/// The win and lose colours of the race result's background and glow.
+class ColorBGWinLose : public engine::Component {
+public:
+    std::shared_ptr<engine::Material> matBackground, matGlow;
+    engine::Color winBackground{0.15f, 0.55f, 0.25f, 1}, loseBackground{0.6f, 0.12f, 0.12f, 1};
+    engine::Color winGlow{0.6f, 1, 0.5f, 1}, loseGlow{1, 0.45f, 0.3f, 1};
+
+    void SetColor(bool winStatus);
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "game/Game.h"
+#include "game/run/track/TrackWiring.h"
+#include "game/state/Modules.h"
+#include "game/ui/PageMainGame.h"
+#include "support/TempDir.h"
+
+/// The program's own main scene without the built-in player, at the reference size, on a fresh
+/// data folder, with its main page in `page`. Frames clear the keys and buttons of the frame.
+class MainScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Device::SetDataFolder(dir.path());
+        prefs = std::make_unique<engine::Prefs>(dir / "prefs.db");
+        engine::Prefs::SetMain(prefs.get());
+        game::InstallModulesHooks();
+        game::InstallTrackHooks();
+        game::Modules::poolTerrains = nullptr;
+        game::Modules::indexLanguage = 0;
+        engine::Screen::SetSize(480, 800);
+        engine::Random::InitState(7);
+        engine::Input::Reset();
+        scene.MakeCurrent();
+        scene.RegisterScene("MainGame", [](engine::Scene& s) {
+            content::BuildMainGame(s, content::SceneOptions{});
+        });
+        scene.LoadSceneAsync("MainGame");
+        Frames(2);
+        engine::GameObject* camera = scene.Find("MainCamera");
+        page = camera ? camera->GetComponent<game::PageMainGame>() : nullptr;
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        game::Modules::poolTerrains = nullptr;
+        game::Modules::mainCharacter = nullptr;
+        engine::Prefs::SetMain(nullptr);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(1.0 / 60);
+            engine::Input::BeginFrame();
+        }
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Prefs> prefs;
+    engine::Scene scene;
+    game::PageMainGame* page = nullptr;
+};
