@@ -65,7 +65,7 @@ int RunStats::Stumbles() {
 }
 
 int RunStats::Coins() {
-    return current_ && current_->player ? current_->player->countCoins : 0;
+    return current_ && current_->player ? current_->player->CoinsSoFar() : 0;
 }
 
 int RunStats::Segments() {

@@ -82,7 +82,6 @@ protected:
         return scene.Find("MainCamera")->transform().position().z -
                Modules::mainCharacter->transform().position().z;
     }
-
 };
 
 TEST_F(MainPageTest, TheResetLeavesAFinishedMenu) {

@@ -243,6 +243,11 @@ bool AutoPlayer::AnswerDialogs() {
     return true;
 }
 
+int AutoPlayer::CoinsSoFar() const {
+    // In the frame a reset clears the HUD's count the run's start is not yet forgotten.
+    return countCoins + std::max(0, Modules::coinPlayer - runCoins_);
+}
+
 void AutoPlayer::Tally(const HeroController* hero) {
     const StatusGame now = Modules::statusGame;
     if (lastStatus_ != StatusGame::over && now == StatusGame::over) {

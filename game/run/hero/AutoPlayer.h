@@ -46,6 +46,8 @@ public:
     int countRevives = 0;
     int countStumbles = 0;
     int countCoins = 0;
+    /// Coins of the ended runs plus those the HUD shows for the run still going.
+    int CoinsSoFar() const;
 
     /// What lies ahead in one lane: the nearest obstacle, its kind and how far it is. A ramp is
     /// a slope up onto an obstacle too tall to jump.

@@ -95,3 +95,24 @@ TEST(Harness, ChoosingJapaneseFromTheLanguageListHoldsForTheNextLaunch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run still going when the program stops counts its coins in the summary too.
+TEST(Harness, SummaryCoinsIncludeTheRunStillGoing) {
+    TempDir dir;
+    const std::string dump = (dir / "s.json").string();
+    const ShellRun run = Varnolt("--headless --autoplay --seed 7 --seconds 40 --data-dir " +
+                                 dir.path().string() + " --dump-state " + dump);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dump);
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    ASSERT_EQ(state["modules"]["statusGame"], "play") << "the case needs a run still going";
+    const int shown = state["modules"]["coinPlayer"].get<int>();
+    ASSERT_GT(shown, 0);
+    EXPECT_NE(run.output.find(" coins=" + std::to_string(shown) + " "), std::string::npos)
+        << run.output;
+}
+
+}  // namespace
