@@ -147,10 +147,6 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.containEffectAddPoint = ui::Widget(hud, "ContainEffectAddPoint", {-92, 318}, {0, 0});
     page.panelShowBuyItems = BuyButtonPrefab();
     page.panelEffectAddPoint = AddPointPrefab();
-    page.textNeedKeys = ui::Label(hud, "TextNeedKeys", {0, -380}, {300, 24}, 16, ui::kInk);
-    page.textTotalKeySave = ui::Label(hud, "TextTotalKeySave", {0, -360}, {300, 24}, 16, ui::kInk);
-    page.textNeedKeys->gameObject().SetActive(false);
-    page.textTotalKeySave->gameObject().SetActive(false);
     return hud;
 }
 
