@@ -204,8 +204,19 @@ void InputScriptPlayer::Schedule(const ScriptEvent& event) {
 }
 
 void InputScriptPlayer::Frame(double seconds, ScriptSink& sink) {
-    while (next_ < events_.size() && events_[next_].seconds <= seconds + 1e-9)
-        Schedule(events_[next_++]);
+    const auto due = [&] { return next_ < events_.size() && events_[next_].seconds <= seconds + 1e-9; };
+    if (!due()) {
+        held_ = false;
+    } else if (!sink.TakesInput()) {
+        held_ = true;
+    } else if (held_) {
+        // What waited for the screen plays in order, each after the one before has finished.
+        if (actions_.empty())
+            Schedule(events_[next_++]);
+    } else {
+        while (due())
+            Schedule(events_[next_++]);
+    }
     while (!actions_.empty() && actions_.front().frame <= frame_) {
         const Action a = actions_.front();
         actions_.pop_front();

@@ -50,12 +50,17 @@ public:
     enum class Phase { down, move, up };
     virtual void Pointer(Phase phase, Vector2 referencePoint) = 0;
     virtual void Key(int scancode, bool down) = 0;
+    /// Whether anything on screen takes input now. Events that fall due while nothing does (a
+    /// loading screen) wait for the first frame that does, so a script need not know how long
+    /// loading takes.
+    virtual bool TakesInput() const { return true; }
 };
 
-/// Plays a script frame by frame: each event starts at the first frame whose time reaches it,
-/// and gestures spread over the frames that follow (a tap releases on the next frame, a swipe
-/// moves 40 units on each of three frames then releases, a double tap taps twice six frames
-/// apart, a key goes up on the next frame).
+/// Plays a script frame by frame: each event starts at the first frame whose time reaches it
+/// and whose screen takes input (events held meanwhile then start in order, each once the one
+/// before has finished), and gestures spread over the frames that follow (a tap releases on the
+/// next frame, a swipe moves 40 units on each of three frames then releases, a double tap taps
+/// twice six frames apart, a key goes up on the next frame).
 class InputScriptPlayer {
 public:
     static constexpr float kSwipeStep = 40;
@@ -84,6 +89,7 @@ private:
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
     std::int64_t frame_ = 0;
+    bool held_ = false;  // events fell due while the screen took no input
     std::deque<Action> actions_;  // ordered by frame
 };
 

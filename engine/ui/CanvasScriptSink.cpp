@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiInputModule.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,15 @@ void CanvasScriptSink::Pointer(Phase phase, Vector2 referencePoint) {
                    : phase == Phase::move ? PointerEvent::Phase::Move
                                           : PointerEvent::Phase::Up;
     Input::InjectPointer(p, kScriptPointer, at);
+}
+
+bool CanvasScriptSink::TakesInput() const {
+    for (GameObject* root : scene_.roots()) {
+        if (const auto* module = root->GetComponentInChildren<UiInputModule>();
+            module && module->isActiveAndEnabled())
+            return true;
+    }
+    return false;
 }
 
 void CanvasScriptSink::Key(int scancode, bool down) {

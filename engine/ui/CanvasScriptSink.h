@@ -15,6 +15,8 @@ public:
     explicit CanvasScriptSink(const Scene& scene) : scene_(scene) {}
     void Pointer(Phase phase, Vector2 referencePoint) override;
     void Key(int scancode, bool down) override;
+    /// True while the scene has a shown UI input module (a loading screen has none).
+    bool TakesInput() const override;
 
     /// Window pixels of a reference point for a canvas (null: the default layout) and a window.
     static Vector2 ToWindow(const Canvas* canvas, Vector2 referencePoint, Vector2 window);

@@ -60,6 +60,8 @@ public:
     float speedMoveLeftRight = 1;
     float speedMoveBack = 1;
     float numSpeedAct = 2;
+    /// How long a stumble holds the world when no move of the hero's is under way to end it.
+    float timeStumbleStill = 0.5f;
     float numSpeedAni = 3;
     float jumpNormalHeight = 5, speedJumpNormal = 1;
     float jumpPowerHeight = 7, speedJumpPower = 1;
@@ -199,6 +201,8 @@ public:
     int laneNew() const { return numberLaneNew; }
     int bufferedMove() const { return addMoreMove; }
     bool isRolling() const { return isDown; }
+    /// A lane change, rise, roll, bounce-back or board change under way; its end ends a slow-down.
+    bool moveUnderWay() const;
     bool isFalling() const { return checkFalling; }
     bool isRising() const { return mesStartJump; }
     bool jumpDone() const { return doneJumpHero; }

@@ -56,11 +56,21 @@ void HeroController::ColliderObjectSlowSpeed() {
         }
     } else if (!Flying()) {
         Modules::speedAddMoreUse = Modules::speedSlowCollider;
+        // The end of the hero's move lifts the slow-down; without one under way the world would
+        // stand still until the player next moved.
+        CancelInvoke("RemoveSpeedSlow");
+        if (!moveUnderWay())
+            Invoke("RemoveSpeedSlow", timeStumbleStill, [this] { RemoveSpeedSlow(); });
         // Each stumble schedules its own step back; earlier ones stay pending.
         Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy),
                [this] { UpdateFarEnemy(); });
     }
     Modules::PlayAudioClipFree(Modules::audioCollider, false);
+}
+
+bool HeroController::moveUnderWay() const {
+    return mesStartMove || mesStartJump || mesStartBack || isDown ||
+           mesAniRunNow == TypeAniRun::callSkis;
 }
 
 void HeroController::UpdateFarEnemy() {

@@ -109,13 +109,18 @@ struct Recorder : engine::ScriptSink {
     void Key(int scancode, bool down) override {
         entries.push_back({frame, false, down ? Phase::down : Phase::up, {}, scancode});
     }
+    // Frames before this one show a screen that takes no input (a loading screen).
+    int firstFrameTakingInput = 0;
+    bool TakesInput() const override { return frame >= firstFrameTakingInput; }
 };
 
-std::vector<Recorder::Entry> Play(const char* script, int frames, double frameSeconds = 0.5) {
+std::vector<Recorder::Entry> Play(const char* script, int frames, double frameSeconds = 0.5,
+                                  int firstFrameTakingInput = 0) {
     engine::ScriptParse parse = engine::ParseInputScript(script, engine::ScancodeFromName);
     EXPECT_TRUE(parse.ok()) << parse.error;
     engine::InputScriptPlayer player(std::move(parse.events));
     Recorder sink;
+    sink.firstFrameTakingInput = firstFrameTakingInput;
     for (sink.frame = 1; sink.frame <= frames; ++sink.frame)
         player.Frame(sink.frame * frameSeconds, sink);
     EXPECT_TRUE(player.finished());
@@ -179,6 +184,34 @@ TEST(InputScriptPlayer, EventsLateForALongFrameAllStartOnIt) {
     EXPECT_EQ(e[1].scancode, 5);
     EXPECT_EQ(e[2].scancode, 6);
     EXPECT_EQ(e[2].frame, 1);
+}
+
+TEST(InputScriptPlayer, EventsDueOnAScreenTakingNoInputWaitForOneThatDoes) {
+    // Frames at 0.5 s each; nothing takes input before frame 5 (2.5 s). The tap due at 1 s
+    // presses on frame 5; the swipe held with it starts once the tap has been released; the key
+    // due after the wait keeps its own time.
+    const auto e = Play("1 tap 240 400\n2 swipe left\n6 key A", 14, 0.5, 5);
+    ASSERT_EQ(e.size(), 9u);
+    EXPECT_EQ(e[0].frame, 5);
+    EXPECT_EQ(e[0].phase, Phase::down);
+    EXPECT_EQ(e[1].frame, 6);
+    EXPECT_EQ(e[1].phase, Phase::up);
+    EXPECT_EQ(e[2].frame, 7);  // the swipe presses after the tap is done
+    EXPECT_EQ(e[2].phase, Phase::down);
+    EXPECT_EQ(e[6].frame, 11);  // and releases four frames later
+    EXPECT_EQ(e[6].phase, Phase::up);
+    EXPECT_EQ(e[7].frame, 12);  // 6 s, its own time
+    EXPECT_EQ(e[7].phase, Phase::down);
+    EXPECT_EQ(e[7].scancode, 4);
+}
+
+TEST(InputScriptPlayer, AScreenTakingNoInputOnlyDelaysNeverDrops) {
+    const auto e = Play("0 key A\n0 key B", 30, 0.5, 20);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].scancode, 4);
+    EXPECT_EQ(e[0].frame, 20);
+    EXPECT_EQ(e[2].scancode, 5);
+    EXPECT_EQ(e[2].frame, 22);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScriptSink.h"
+#include "engine/ui/UiInputModule.h"
 
 namespace {
 
 using engine::CanvasScriptSink;
+using engine::GameObject;
 using engine::Vector2;
 
 struct MapCase {
@@ -61,6 +63,22 @@ TEST(CanvasScriptSink, InjectedTapReachesInputAtTheMappedPixel) {
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));
     engine::Screen::Reset();
     engine::Input::Reset();
+}
+
+TEST(CanvasScriptSink, TakesInputOnlyWhileAUiInputModuleShows) {
+    engine::Scene scene;
+    scene.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    CanvasScriptSink sink(scene);
+    EXPECT_FALSE(sink.TakesInput());  // a loading screen: a canvas, nothing to press
+    GameObject* page = scene.CreateGameObject("Page");
+    GameObject* holder = scene.CreateGameObject("Input", page);
+    auto* module = holder->AddComponent<engine::UiInputModule>();
+    EXPECT_TRUE(sink.TakesInput());
+    module->SetEnabled(false);
+    EXPECT_FALSE(sink.TakesInput());
+    module->SetEnabled(true);
+    page->SetActive(false);
+    EXPECT_FALSE(sink.TakesInput());
 }
 
 }  // namespace

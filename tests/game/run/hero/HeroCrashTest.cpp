@@ -98,6 +98,37 @@ TEST_F(CrashTest, AtDistanceTwoOneStumbleIsSurvivedAndASecondWithinFiveSecondsIs
     EXPECT_EQ(hero->statusHero, StatusHero::fallC);
 }
 
+TEST_F(CrashTest, AStumbleWithNoMoveUnderWayHoldsTheWorldOnlyForAMoment) {
+    // Nothing the hero is doing would end the slow-down: left alone it would stop the run for good.
+    Modules::distanceEnemy = 2;
+    ASSERT_FALSE(hero->moveUnderWay());
+    Stumble();
+    ASSERT_FLOAT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider);
+    const int still = static_cast<int>(hero->timeStumbleStill * 60);
+    Frames(still - 3);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider);
+    Frames(6);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(CrashTest, AStumbleDuringALaneChangeHoldsTheWorldUntilTheLaneChangeEnds) {
+    Modules::distanceEnemy = 2;
+    hero->MoveRight(false);
+    Frames(2);
+    ASSERT_TRUE(hero->moveUnderWay());
+    Stumble();
+    EXPECT_FALSE(hero->IsInvoking("RemoveSpeedSlow")) << "the lane change's end lifts it";
+    int frames = 0;
+    while (!hero->laneChangeDone() && frames < 120) {
+        EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider) << frames;
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(hero->laneChangeDone());
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
+}
+
 TEST_F(CrashTest, TheChaserFallsBackAfterAStumbleSoTheNextOneIsSurvived) {
     Modules::distanceEnemy = 2;
     Stumble();
