@@ -153,6 +153,9 @@ void InstallModulesHooks() {
     hooks.clearItemOnReborn = ClearItem;
     hooks.restartChaser = RestartChaser;
     HeroController::hooks.chaserNear = ChaserNear;
+    HeroController::hooks.removeItemPanels = [](TypeItems codeItem) {
+        Modules::RemoveItemPanels(codeItem, true);
+    };
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

@@ -317,6 +317,8 @@ public:
     static int FreeItemSlot(std::vector<int> used, bool rightOnly);
     /// The timer panels under containMesItems, in child order (those being removed left out).
     static std::vector<ItemPanel*> ItemPanels();
+    /// Closes every timer panel of that item; with handleContent the closing also ends the item.
+    static void RemoveItemPanels(TypeItems codeItem, bool handleContent);
     /// Allows or forbids the hoverbike, locking the head-start button while it is forbidden.
     static void SetAllowHoverbike(bool valueSet);
     /// Swipe thresholds from the sensitivity setting (the main page applies them).

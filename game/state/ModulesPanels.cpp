@@ -59,6 +59,13 @@ std::vector<ItemPanel*> Modules::ItemPanels() {
     return out;
 }
 
+void Modules::RemoveItemPanels(TypeItems codeItem, bool handleContent) {
+    for (ItemPanel* panel : ItemPanels()) {
+        if (panel->ItemCode() == codeItem)
+            panel->RemovePanel(handleContent);
+    }
+}
+
 namespace {
 
 void FillPanel(GameObject& panel, TypeItems codeItem, const engine::Sprite* icon) {

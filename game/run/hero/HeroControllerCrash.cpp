@@ -162,11 +162,11 @@ void HeroController::RebornSkis() {
 }
 
 void HeroController::LoseBoard() {
-    if (hooks.removeItemPanels) {
-        hooks.removeItemPanels(TypeItems::hoverboard);  // its panel ends the board
+    if (hooks.removeItemPanels && IsItemPanelShowing(TypeItems::hoverboard)) {
+        hooks.removeItemPanels(TypeItems::hoverboard);  // its panel ends the board as it closes
         return;
     }
-    // No timer panels to end it: the board goes at once.
+    // No timer panel to end it: the board goes at once.
     Modules::useSkis = false;
     if (Modules::mainCharacter)
         Modules::RemoveModelUseItem(Modules::mainCharacter->transform(), "Skis");

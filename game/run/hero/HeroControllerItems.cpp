@@ -94,10 +94,7 @@ void HeroController::SetAniRemoveSkis() {
 }
 
 void HeroController::RemoveProgress(TypeItems codeItem) {
-    for (ItemPanel* panel : Modules::ItemPanels()) {
-        if (panel->ItemCode() == codeItem)
-            panel->RemovePanel(true);
-    }
+    Modules::RemoveItemPanels(codeItem, true);
 }
 
 bool HeroController::IsItemPanelShowing(TypeItems codeItem) const {

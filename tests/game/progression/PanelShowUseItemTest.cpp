@@ -143,6 +143,36 @@ TEST_F(PanelTest, BoardPanelRunsOutAndEndsTheBoard) {
     EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runNormal);
 }
 
+// The board taking a hit or the chaser's catch closes the board's panel, and the closing panel
+// ends the board; the panel of another item stays.
+TEST_F(PanelTest, TheBoardLostToAHitOrACatchGoesWithItsPanel) {
+    for (const bool catchByChaser : {false, true}) {
+        SCOPED_TRACE(catchByChaser ? "catch" : "hit");
+        Modules::statusGame = StatusGame::play;
+        hero->UseSkis();
+        Modules::SetPanelShowItem(TypeItems::magnet, nullptr);
+        Steps(30);
+        ASSERT_TRUE(Modules::useSkis);
+        if (catchByChaser) {
+            Modules::distanceEnemy = 1;
+            hero->ColliderObjectSlowSpeed();
+        } else {
+            hero->RebornSkis();
+        }
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        EXPECT_EQ(Modules::distanceEnemy, 2);
+        Steps(30);  // the close
+        EXPECT_FALSE(Modules::useSkis);
+        EXPECT_FALSE(hero->IsItemPanelShowing(TypeItems::hoverboard));
+        EXPECT_TRUE(hero->IsItemPanelShowing(TypeItems::magnet));
+        EXPECT_EQ(Modules::GetChildObject(heroObject, "Skis"), nullptr);
+        EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runNormal);
+        hero->RemoveProgress(TypeItems::magnet);
+        Steps(30);
+        ASSERT_TRUE(Panels().empty());
+    }
+}
+
 TEST_F(PanelTest, CountsOnlyInPlayOutsideFlights) {
     Modules::SetPanelShowItem(TypeItems::hoverboard, nullptr);
     Modules::SetPanelShowItem(TypeItems::jetpack, nullptr);
