@@ -12,6 +12,7 @@
 #include "game/run/hero/HighItemsController.h"
 #include "game/run/hero/ItemInformation.h"
 #include "game/run/hero/PlayParticle.h"
+#include "game/run/hero/PlaySparksSkis.h"
 #include "game/run/hero/RotateZModels.h"
 
 namespace content {
@@ -198,10 +199,13 @@ engine::ParticleSystem* SkisShards(GameObject& parent) {
 }
 
 void SkisEdgeSparks(GameObject& board) {
+    auto* player = board.AddComponent<game::PlaySparksSkis>();
     for (float x : {-0.4f, 0.4f}) {
         GameObject* edge = AddChild(board, x < 0 ? "SparkLeft" : "SparkRight", Vector3(x, 0, -0.7f));
         auto* sparks = Idle(*edge);
-        sparks->looping = true;
+        // One burst of a wall ride's length: the ride lasts until its rise tops out.
+        sparks->looping = false;
+        sparks->duration = 0.6f;
         sparks->emissionRate = 60;
         sparks->startColor = Color(1, 0.85f, 0.4f);
         sparks->startSpeed = 3;
@@ -211,6 +215,7 @@ void SkisEdgeSparks(GameObject& board) {
         sparks->simulationSpace = engine::SimulationSpace::World;
         sparks->randomSeed = x < 0 ? 11 : 12;
         edge->transform().SetLocalEulerAngles(Vector3(0, 180, 0));
+        (x < 0 ? player->parLeft : player->parRight) = sparks;
     }
 }
 

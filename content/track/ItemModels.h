@@ -21,7 +21,7 @@ engine::GameObject* ItemSpot(engine::GameObject& parent, const engine::Vector3& 
 void EquipPoolOthers(engine::GameObject& poolOthers);
 /// Blue shards thrown when the board takes a hit.
 engine::ParticleSystem* SkisShards(engine::GameObject& parent);
-/// Sparks at the two edges of the board, playing while something starts them.
+/// Sparks at the two edges of the board and the player that starts one side on a wall ride.
 void SkisEdgeSparks(engine::GameObject& board);
 
 }  // namespace content

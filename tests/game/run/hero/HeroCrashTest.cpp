@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPoint.h"
 #include "game/run/hero/HeroFixture.h"
@@ -349,6 +350,17 @@ TEST_F(BoardTest, ASideHitOnAWallThatCarriesTheBoardIsAWallRide) {
     EXPECT_EQ(hero->aniNow(), TypeAniRun::wallLeftSkis);
     EXPECT_EQ(Modules::distanceEnemy, 2) << "a wall ride is no stumble";
     EXPECT_TRUE(Modules::useSkis);
+    // The board sparks at its edge on the wall's side only.
+    const auto sparks = [&](const char* edge) {
+        GameObject* o = Modules::GetChildObject(heroObject, edge);
+        return o ? o->GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    ASSERT_TRUE(sparks("SparkLeft") && sparks("SparkRight"));
+    EXPECT_TRUE(sparks("SparkLeft")->IsPlaying());
+    EXPECT_FALSE(sparks("SparkRight")->IsPlaying());
+    Frames(10);
+    EXPECT_GT(sparks("SparkLeft")->particleCount(), 0);
+    EXPECT_EQ(sparks("SparkRight")->particleCount(), 0);
 }
 
 }  // namespace
