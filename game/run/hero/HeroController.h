@@ -213,6 +213,8 @@ public:
     TypeCollider lastContact() const { return typeCollider; }
     float maxJumpHeight() const { return maxHeightJump; }
     TypeAniRun aniNow() const { return mesAniRunNow; }
+    /// The kind of the clip last started: a contact clears aniNow while the run clip plays on.
+    TypeAniRun clipStarted() const { return typeAniStarted; }
     TypeAniRun runFamily() const { return typeAniRun; }
     void SetRunFamily(TypeAniRun family) { typeAniRun = family; }
     float timeFallPowerLimit() const { return timeFallPower; }
@@ -291,6 +293,7 @@ private:
     bool overBonusRoad = false;
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     TypeAniRun mesAniRunNow = TypeAniRun::none;
+    TypeAniRun typeAniStarted = TypeAniRun::none;
     float originScaleX = 1, originScaleY = 1, originPointY = 0.5f;
     bool originCaptured = false;
     int onlyShowMenu = 0;

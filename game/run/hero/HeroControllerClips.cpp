@@ -26,6 +26,7 @@ void HeroController::CallAniNew(const Clip& clip, TypeAniRun typeAni, bool loopA
     if (!state)
         return;
     mesAniRunNow = typeAni;
+    typeAniStarted = typeAni;
     state->speed = ClipSpeed(numSpeedAni, speedMore, speedAdd, maxSpeed);
     state->SetTime(0);
     state->wrapMode = loopAni ? engine::WrapMode::loop : engine::WrapMode::once;

@@ -80,6 +80,8 @@ TEST(Harness, TapToPlayThenASwipeAndTwoKeysEndInTheRightLane) {
     ASSERT_TRUE(dump["hero"].is_object());
     EXPECT_EQ(dump["hero"]["lane"], 1);
     EXPECT_NEAR(dump["hero"]["position"][0].get<double>(), 5, 0.01);
+    // Contacts with the ground clear the hero's clip mark, while the run clip plays on.
+    EXPECT_EQ(dump["hero"]["clip"], "runNormal");
 }
 
 TEST(Harness, ChoosingJapaneseFromTheLanguageListHoldsForTheNextLaunch) {
