@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -65,6 +66,12 @@ Camera* RenderWorld::mainCamera() const {
 }
 
 void RenderWorld::DrawOverlay(const DrawList2D& list) {
+    // Only the latest frame's overlay is ever drawn: what a frame stepped without drawing left
+    // (a benchmark, a test) makes room instead of piling up.
+    if (Time::frameCount() != overlayFrame_) {
+        overlayFrame_ = Time::frameCount();
+        overlayUsed_ = 0;
+    }
     for (const DrawBatch2D& batch : list.batches) {
         if (batch.vertices.empty())
             continue;

@@ -82,6 +82,7 @@ private:
     std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
     std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
+    std::int64_t overlayFrame_ = -1;  // the scene frame overlay_ was queued in
     std::vector<DrawBatch2D> lastOverlay_;
     std::vector<Camera*> cameraOrder_;
     std::vector<std::pair<int, PostRenderHook>> hooks_;

@@ -105,6 +105,20 @@ TEST_F(UiInputModuleTest, TypedTextAndBackspaceReachTheFocusedField) {
     EXPECT_EQ(field->text(), "Añ");
 }
 
+TEST_F(UiInputModuleTest, FramesSteppedWithoutDrawingLeaveOnlyTheLatestOverlay) {
+    // A benchmark or test steps frames and never draws: the UI's overlay must not pile up.
+    RenderWorld& world = scene.Service<RenderWorld>();
+    Frame({});
+    NullDevice device;
+    world.Render(device, 480, 800);
+    const int oneFrame = world.stats().drawCalls;
+    ASSERT_GE(oneFrame, 1);
+    for (int i = 0; i < 50; ++i)
+        Frame({});
+    world.Render(device, 480, 800);
+    EXPECT_EQ(world.stats().drawCalls, oneFrame);
+}
+
 TEST_F(UiInputModuleTest, TheUiIsDrawnOverTheWorld) {
     RenderWorld& world = scene.Service<RenderWorld>();
     Frame({});
