@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
 #include "game/state/Modules.h"
+#include "game/ui/DeactiveMessageBox.h"
 #include "game/ui/GuideArrow.h"
 #include "game/ui/PageMainGame.h"
 
@@ -66,6 +67,7 @@ engine::Prefab BuyButtonPrefab() {
                 press->onClick.AddListener(ui::On(*buy, &game::ButtonItemBuy::ClickButton));
                 press->operation = "ButtonItemBuy.ClickButton";
                 engine::DialogController::AddTo(root);
+                root.AddComponent<game::DeactiveMessageBox>();  // hidden once it has closed
             }};
 }
 
