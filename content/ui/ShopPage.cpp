@@ -86,8 +86,10 @@ engine::Text* Total(GameObject* parent, const char* name, float x, const engine:
     ground->SetSprite(IconArt::Panel());
     ground->SetColor(Color(0.03f, 0.05f, 0.12f, 0.9f));
     ground->raycastTarget = false;
-    ui::Picture(pill, "Icon", {-50, 0}, {36, 36}, icon);
-    return ui::Label(pill, "Number", {16, 0}, {100, 40}, 24, ui::kInk);
+    ui::Picture(pill, "Icon", {-52, 0}, {32, 32}, icon);
+    engine::Text* number = ui::Label(pill, "Number", {14, 0}, {108, 40}, 21, ui::kInk);
+    number->SetWrap(false);
+    return number;
 }
 
 // What every row has: the ground that opens and closes it, the icon, the title, and the note
@@ -121,14 +123,14 @@ Row MakeRow(GameObject* content, const std::string& name, const engine::Sprite& 
     press->onClick.AddListener(ui::On(*made.opener, &game::ButtonDownItem::ButtonClick));
     press->operation = "ButtonDownItem.ButtonClick";
 
-    GameObject* iconSpot = FromTop(made.elements, "Icon", {-184, -40}, {58, 58});
+    GameObject* iconSpot = FromTop(made.elements, "Icon", {-190, -40}, {50, 50});
     made.icon = iconSpot->AddComponent<engine::Image>();
     made.icon->SetSprite(icon);
     made.icon->SetColor(iconTint);
     made.icon->preserveAspect = true;
     made.icon->raycastTarget = false;
-    made.title = TopLabel(made.elements, "TextTitle", {-55, -25}, {190, 30}, 18, ui::kInk,
-                          TextAnchor::MiddleLeft);
+    made.title = TopLabel(made.elements, "TextTitle", {-66, -23}, {184, 38}, 15, ui::kInk,
+                          TextAnchor::MiddleCenter);
     made.note = TopLabel(made.elements, "TextNote", {0, -120}, {kRowWidth - 30, 70}, 16,
                          kNoteInk, TextAnchor::MiddleCenter);
     made.note->SetWrap(true);
@@ -144,12 +146,13 @@ struct Price {
 
 Price MakePrice(GameObject* elements, int cost) {
     Price made;
-    GameObject* price = FromTop(elements, "Price", {92, -40}, {100, 30});
-    ui::Picture(price, "IconCoin", {-38, 0}, {24, 24}, IconArt::Coin());
-    made.cost = ui::Label(price, "TextCost", {12, 0}, {76, 30}, 19, ui::kGold);
+    GameObject* price = FromTop(elements, "Price", {82, -40}, {100, 30});
+    ui::Picture(price, "IconCoin", {-38, 0}, {22, 22}, IconArt::Coin());
+    made.cost = ui::Label(price, "TextCost", {12, 0}, {76, 30}, 18, ui::kGold);
+    made.cost->SetWrap(false);
     made.cost->SetText(std::to_string(cost));  // digits only: the purchase reads this
-    made.buy = FromTop(elements, "ButtonBuy", {180, -40}, {72, 44});
-    made.buyLabel = ui::Label(made.buy, "TextBuy", {0, 0}, {68, 40}, 18, ui::kInk);
+    made.buy = FromTop(elements, "ButtonBuy", {174, -40}, {84, 44});
+    made.buyLabel = ui::Label(made.buy, "TextBuy", {0, 0}, {80, 40}, 15, ui::kInk);
     return made;
 }
 
@@ -218,8 +221,8 @@ void BuildSingleUseTab(GameObject& panel, PageShopItems& shop) {
         shop.*(spec.note) = row.note;
         auto* total = row.row->AddComponent<game::BuyItemController>();
         total->codeItem = spec.code;
-        total->textTotal = TopLabel(row.elements, "TextTotal", {-55, -55}, {190, 24}, 15,
-                                    kNoteInk, TextAnchor::MiddleLeft);
+        total->textTotal = TopLabel(row.elements, "TextTotal", {-66, -60}, {184, 30}, 12,
+                                    kNoteInk, TextAnchor::MiddleCenter);
         const Price price = MakePrice(row.elements, spec.price);
         auto* buy = price.buy->AddComponent<game::ButtonBuyItem>();
         buy->codeItem = spec.code;
@@ -267,19 +270,19 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
         shop.iconUpgrades.emplace_back(row.icon);
         auto* upgrade = row.row->AddComponent<game::UpgradesController>();
         upgrade->codeItem = code;
-        GameObject* pips = FromTop(row.elements, "ProgressBox", {-60, -56}, {180, 18});
+        GameObject* pips = FromTop(row.elements, "ProgressBox", {-66, -60}, {170, 17});
         auto* dim = pips->AddComponent<engine::Image>();
         dim->SetSprite(IconArt::Pips());
         dim->SetColor(kPipsDim);
         dim->raycastTarget = false;
-        engine::Image* lit = ui::Picture(pips, "Progress", {0, 0}, {180, 18}, IconArt::Pips(),
+        engine::Image* lit = ui::Picture(pips, "Progress", {0, 0}, {170, 17}, IconArt::Pips(),
                                          kPipsLit);
         lit->preserveAspect = false;
         lit->type = engine::Image::Type::Filled;
         lit->fillMethod = engine::Image::FillMethod::Horizontal;
         upgrade->progressBox = lit;
-        upgrade->textNote = TopLabel(row.elements, "TextError", {-55, -56}, {190, 24}, 15,
-                                     kNoteInk, TextAnchor::MiddleLeft);
+        upgrade->textNote = TopLabel(row.elements, "TextError", {-66, -60}, {184, 30}, 12,
+                                     kNoteInk, TextAnchor::MiddleCenter);
         const Price price = MakePrice(row.elements, 500);
         upgrade->textCost = price.cost;
         auto* buy = price.buy->AddComponent<game::ButtonUpgradesItem>();
@@ -304,7 +307,7 @@ GameObject* Tab(GameObject& page, const char* name, float x, TextRef& label,
     GameObject* tab = ui::Widget(&page, name, {x, 300}, {214, 50});
     Press(tab, Color(0.2f, 0.24f, 0.38f, 1), std::move(onClick), operation);
     ground = tab->GetComponent<engine::Image>();
-    label = ui::Label(tab, "Text", {0, 0}, {206, 44}, 22, ui::kInk);
+    label = ui::Label(tab, "Text", {0, 0}, {206, 44}, 18, ui::kInk);
     return tab;
 }
 
