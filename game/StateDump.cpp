@@ -11,7 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/progression/ButtonBuyItem.h"
 #include "game/progression/ButtonItemBuy.h"
+#include "game/progression/ButtonUpgradesItem.h"
 #include "game/run/hero/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/ModulesState.h"
@@ -53,6 +55,17 @@ engine::Vector2 ToReference(const engine::RectTransform& rect, engine::Vector2 w
     return (window - screen * 0.5f) / scale + reference * 0.5f;
 }
 
+// The item a buy button sells: a run-start button's code, or a shop row's code number.
+nlohmann::json ItemOf(const engine::GameObject& object) {
+    if (const auto* buy = object.GetComponent<ButtonItemBuy>())
+        return buy->codeItem;
+    if (const auto* single = object.GetComponent<ButtonBuyItem>())
+        return single->codeItem;
+    if (const auto* upgrade = object.GetComponent<ButtonUpgradesItem>())
+        return upgrade->codeItem;
+    return nullptr;
+}
+
 void AddButtons(const engine::GameObject& object, const engine::UiSystem& ui, nlohmann::json& out) {
     if (!object.activeInHierarchy())
         return;
@@ -65,9 +78,8 @@ void AddButtons(const engine::GameObject& object, const engine::UiSystem& ui, nl
         const engine::Graphic* hit = ui.Raycast(centre);
         if (hit && Under(&hit->gameObject(), object)) {
             const engine::Vector2 at = ToReference(*rect, centre);
-            const auto* buy = object.GetComponent<ButtonItemBuy>();
             out.push_back({{"operation", button->operation.empty() ? object.name : button->operation},
-                           {"item", buy ? nlohmann::json(buy->codeItem) : nlohmann::json(nullptr)},
+                           {"item", ItemOf(object)},
                            {"x", std::round(at.x)},
                            {"y", std::round(at.y)}});
         }

@@ -16,7 +16,8 @@ namespace game {
 /// PressableButtons}.
 nlohmann::json StateDump(const engine::Scene& scene);
 /// Every button a press would reach now (shown, interactable, not under a dialog), in scene
-/// order: {"operation", "item" (the buy button's item code, or null), "x", "y"}, the centre in
+/// order: {"operation", "item" (a run-start button's item code, a shop Buy button's row code, or
+/// null), "x", "y"}, the centre in
 /// the reference layout that input scripts tap (480 × 800, y down).
 nlohmann::json PressableButtons(const engine::Scene& scene);
 /// Writes StateDump to a file; false (with the reason) when it cannot be written.

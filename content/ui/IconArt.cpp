@@ -254,6 +254,44 @@ engine::Sprite IconArt::Close() {
     });
 }
 
+engine::Sprite IconArt::Lock() {
+    return White([](float x, float y) {
+        const float shackle = std::max(Ring(x, y, 0.5f, 0.42f, 0.17f, 0.08f), y - 0.46f);
+        return Union({shackle, Box(x, y, 0.5f, 0.64f, 0.26f, 0.2f, 0.05f)});
+    });
+}
+
+engine::Sprite IconArt::Home() {
+    return White([](float x, float y) {
+        const float roof = std::max(y - 0.5f, std::abs(x - 0.5f) - (y - 0.16f) * 1.1f);
+        const float walls = Box(x, y, 0.5f, 0.66f, 0.24f, 0.18f, 0.02f);
+        const float door = Box(x, y, 0.5f, 0.74f, 0.07f, 0.11f);
+        return std::max(Union({roof, walls}), -door);
+    });
+}
+
+engine::Sprite IconArt::Pips() {
+    constexpr int kPips = 10, kCell = 24;
+    auto image = std::make_shared<engine::PixelImage>();
+    image->width = kPips * kCell;
+    image->height = kCell;
+    image->rgba.assign(static_cast<std::size_t>(image->width) * kCell * 4, 0);
+    const Shape pip = [](float x, float y) { return Box(x, y, 0.5f, 0.5f, 0.36f, 0.36f, 0.12f); };
+    for (int py = 0; py < kCell; ++py) {
+        for (int px = 0; px < image->width; ++px) {
+            // Each cell is one pip in its own unit square.
+            const float x = (static_cast<float>(px % kCell) + 0.5f) / kCell;
+            const float y = (static_cast<float>(py) + 0.5f) / kCell;
+            const float coverage = std::clamp(0.5f - pip(x, y) * kCell, 0.0f, 1.0f);
+            std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(py) * image->width + px) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(coverage * 255);
+        }
+    }
+    image->version = 1;
+    return engine::Sprite::Whole(image);
+}
+
 engine::Sprite IconArt::Coin() {
     return Draw({{[](float x, float y) { return Circle(x, y, 0.5f, 0.5f, 0.42f); },
                   Color(0.98f, 0.78f, 0.15f, 1)},

@@ -27,6 +27,11 @@ struct IconArt {
     static engine::Sprite HeadStart();
     static engine::Sprite ScoreBooster();
     static engine::Sprite Close();
+    /// A padlock (locked buttons) and a house (back to the menu).
+    static engine::Sprite Lock();
+    static engine::Sprite Home();
+    /// Ten level pips in a row, white, on a strip ten times as wide as it is high.
+    static engine::Sprite Pips();
     static engine::Sprite Coin();
     static engine::Sprite Avatar();
     /// A filled disc (button grounds) and a rounded rectangle (panels), white.

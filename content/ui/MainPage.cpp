@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ui/RunDialogs.h"
+#include "content/ui/ShopPage.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,13 +60,14 @@ void BindTouch(GameObject& canvas, PageMainGame& page) {
 
 // A page shown instead of the main page; its component sits on its child "MainCamera".
 template <class Page>
-GameObject* PageContainer(engine::Scene& scene, const char* name) {
+GameObject* PageContainer(engine::Scene& scene, const char* name, bool built = false) {
     GameObject* container = MakeCanvas(scene, name, nullptr, 5);
     container->SetActive(false);
     GameObject* camera = scene.CreateGameObject("MainCamera", container);
     camera->AddComponent<Page>();
     // Not built yet: listed under its page's name and never opened from the menu.
-    camera->AddComponent<game::UiPlaceholder>(name);
+    if (!built)
+        camera->AddComponent<game::UiPlaceholder>(name);
     return container;
 }
 
@@ -83,7 +85,9 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
     page.containUIMenu = BuildMenuLayer(*canvas, page);
 
     page.containHeroConstruct = PageContainer<game::PageConstructHero>(scene, "PageConstructHero");
-    page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems");
+    page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems", true);
+    BuildShopPage(*page.containShopItem, page);
+    EnableMenuButton(*page.containUIMenu, "ButtonShop", "PageMainGame.ButtonShopClick");
     page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");
     page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore");
     page.containOpenBox = PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox");

@@ -19,6 +19,9 @@ void BuildMainPage(engine::Scene& scene, game::PageMainGame& page);
 
 /// The menu layer: play area, counters, title, "Tap to play", icon buttons.
 engine::GameObject* BuildMenuLayer(engine::GameObject& canvas, game::PageMainGame& page);
+/// Lets a menu button drawn disabled lead to its page or dialog, now built; `operation` names
+/// it in the state dump.
+void EnableMenuButton(engine::GameObject& menu, const char* name, const char* operation);
 /// The run HUD: pause, score, coins, multiplier, rival panel, guide, buy buttons, banners.
 engine::GameObject* BuildRunHud(engine::GameObject& canvas, game::PageMainGame& page);
 /// Every dialog of the main page, on a canvas of their own above the page.

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/Modules.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/ui/PageMainGame.h"
 
 namespace content {
@@ -192,6 +194,16 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
                                       : Caption(made.object, -42, {kSideCaptionWidth, 22}, 13);
     }
     return menu;
+}
+
+void EnableMenuButton(GameObject& menu, const char* name, const char* operation) {
+    GameObject* button = game::Modules::GetChildObject(&menu, name);
+    if (!button)
+        return;
+    if (auto* status = button->GetComponent<game::ButtonStatus>())
+        status->Enable();
+    if (auto* press = button->GetComponent<engine::Button>())
+        press->operation = operation;
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
 #include "game/state/Modules.h"
+#include "game/ui/DeactiveMessageBox.h"
 #include "game/ui/GuideArrow.h"
 #include "game/ui/PageMainGame.h"
 
@@ -53,11 +54,20 @@ engine::Prefab BuyButtonPrefab() {
                 dot->SetColor(Color(0.1f, 0.12f, 0.22f, 1));
                 dot->raycastTarget = false;
                 ui::Label(badge, "Number", {0, 0}, {34, 34}, 18, ui::kInk);
+                // Shown over the head start while the hoverbike is forbidden.
+                engine::Image* lock = ui::Picture(&root, "IconLock", {0, 0}, {92, 92},
+                                                  IconArt::Disc(), Color(0.05f, 0.07f, 0.16f, 0.7f));
+                ui::Picture(&lock->gameObject(), "Padlock", {0, 2}, {46, 46}, IconArt::Lock(),
+                            ui::kInk)
+                    ->gameObject()
+                    .SetActive(false);
+                lock->SetEnabled(false);
                 auto* buy = root.AddComponent<game::ButtonItemBuy>();
                 auto* press = root.AddComponent<engine::Button>();
                 press->onClick.AddListener(ui::On(*buy, &game::ButtonItemBuy::ClickButton));
                 press->operation = "ButtonItemBuy.ClickButton";
                 engine::DialogController::AddTo(root);
+                root.AddComponent<game::DeactiveMessageBox>();  // hidden once it has closed
             }};
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/RectTransform.h"
+#include "game/progression/DropTween.h"
 #include "game/run/hero/HeroController.h"
 #include "game/state/Modules.h"
 
@@ -18,27 +18,8 @@ namespace game {
 namespace {
 
 constexpr float kSlotHeight = 60;
-// The drop: a fall from one slot above, a small bounce, then rest.
+// A new panel falls from one slot above its own.
 constexpr float kDropFrom = 60;
-constexpr float kGravity = 9000;  // reference units per second squared
-constexpr float kBounce = 0.3f;
-constexpr float kRestSpeed = 60;
-
-float PanelY(const engine::Transform& tran) {
-    if (const auto* rect = tran.gameObject().GetComponent<engine::RectTransform>())
-        return rect->anchoredPosition().y;
-    return tran.localPosition().y;
-}
-
-void SetPanelY(engine::Transform& tran, float y) {
-    if (auto* rect = tran.gameObject().GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition(engine::Vector2(rect->anchoredPosition().x, y));
-        return;
-    }
-    engine::Vector3 at = tran.localPosition();
-    at.y = y;
-    tran.SetLocalPosition(at);
-}
 
 }  // namespace
 
@@ -47,7 +28,7 @@ float PanelShowUseItem::SlotY() const {
 }
 
 void PanelShowUseItem::Start() {
-    SetPanelY(transform(), SlotY() + kDropFrom);
+    DropTween::SetHeight(transform(), SlotY() + kDropFrom);
     DropToSlot();
     ResetTime(timeUseItem);
     if (!imgProgressBar) {
@@ -57,27 +38,11 @@ void PanelShowUseItem::Start() {
 }
 
 void PanelShowUseItem::DropToSlot() {
-    dropping_ = true;
-    dropSpeed_ = 0;
+    drop_.Start();
 }
 
 void PanelShowUseItem::StepDrop() {
-    if (!dropping_)
-        return;
-    const float dt = engine::Time::fixedDeltaTime();
-    const float target = SlotY();
-    float y = PanelY(transform());
-    dropSpeed_ -= kGravity * dt;
-    y += dropSpeed_ * dt;
-    if (y <= target) {
-        y = target;
-        dropSpeed_ = -dropSpeed_ * kBounce;
-        if (dropSpeed_ < kRestSpeed) {
-            dropSpeed_ = 0;
-            dropping_ = false;
-        }
-    }
-    SetPanelY(transform(), y);
+    drop_.Step(transform(), SlotY());
 }
 
 void PanelShowUseItem::ResetTime(engine::Vector2 newTime) {

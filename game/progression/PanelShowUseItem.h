@@ -4,6 +4,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/progression/DropTween.h"
 #include "game/state/GameTypes.h"
 #include "game/state/ItemPanel.h"
 
@@ -34,7 +35,7 @@ public:
     float SlotY() const;
     /// Lets the panel fall from where it is to its slot's y.
     void DropToSlot();
-    bool settled() const { return !dropping_; }
+    bool settled() const { return !drop_.falling(); }
 
     void Start() override;
     void FixedUpdate() override;
@@ -43,8 +44,7 @@ private:
     void StepDrop();
     void EndItem();
     bool closing_ = false;
-    bool dropping_ = false;
-    float dropSpeed_ = 0;
+    DropTween drop_;
 };
 
 }  // namespace game

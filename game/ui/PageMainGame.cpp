@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
+#include "game/progression/PageShopItems.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
@@ -497,7 +498,8 @@ void PageMainGame::Update() {
 }
 
 void PageMainGame::BackKey() {
-    if (!CheckNoMessageShow())
+    // Over another page the back key is that page's.
+    if (!CheckNoMessageShow() || !Shown(containMainGame))
         return;
     if (Modules::statusGame == StatusGame::play)
         ButtonPauseGameClick();
@@ -659,7 +661,11 @@ void PageMainGame::ButtonHeroClick() {
     OpenPage(containHeroConstruct);
 }
 void PageMainGame::ButtonShopClick() {
-    OpenPage(containShopItem);
+    if (!OpenPage(containShopItem))
+        return;
+    GameObject* camera = Modules::GetChildObject(containShopItem.get(), "MainCamera");
+    if (auto* shop = camera ? camera->GetComponent<PageShopItems>() : nullptr)
+        shop->CallStart();
 }
 void PageMainGame::ButtonShareFacebook() {}
 void PageMainGame::ButtonInviteFacebook() {
