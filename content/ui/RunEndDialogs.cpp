@@ -24,11 +24,13 @@ const Color kRing{1, 0.82f, 0.2f, 1};
 const Color kReviveGround{0.08f, 0.13f, 0.3f, 1};  // dark, so the key stands out
 
 // A press on the dimmed screen, kept apart from the panel so presses on the panel stay there.
-void Outside(GameObject& dialog, std::function<void()> onPress) {
+void Outside(GameObject& dialog, const char* operation, std::function<void()> onPress) {
     GameObject* outside = ui::Fill(&dialog, "PanelOutside");
     outside->transform().SetSiblingIndex(0);
     outside->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
-    outside->AddComponent<engine::Button>()->onClick.AddListener(std::move(onPress));
+    auto* button = outside->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onPress));
+    button->operation = operation;
 }
 
 // A number with a key beside it.
@@ -42,10 +44,12 @@ engine::Text* KeyCount(GameObject* parent, const char* name, Vector2 at, int fon
 
 // A text button of the dialogs' footer.
 engine::Text* TextButton(GameObject* parent, const char* name, Vector2 at, const Color& ground,
-                         std::function<void()> onClick) {
+                         const char* operation, std::function<void()> onClick) {
     GameObject* o = ui::Widget(parent, name, at, {150, 52});
     o->AddComponent<engine::Image>()->SetColor(ground);
-    o->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    auto* button = o->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    button->operation = operation;
     return ui::Label(o, "Text", {0, 0}, {150, 52}, 22, ui::kInk);
 }
 
@@ -55,7 +59,8 @@ GameObject* BuildSaveMeDialog(GameObject& parent) {
     GameObject* panel = nullptr;
     GameObject* dialog = ui::Dialog(&parent, "MessageSaveMe", {380, 400}, &panel);
     auto* save = dialog->AddComponent<game::MessageSaveMe>();
-    Outside(*dialog, ui::On(*save, &game::MessageSaveMe::PanelOutsideClick));
+    Outside(*dialog, "MessageSaveMe.PanelOutsideClick",
+            ui::On(*save, &game::MessageSaveMe::PanelOutsideClick));
 
     save->textSaveMe = ui::Label(panel, "TextSaveMe", {0, 160}, {340, 56}, 36, ui::kGold);
     // The ring that empties round the revive button's key.
@@ -67,7 +72,8 @@ GameObject* BuildSaveMeDialog(GameObject& parent) {
     ring->fillClockwise = false;
     save->iconCooldown = ring;
     ui::MakeRoundButton(panel, "ButtonSaveMe", {0, 30}, 152, IconArt::Key(), kReviveGround,
-                        ui::On(*save, &game::MessageSaveMe::ButtonSaveMeClick));
+                        ui::On(*save, &game::MessageSaveMe::ButtonSaveMeClick))
+        .button->operation = "MessageSaveMe.ButtonSaveMeClick";
     save->textKey = KeyCount(panel, "PanelPrice", {0, -94}, 34, 40);
     save->totalTextKey = KeyCount(panel, "PanelTotalKey", {-110, -164}, 22, 28);
 
@@ -90,10 +96,11 @@ GameObject* BuildBuyKeysDialog(GameObject& parent, game::PageMainGame& page) {
     page.textTotalKeySave = ui::Label(owned, "Text", {36, 0}, {110, 36}, 24, ui::kInk,
                                       engine::TextAnchor::MiddleLeft);
     buy->textButApply = TextButton(panel, "ButtonApply", {-88, -108}, kRevive,
-                                       ui::On(*buy, &game::MessageBuyKeys::ButtonApply));
+                                   "MessageBuyKeys.ButtonApply",
+                                   ui::On(*buy, &game::MessageBuyKeys::ButtonApply));
     buy->textButCancel = TextButton(panel, "ButtonCancel", {88, -108},
-                                        Color(0.9f, 0.3f, 0.35f, 1),
-                                        ui::On(*buy, &game::MessageBuyKeys::ButtonCancel));
+                                    Color(0.9f, 0.3f, 0.35f, 1), "MessageBuyKeys.ButtonCancel",
+                                    ui::On(*buy, &game::MessageBuyKeys::ButtonCancel));
     return dialog;
 }
 

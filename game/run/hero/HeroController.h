@@ -232,7 +232,7 @@ private:
     void RunMoveHero();
     void SetDoneMoveLeftRight();
     void SetDoneBackHero();
-    void SideHit(const BarrierInformation* bi);
+    void SideHit(const engine::GameObject& touched, const BarrierInformation* bi);
     void StartWallRide(bool left);
     void SetBackObjectFollow();
     void LoseBoard();
@@ -290,6 +290,8 @@ private:
     TypeCollider typeCollider = TypeCollider::front;
     engine::ObjectHandle checkEnterExitCol{};
     std::vector<engine::Ref<engine::Collider>> listCollCheck;
+    // What the last side hit or wall ride was against: the bounce-back leaves it behind.
+    engine::ObjectHandle backFromCol{};
     bool overBonusRoad = false;
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     TypeAniRun mesAniRunNow = TypeAniRun::none;

@@ -81,7 +81,7 @@ void HeroController::OnCollisionEnter(const engine::Collision& collision) {
             return;
         case TypeCollider::left:
         case TypeCollider::right:
-            SideHit(bi);
+            SideHit(touched, bi);
             return;
         case TypeCollider::front:
             if (Modules::useSkis) {
@@ -99,7 +99,7 @@ void HeroController::OnCollisionEnter(const engine::Collision& collision) {
     }
 }
 
-void HeroController::SideHit(const BarrierInformation* bi) {
+void HeroController::SideHit(const engine::GameObject& touched, const BarrierInformation* bi) {
     if (!doneBackHero) {
         // Thrown sideways into something while already bouncing back.
         if (Modules::useSkis)
@@ -110,6 +110,7 @@ void HeroController::SideHit(const BarrierInformation* bi) {
     }
     if (handleJumpSkisWall != 0)
         return;
+    backFromCol = touched.handle();
     if (bi && bi->supportSkis && Modules::useSkis) {
         StartWallRide(typeCollider == TypeCollider::left);
         return;
@@ -166,7 +167,10 @@ void HeroController::GetCollWhenBack() {
         return;
     for (engine::Collider* c :
          engine::Physics::OverlapSphere(transform().position(), 15, 1u << layer)) {
-        listCollCheck.emplace_back(c);
+        // Not what the hero bounces off: a fast side move carries the body's centre into it
+        // before the contact is seen, which would read as being thrown into it.
+        if (c->gameObject().handle() != backFromCol)
+            listCollCheck.emplace_back(c);
     }
 }
 

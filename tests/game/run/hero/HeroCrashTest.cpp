@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPoint.h"
@@ -252,6 +254,25 @@ TEST_F(CrashTest, ASideHitDuringABounceIsThrownOutAndCracksTheScreenAfterItsClip
     EXPECT_TRUE(crack->activeSelf());
 }
 
+TEST_F(CrashTest, TheWallBouncedOffIsNotOneTheHeroIsThrownInto) {
+    // Slow frames carry the body's centre past the wall's face before the contact is seen.
+    Modules::distanceEnemy = 2;
+    GameObject* wall = Barrier("Fence", Vector3(3.4f, 1, 0), Vector3(1, 2, 40), true);
+    wall->GetComponent<BarrierInformation>()->isWallRight = true;
+    hero->MoveRight(false);
+    float furthest = 0;
+    for (int i = 0; i < 45; ++i) {
+        Frames(1, 1.0 / 30);
+        furthest = std::max(furthest, X());
+    }
+    ASSERT_EQ(hero->lastContact(), game::TypeCollider::right);
+    ASSERT_GT(furthest, 2.9f) << "the case needs the body's centre in the wall";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_TRUE(hero->backDone());
+    EXPECT_NEAR(X(), 0, 1e-4f);
+    EXPECT_EQ(Modules::distanceEnemy, 1) << "a stumble, no more";
+}
+
 TEST_F(CrashTest, ThrownIntoABarrierWhileBouncingBackIsACrash) {
     Modules::distanceEnemy = 2;
     // What the hero bounces back into: a barrier across the lane it came from.
@@ -337,6 +358,24 @@ TEST_F(BoardTest, ABounceIntoABarrierCostsTheBoard) {
     BounceOffTheRight();
     Frames(60);
     ExpectBoardTookIt();
+}
+
+TEST_F(BoardTest, TheEndOfAWallRideDoesNotCostTheBoardOnItsWall) {
+    Modules::distanceEnemy = 2;
+    // Slow frames carry the body's centre past the wall's face before the contact is seen.
+    GameObject* wall = Barrier("Fence", Vector3(-3.4f, 1, 0), Vector3(1, 2, 40), true);
+    wall->GetComponent<BarrierInformation>()->supportSkis = true;
+    wall->GetComponent<BarrierInformation>()->isWallLeft = true;
+    hero->MoveLeft(false);
+    bool rode = false;
+    for (int i = 0; i < 3 * 30; ++i) {  // into the wall, up it, back to the lane, down again
+        Frames(1, 1.0 / 30);
+        rode = rode || hero->wallRide() == 1;
+    }
+    ASSERT_TRUE(rode);
+    EXPECT_EQ(hero->wallRide(), 0);
+    EXPECT_TRUE(Modules::useSkis) << "the ride's own wall took the board";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
 TEST_F(BoardTest, ASideHitOnAWallThatCarriesTheBoardIsAWallRide) {
