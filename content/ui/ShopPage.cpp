@@ -43,6 +43,7 @@ const Color kPipsDim{0.3f, 0.34f, 0.5f, 1};
 const Color kPipsLit{0.35f, 0.9f, 0.45f, 1};
 const Color kHomeGrey{0.3f, 0.36f, 0.5f, 1};
 const Color kRankOrange{0.95f, 0.55f, 0.15f, 1};
+const Color kRefusal{1, 0.42f, 0.42f, 1};  // red that reads on the dark rows
 
 constexpr float kRowWidth = 440;
 constexpr float kRowClosed = 80;
@@ -229,6 +230,7 @@ void BuildSingleUseTab(GameObject& panel, PageShopItems& shop) {
         buy->textCost = price.cost;
         buy->textNote = total->textTotal;
         buy->textCoin = shop.textCoin;
+        buy->colorNotCoin = kRefusal;
         Press(price.buy, kBuyGreen, ui::On(*buy, &game::ButtonBuyItem::ButtonClick),
               "ButtonBuyItem.ButtonClick");
         auto* status = price.buy->AddComponent<game::ButtonStatus>();
@@ -291,6 +293,7 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
         buy->textCost = price.cost;
         buy->textNote = upgrade->textNote;
         buy->textCoin = shop.textCoin;
+        buy->colorError = kRefusal;
         Press(price.buy, kBuyGreen, ui::On(*buy, &game::ButtonUpgradesItem::ButtonClick),
               "ButtonUpgradesItem.ButtonClick");
         shop.textBuy.emplace_back(price.buyLabel);
@@ -313,7 +316,7 @@ GameObject* Tab(GameObject& page, const char* name, float x, TextRef& label,
 
 GameObject* Panel(GameObject& page, const char* name, TextRef& heading) {
     GameObject* panel = ui::Fill(&page, name);
-    heading = ui::Label(panel, "TextHeading", {-90, 256}, {250, 30}, 20, ui::kGold,
+    heading = ui::Label(panel, "TextHeading", {0, 256}, {kRowWidth, 30}, 20, ui::kGold,
                         TextAnchor::MiddleLeft);
     return panel;
 }
@@ -340,8 +343,9 @@ void BuildShopPage(GameObject& container, game::PageMainGame& page) {
     Tab(container, "ButtonUpgrades", 110, shop->textUpgradeA, shop->tabUpgrades,
         ui::On(*shop, &PageShopItems::ButtonUpgradesClick), "PageShopItems.ButtonUpgradesClick");
     GameObject* buyItems = Panel(container, "PanelBuyItem", shop->textBuyItemB);
-    shop->textSingleUse = ui::Label(buyItems, "TextSingleUse", {120, 256}, {180, 30}, 16,
-                                    kNoteInk, TextAnchor::MiddleRight);
+    // Centred, so the heading may take either side as the language reads.
+    shop->textSingleUse = ui::Label(buyItems, "TextSingleUse", {20, 256}, {150, 30}, 15,
+                                    kNoteInk, TextAnchor::MiddleCenter);
     shop->panelBuyItem = buyItems;
     BuildSingleUseTab(*buyItems, *shop);
     GameObject* upgrades = Panel(container, "PanelUpgrades", shop->textUpgradeB);
