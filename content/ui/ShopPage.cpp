@@ -43,6 +43,7 @@ const Color kPipsDim{0.3f, 0.34f, 0.5f, 1};
 const Color kPipsLit{0.35f, 0.9f, 0.45f, 1};
 const Color kHomeGrey{0.3f, 0.36f, 0.5f, 1};
 const Color kRankOrange{0.95f, 0.55f, 0.15f, 1};
+const Color kRefusal{1, 0.42f, 0.42f, 1};  // red that reads on the dark rows
 
 constexpr float kRowWidth = 440;
 constexpr float kRowClosed = 80;
@@ -112,8 +113,8 @@ Row MakeRow(GameObject* content, const std::string& name, const engine::Sprite& 
     ground->raycastTarget = false;
     made.row->AddComponent<engine::RectMask2D>();  // the note waits in the closed half
     made.elements = ui::Fill(made.row, "AllElements");
-    GameObject* opener = FromTop(made.elements, "ButDown", {0, -kRowClosed / 2},
-                                 {kRowWidth, kRowClosed});
+    GameObject* opener =
+        FromTop(made.elements, "ButDown", {0, -kRowClosed / 2}, {kRowWidth, kRowClosed});
     made.opener = opener->AddComponent<game::ButtonDownItem>();
     made.opener->minHeightItem = kRowClosed;
     made.opener->maxHeightItem = kRowOpen;
@@ -131,8 +132,8 @@ Row MakeRow(GameObject* content, const std::string& name, const engine::Sprite& 
     made.icon->raycastTarget = false;
     made.title = TopLabel(made.elements, "TextTitle", {-66, -23}, {184, 38}, 15, ui::kInk,
                           TextAnchor::MiddleCenter);
-    made.note = TopLabel(made.elements, "TextNote", {0, -120}, {kRowWidth - 30, 70}, 16,
-                         kNoteInk, TextAnchor::MiddleCenter);
+    made.note = TopLabel(made.elements, "TextNote", {0, -120}, {kRowWidth - 30, 70}, 16, kNoteInk,
+                         TextAnchor::MiddleCenter);
     made.note->SetWrap(true);
     return made;
 }
@@ -177,9 +178,8 @@ List MakeList(GameObject* panel) {
 
 void Bind(const std::vector<engine::Ref<GameObject>>& rows, const List& list) {
     for (const auto& row : rows) {
-        GameObject* opener =
-            game::Modules::GetChildObject(game::Modules::GetChildObject(row.get(), "AllElements"),
-                                          "ButDown");
+        GameObject* opener = game::Modules::GetChildObject(
+            game::Modules::GetChildObject(row.get(), "AllElements"), "ButDown");
         auto* down = opener->GetComponent<game::ButtonDownItem>();
         down->listItems = rows;
         down->objParent = list.content;
@@ -210,25 +210,26 @@ void BuildSingleUseTab(GameObject& panel, PageShopItems& shop) {
     };
     const List list = MakeList(&panel);
     for (const SingleUse& spec : rows) {
-        Row row = MakeRow(list.content, "RowItem" + std::to_string(spec.code), spec.icon(),
-                          spec.tint);
+        Row row =
+            MakeRow(list.content, "RowItem" + std::to_string(spec.code), spec.icon(), spec.tint);
         if (spec.code == 3) {
-            engine::Text* mark = ui::Label(&row.icon->gameObject(), "Mark", {0, 0}, {58, 58}, 38,
-                                           ui::kInk);
+            engine::Text* mark =
+                ui::Label(&row.icon->gameObject(), "Mark", {0, 0}, {58, 58}, 38, ui::kInk);
             mark->SetText("?");
         }
         shop.*(spec.title) = row.title;
         shop.*(spec.note) = row.note;
         auto* total = row.row->AddComponent<game::BuyItemController>();
         total->codeItem = spec.code;
-        total->textTotal = TopLabel(row.elements, "TextTotal", {-66, -60}, {184, 30}, 12,
-                                    kNoteInk, TextAnchor::MiddleCenter);
+        total->textTotal = TopLabel(row.elements, "TextTotal", {-66, -60}, {184, 30}, 12, kNoteInk,
+                                    TextAnchor::MiddleCenter);
         const Price price = MakePrice(row.elements, spec.price);
         auto* buy = price.buy->AddComponent<game::ButtonBuyItem>();
         buy->codeItem = spec.code;
         buy->textCost = price.cost;
         buy->textNote = total->textTotal;
         buy->textCoin = shop.textCoin;
+        buy->colorNotCoin = kRefusal;
         Press(price.buy, kBuyGreen, ui::On(*buy, &game::ButtonBuyItem::ButtonClick),
               "ButtonBuyItem.ButtonClick");
         auto* status = price.buy->AddComponent<game::ButtonStatus>();
@@ -263,8 +264,8 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
     const List list = MakeList(&panel);
     int code = 0;
     for (const Upgrade& spec : rows) {
-        Row row = MakeRow(list.content, "RowUpgrade" + std::to_string(code), IconArt::Disc(),
-                          ui::kInk);
+        Row row =
+            MakeRow(list.content, "RowUpgrade" + std::to_string(code), IconArt::Disc(), ui::kInk);
         shop.*(spec.title) = row.title;
         shop.*(spec.note) = row.note;
         shop.iconUpgrades.emplace_back(row.icon);
@@ -275,14 +276,14 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
         dim->SetSprite(IconArt::Pips());
         dim->SetColor(kPipsDim);
         dim->raycastTarget = false;
-        engine::Image* lit = ui::Picture(pips, "Progress", {0, 0}, {170, 17}, IconArt::Pips(),
-                                         kPipsLit);
+        engine::Image* lit =
+            ui::Picture(pips, "Progress", {0, 0}, {170, 17}, IconArt::Pips(), kPipsLit);
         lit->preserveAspect = false;
         lit->type = engine::Image::Type::Filled;
         lit->fillMethod = engine::Image::FillMethod::Horizontal;
         upgrade->progressBox = lit;
-        upgrade->textNote = TopLabel(row.elements, "TextError", {-66, -60}, {184, 30}, 12,
-                                     kNoteInk, TextAnchor::MiddleCenter);
+        upgrade->textNote = TopLabel(row.elements, "TextError", {-66, -60}, {184, 30}, 12, kNoteInk,
+                                     TextAnchor::MiddleCenter);
         const Price price = MakePrice(row.elements, 500);
         upgrade->textCost = price.cost;
         auto* buy = price.buy->AddComponent<game::ButtonUpgradesItem>();
@@ -291,6 +292,7 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
         buy->textCost = price.cost;
         buy->textNote = upgrade->textNote;
         buy->textCoin = shop.textCoin;
+        buy->colorError = kRefusal;
         Press(price.buy, kBuyGreen, ui::On(*buy, &game::ButtonUpgradesItem::ButtonClick),
               "ButtonUpgradesItem.ButtonClick");
         shop.textBuy.emplace_back(price.buyLabel);
@@ -313,7 +315,7 @@ GameObject* Tab(GameObject& page, const char* name, float x, TextRef& label,
 
 GameObject* Panel(GameObject& page, const char* name, TextRef& heading) {
     GameObject* panel = ui::Fill(&page, name);
-    heading = ui::Label(panel, "TextHeading", {-90, 256}, {250, 30}, 20, ui::kGold,
+    heading = ui::Label(panel, "TextHeading", {0, 256}, {kRowWidth, 30}, 20, ui::kGold,
                         TextAnchor::MiddleLeft);
     return panel;
 }
@@ -340,8 +342,9 @@ void BuildShopPage(GameObject& container, game::PageMainGame& page) {
     Tab(container, "ButtonUpgrades", 110, shop->textUpgradeA, shop->tabUpgrades,
         ui::On(*shop, &PageShopItems::ButtonUpgradesClick), "PageShopItems.ButtonUpgradesClick");
     GameObject* buyItems = Panel(container, "PanelBuyItem", shop->textBuyItemB);
-    shop->textSingleUse = ui::Label(buyItems, "TextSingleUse", {120, 256}, {180, 30}, 16,
-                                    kNoteInk, TextAnchor::MiddleRight);
+    // Centred, so the heading may take either side as the language reads.
+    shop->textSingleUse = ui::Label(buyItems, "TextSingleUse", {20, 256}, {150, 30}, 15, kNoteInk,
+                                    TextAnchor::MiddleCenter);
     shop->panelBuyItem = buyItems;
     BuildSingleUseTab(*buyItems, *shop);
     GameObject* upgrades = Panel(container, "PanelUpgrades", shop->textUpgradeB);
@@ -356,8 +359,8 @@ void BuildShopPage(GameObject& container, game::PageMainGame& page) {
     Press(play, Color(0.16f, 0.55f, 0.95f, 1), ui::On(*shop, &PageShopItems::ButtonPlayClick),
           "PageShopItems.ButtonPlayClick");
     shop->textPlay = ui::Label(play, "Text", {0, 0}, {190, 60}, 30, ui::kInk);
-    ui::MakeRoundButton(&container, "ButtonRank", {170, -346}, 72, IconArt::Trophy(),
-                        kRankOrange, ui::On(*shop, &PageShopItems::ButtonRankClick))
+    ui::MakeRoundButton(&container, "ButtonRank", {170, -346}, 72, IconArt::Trophy(), kRankOrange,
+                        ui::On(*shop, &PageShopItems::ButtonRankClick))
         .button->operation = "PageShopItems.ButtonRankClick";
 }
 

@@ -14,8 +14,7 @@ constexpr float kRowSpacing = 8;
 
 ButtonDownItem* RowButton(engine::GameObject* row) {
     engine::GameObject* elements = row ? Modules::GetChildObject(row, "AllElements") : nullptr;
-    engine::GameObject* button =
-        elements ? Modules::GetChildObject(elements, "ButDown") : nullptr;
+    engine::GameObject* button = elements ? Modules::GetChildObject(elements, "ButDown") : nullptr;
     return button ? button->GetComponent<ButtonDownItem>() : nullptr;
 }
 

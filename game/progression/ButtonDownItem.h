@@ -53,8 +53,7 @@ public:
 
     /// Puts the rows top down in their parent at their heights and sizes the parent to hold
     /// them; `spacing` between rows, in reference units.
-    static void StackRows(const std::vector<engine::Ref<engine::GameObject>>& rows,
-                          float spacing);
+    static void StackRows(const std::vector<engine::Ref<engine::GameObject>>& rows, float spacing);
 
     void Awake() override;
     void FixedUpdate() override;

@@ -30,8 +30,7 @@ public:
     TextRef textHoverboard, textHoverboardNote, textChestBox, textChestBoxNote, textHeadStart,
         textHeadStartNote, textScoreBooster, textScoreBoosterNote, textJetpack, textJetpackNote,
         textSuperSneaker, textSuperSneakerNote, textMagnet, textMagnetNote, textMultiplier,
-        textMultiplierNote, textHoverbike, textHoverbikeNote, textHoverboardU,
-        textHoverboardUNote;
+        textMultiplierNote, textHoverbike, textHoverbikeNote, textHoverboardU, textHoverboardUNote;
     /// The rows of the single-use tab (each with a BuyItemController).
     std::vector<ObjectRef> listSingleItems;
 

@@ -25,8 +25,7 @@ void UpgradesController::LoadDataNow() {
     if (textCost)
         textCost->SetText(std::to_string(UpgradeCost(level, maxCost)));
     if (progressBox && Modules::maxLevelItem > 0) {
-        const float filled =
-            static_cast<float>(level) / static_cast<float>(Modules::maxLevelItem);
+        const float filled = static_cast<float>(level) / static_cast<float>(Modules::maxLevelItem);
         progressBox->SetFillAmount(std::clamp(filled, 0.0f, 1.0f));
     }
 }

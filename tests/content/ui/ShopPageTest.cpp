@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -99,6 +100,35 @@ TEST_F(ShopPageTest, TheMysteryBoxCannotBeBoughtWhileItsPageStandsIn) {
     Press(headStart, "ButtonBuy");
     EXPECT_EQ(Modules::totalCoin, 3000) << "the row below takes its presses";
     EXPECT_TRUE(Shown(page->containShopItem));
+}
+
+TEST_F(ShopPageTest, TheRunsHeadStartButtonIsPadlockedWhileTheHoverbikeIsForbidden) {
+    Modules::totalHeadStart = 2;
+    Modules::totalScoreBooster = 0;
+    Modules::gameGuide = "NO";
+    Frames(30);
+    page->ClickPlayGame(false);
+    for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
+        Frames(1);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    Frames(30);
+    GameObject* button = Modules::GetChildObject(page->containButtonBuy.get(), "headStart");
+    ASSERT_TRUE(button);
+    GameObject* lock = Modules::GetChildObject(button, "IconLock");
+    ASSERT_TRUE(lock);
+    Modules::SetAllowHoverbike(false);
+    EXPECT_TRUE(lock->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(Modules::GetChildObject(lock, "Padlock")->activeSelf());
+    Press(page->containButtonBuy.get(), "headStart");
+    EXPECT_EQ(Modules::totalHeadStart, 2) << "a padlocked head start is not spent";
+
+    Modules::SetAllowHoverbike(true);
+    EXPECT_FALSE(lock->GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(Modules::GetChildObject(lock, "Padlock")->activeSelf());
+    Press(page->containButtonBuy.get(), "headStart");
+    EXPECT_EQ(Modules::totalHeadStart, 1);
+    GameObject* number = Modules::GetChildObject(button, "Number");
+    EXPECT_EQ(number->GetComponent<engine::Text>()->text(), "1");
 }
 
 // Every label of both tabs, the notes of opened rows included, fits its box in every language.

@@ -39,7 +39,10 @@ protected:
         ButtonDownItem::StackRows(rows, 8);
     }
     float Height(int i) const {
-        return rows[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->sizeDelta().y;
+        return rows[static_cast<std::size_t>(i)]
+            ->GetComponent<engine::RectTransform>()
+            ->sizeDelta()
+            .y;
     }
     float Top(int i) const {
         return rows[static_cast<std::size_t>(i)]
@@ -69,7 +72,8 @@ TEST_F(ButtonDownItemTest, AnOpeningRowGrowsOverItsStepsAndPushesTheRowsBelowDow
     EXPECT_FLOAT_EQ(Height(0), 160);
     EXPECT_FLOAT_EQ(Top(1), -168);
     EXPECT_FLOAT_EQ(Top(2), -256);
-    EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->sizeDelta().y, 160 + 80 + 80 + 24);
+    EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->sizeDelta().y,
+                    160 + 80 + 80 + 24);
 }
 
 TEST_F(ButtonDownItemTest, OpeningARowClosesTheOneOpenAndASecondPressClosesIt) {

@@ -39,10 +39,9 @@ TEST_P(UpgradeCostTest, DoublesFrom500UpTo256000) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, UpgradeCostTest,
-                         ::testing::Values(CostCase{0, 500}, CostCase{1, 1000},
-                                           CostCase{8, 128000}, CostCase{9, 256000},
-                                           CostCase{10, 256000}, CostCase{-4, 500},
-                                           CostCase{100000, 256000}));
+                         ::testing::Values(CostCase{0, 500}, CostCase{1, 1000}, CostCase{8, 128000},
+                                           CostCase{9, 256000}, CostCase{10, 256000},
+                                           CostCase{-4, 500}, CostCase{100000, 256000}));
 
 // A store on a fresh folder and a scene holding shop rows built as the layout builds them.
 class ShopTest : public StateFixture {
@@ -69,7 +68,7 @@ protected:
     static std::vector<int*> Levels() {
         return {&Modules::levelUpgradeRocket, &Modules::levelUpgradePower,
                 &Modules::levelUpgradeMagnet, &Modules::levelUpgradeXPoint,
-                &Modules::levelUpgradeCable, &Modules::levelUpgradeSkis};
+                &Modules::levelUpgradeCable,  &Modules::levelUpgradeSkis};
     }
 
     engine::Text* Label(GameObject* o) {
@@ -100,8 +99,8 @@ protected:
         controller->progressBox = pips;
         controller->textCost = cost;
         controller->textNote = note;
-        auto* buy = scene.CreateGameObject("ButtonBuy", elements)
-                        ->AddComponent<game::ButtonUpgradesItem>();
+        auto* buy =
+            scene.CreateGameObject("ButtonBuy", elements)->AddComponent<game::ButtonUpgradesItem>();
         buy->codeItem = code;
         buy->progressBox = progress;
         buy->textCost = cost;

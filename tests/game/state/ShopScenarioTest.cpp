@@ -26,10 +26,9 @@ std::string Fixture(const std::string& name) {
 nlohmann::json Launch(const TempDir& dir, const std::string& input, const std::string& seconds) {
     const std::string dump = (dir / "s.json").string();
     std::filesystem::remove(dump);
-    const ShellRun run =
-        Shell(std::string(VARNOLT_BIN_DIR) + "/varnolt --headless --data-dir " +
-              dir.path().string() + (input.empty() ? "" : " --input " + input) + " --seconds " +
-              seconds + " --dump-state " + dump + " 2>&1");
+    const ShellRun run = Shell(std::string(VARNOLT_BIN_DIR) + "/varnolt --headless --data-dir " +
+                               dir.path().string() + (input.empty() ? "" : " --input " + input) +
+                               " --seconds " + seconds + " --dump-state " + dump + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dump);
     return nlohmann::json::parse(in, nullptr, false);
@@ -89,8 +88,8 @@ std::string Prefix(const TempDir& dir, const std::string& script, std::size_t co
 bool PressableAt(const nlohmann::json& dump, const std::string& operation,
                  const nlohmann::json& item, Tap tap) {
     for (const auto& button : dump["buttons"]) {
-        if (button["operation"] == operation && button["item"] == item &&
-            button["x"] == tap.x && button["y"] == tap.y)
+        if (button["operation"] == operation && button["item"] == item && button["x"] == tap.x &&
+            button["y"] == tap.y)
             return true;
     }
     return false;
@@ -117,8 +116,7 @@ TEST(ShopScenario, TheScriptedTapsBuyTheJetpackUpgradeAndAHeadStartThatTheNextLa
     const nlohmann::json bought = Launch(dir, script, "11");
     ASSERT_TRUE(bought.is_object());
     EXPECT_TRUE(PressableAt(bought, "PageShopItems.ButtonBuyItemClick", nullptr, taps[3]));
-    EXPECT_TRUE(PressableAt(bought, "ButtonBuyItem.ButtonClick", 4, taps[4]))
-        << bought["buttons"];
+    EXPECT_TRUE(PressableAt(bought, "ButtonBuyItem.ButtonClick", 4, taps[4])) << bought["buttons"];
     EXPECT_EQ(bought["modules"]["totalCoin"], 2500);
     EXPECT_EQ(bought["modules"]["levelUpgradeRocket"], 1);
     EXPECT_EQ(bought["modules"]["totalHeadStart"], 4);
