@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Web.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
+#include "game/run/track/RivalAvatar.h"
 #include "game/run/track/TerrainController.h"
 #include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
@@ -562,7 +564,9 @@ void PageMainGame::UpdateAvatarEnemy() {
         const auto& avatars = Modules::fbAvatarEnemy;
         const auto& names = Modules::fbNameEnemy;
         ShowRival(Modules::iconAvatarNull,
-                  names.empty() ? Localised(AllLanguages::topNoName) : Upper(names.back()));
+                  names.empty() || RivalAvatar::IsNoName(names.back())
+                      ? Localised(AllLanguages::topNoName)
+                      : Upper(names.back()));
         if (!avatars.empty())
             LoadImage(avatars.back());
         Modules::totalScoreNow = Modules::fbHighScore.back();
@@ -584,7 +588,12 @@ void PageMainGame::ShowRival(const engine::Sprite& avatar, const std::string& na
         label->SetText(name);
 }
 
-void PageMainGame::LoadImage(const std::string&) {}
+void PageMainGame::LoadImage(const std::string& url) {
+    GameObject* avatar = Modules::GetChildObject(panelHighScoreNow.get(), "Avatar");
+    engine::Ref<engine::Image> image = avatar ? avatar->GetComponent<engine::Image>() : nullptr;
+    if (image)
+        StartCoroutine(RivalAvatar::Load(scene().Service<engine::Web>(), url, image));
+}
 
 // Dialogs and pages.
 

@@ -142,7 +142,7 @@ public:
     void UpdateNewTotalKey();
     void CheckAvatarEnemy();
     void UpdateAvatarEnemy();
-    /// Downloads nothing yet: avatars come with the web client.
+    /// Downloads the rival's picture into the rival panel's avatar.
     void LoadImage(const std::string& url);
     void AudoHideChallenge();
 
