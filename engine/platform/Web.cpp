@@ -88,9 +88,18 @@ Web::Web(Scene&) {
 }
 
 Web::~Web() {
-    for (auto& request : active_)
-        Cancel(*request, "shut down");
+    CloseConnections();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void Web::CloseConnections() {
+    while (!active_.empty()) {
+        WebRequestPtr request = active_.back();
+        Cancel(*request, "shut down");
+    }
+    // The multi handle owns the connection cache; a fresh one starts with none.
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = curl_multi_init();
 }
 
 double Web::Now() {

@@ -93,6 +93,9 @@ public:
     /// Ends a request at once with the given reason (no-op when already done).
     void Cancel(WebRequest& request, std::string reason);
 
+    /// Ends every request in flight and closes the connections kept open for reuse.
+    void CloseConnections();
+
     std::size_t inFlight() const { return active_.size(); }
     void SetLimits(const WebLimits& limits) { limits_ = limits; }
     const WebLimits& limits() const { return limits_; }
