@@ -10,6 +10,7 @@
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkipGuide.h"
+#include "content/track/MissionModels.h"
 #include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
@@ -55,6 +56,7 @@ void StartUpLoader(engine::Scene& scene) {
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
     FillLanguageFlags(*list);
+    FillMissionResources(*list, *resources);
     resources->AddComponent<game::LoadListEnemy>();
     load->listResources = resources;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
+#include "game/progression/DailyOfferDialog.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
@@ -83,6 +84,10 @@ void PageMainGame::Awake() {
     Modules::hooks.updateValueSensitivity = [page = engine::Ref<PageMainGame>(this)](int offset) {
         if (page)
             page->ApplySensitivity(offset);
+    };
+    Modules::hooks.recreateButtonItemBuys = [page = engine::Ref<PageMainGame>(this)] {
+        if (page)
+            page->ReCreateButtonItemBuys();
     };
     Modules::UpdateValueSensitivity();
     CopyIntoModules();
@@ -168,7 +173,10 @@ void PageMainGame::ResetGame() {
     for (const ObjectRef* page : {&containHeroConstruct, &containAchievement, &containShopItem,
                                   &containHighScore, &containOpenBox})
         Show(*page, false);
-    // Step 7 refreshes the missions and challenge dialogs: they come with their own pages.
+    for (const auto* dialog : {&missionsController, &challengeController}) {
+        if (*dialog)
+            (*dialog)->StartShowMessage(false);
+    }
     SetText(textTotalSkis, std::to_string(Modules::totalSkis));
     SetText(textTotalKeys, std::to_string(Modules::totalKey));
     Modules::ResetGame();
@@ -656,9 +664,13 @@ void PageMainGame::ButtonKeyMenuClick() {
     OpenDialog(getKeysBox);
 }
 void PageMainGame::ButtonMissionsClick() {
+    if (missionsController)
+        missionsController->UpdateLanguage();
     OpenDialog(missionsBox);
 }
 void PageMainGame::ButtonChallengeClick() {
+    if (challengeController)
+        challengeController->UpdateLanguage();
     OpenDialog(challengeBox);
 }
 void PageMainGame::ButtonRankingClick() {

@@ -22,6 +22,7 @@ class Text;
 
 namespace game {
 
+class DailyOfferDialog;
 class HeroController;
 
 /// The main page: menu, reset, tap to play, run-in, the run HUD parts it owns, the rival panel,
@@ -58,6 +59,9 @@ public:
     ObjectRef mesSaveMeBox, mesPauseGame, mesCountTime, mesNotEnoughKey, mesSetting, getSkisBox,
         getKeysBox, missionsBox, challengeBox, listLanguageBox, rateBox, shareFBBox, inviteFBBox,
         networkBox, roomBox, bonusFirstBox, findOpponentsBox, resultOnlineBox;
+    /// The missions and challenge dialogs' controllers, on objects that stay active so their
+    /// fetches run while the dialogs are closed.
+    engine::Ref<DailyOfferDialog> missionsController, challengeController;
     // Menu scene.
     engine::Prefab enemyLeft;
     engine::Vector3 pointStartEnemyLeft{0, 0, 0}, pointStartEnemyRight{0, 0, 0};
