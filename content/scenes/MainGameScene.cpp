@@ -55,6 +55,8 @@ void StartUpLoader(engine::Scene& scene) {
     list->iconHeadStart = IconArt::HeadStart();
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
+    list->listIconBonus = {IconArt::Coin(), IconArt::Key(), IconArt::Board(), IconArt::HeadStart(),
+                           IconArt::ScoreBooster()};
     FillLanguageFlags(*list);
     FillMissionResources(*list, *resources);
     resources->AddComponent<game::LoadListEnemy>();

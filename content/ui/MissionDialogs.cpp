@@ -24,6 +24,7 @@ const Color kApply{0.16f, 0.62f, 0.3f, 1};
 const Color kCancel{0.86f, 0.27f, 0.24f, 1};
 const Color kWell{0.05f, 0.07f, 0.16f, 0.8f};
 const Color kNote{0.82f, 0.86f, 0.95f, 1};
+const Color kLetterGround{0.93f, 0.95f, 1, 0.85f};
 constexpr Vector2 kPanel{420, 460};
 
 // Title, subtitle, note, no-content label, the Apply/Cancel button and the close button: the
@@ -71,7 +72,7 @@ void BuildMissions(GameObject& canvas, game::PageMainGame& page) {
     GameObject* content = Frame(*dialog, *panel, missions);
     missions.iconRequire = ui::Picture(content, "IconRequire", {-100, 18}, {84, 84}, {});
     missions.numRequire = ui::Label(content, "NumRequire", {-100, -52}, {140, 40}, 28, ui::kInk);
-    ui::Picture(content, "Arrow", {0, 18}, {44, 44}, IconArt::Arrow(1), ui::kGold);
+    ui::Picture(content, "Arrow", {0, 18}, {44, 44}, IconArt::Arrow(0), ui::kGold);
     missions.iconResult = ui::Picture(content, "IconResult", {100, 18}, {84, 84}, {});
     missions.numResult = ui::Label(content, "NumResult", {100, -52}, {140, 40}, 28, ui::kGold);
     page.missionsBox = dialog;
@@ -107,8 +108,12 @@ void BuildMissionPanels(game::PageMainGame& page) {
         GameObject* outer = ui::Widget(missions, "TextMissions", {30, 0}, {100, 44});
         ui::Label(outer, "TextMissions", {0, 0}, {100, 44}, 28, ui::kInk, TextAnchor::MiddleLeft);
     }
-    if (GameObject* content = Part(page.panelChallenge.get(), "Content"))
-        ui::Label(content, "Text", {0, 0}, {34, 48}, 36, ui::kInk);
+    // The letters still needed are dark blue, so the word sits on a light ground.
+    if (GameObject* challenge = page.panelChallenge.get()) {
+        if (auto* ground = challenge->GetComponent<engine::Image>())
+            ground->SetColor(kLetterGround);
+        ui::Label(Part(challenge, "Content"), "Text", {0, 0}, {34, 48}, 36, ui::kInk);
+    }
     if (GameObject* bonus = page.panelBonus.get()) {
         ui::Fill(bonus, "Ground")->AddComponent<engine::Image>()->SetColor(kWell);
         GameObject* parts = Part(bonus, "Content");
