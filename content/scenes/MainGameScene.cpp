@@ -24,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/track/ChangeHeightFog.h"
@@ -60,6 +61,7 @@ void StartUpLoader(engine::Scene& scene) {
     FillLanguageFlags(*list);
     FillMissionResources(*list, *resources);
     resources->AddComponent<game::LoadListEnemy>();
+    resources->AddComponent<game::GetCountryPlayer>();
     load->listResources = resources;
 }
 
