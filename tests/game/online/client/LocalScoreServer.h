@@ -24,7 +24,7 @@ public:
         options.log = std::fopen("/dev/null", "w");
         logFile = options.log;
         const char* source = std::getenv("VARNOLT_SOURCE_DIR");
-        const std::string pool = std::string(source ? source : ".") + "/server/scores/pool.json";
+        const std::string pool = std::string(source ? source : ".") + "/assets/pool.json";
         http = std::make_unique<server::scores::ScoreServer>(
             *store, server::scores::DailyPool::Load(pool), options);
         port = http->Bind();
