@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <thread>
 
+#include "engine/platform/AssetLocator.h"
 #include "server/scores/DailyPool.h"
 #include "server/scores/ScoreServer.h"
 #include "server/scores/ScoreStore.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"varnolt-scores: scores, rankings and daily missions for Varnolt Run"};
     server::scores::ScoreServerOptions options;
     std::string db = "scores.db";
-    std::string poolPath = VARNOLT_SCORES_POOL;
+    std::string poolPath;
     cli.add_option("--port", options.port, "port to listen on; 0 picks a free one (printed)")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
@@ -71,9 +72,20 @@ int main(int argc, char** argv) {
                    "address of the proxy whose X-Forwarded-For names the client");
     cli.add_option("--db", db, "SQLite file, or postgresql://… for a shared PostgreSQL store")
         ->capture_default_str();
-    cli.add_option("--pool", poolPath, "JSON file of the missions and challenges handed out")
-        ->capture_default_str();
+    cli.add_option("--pool", poolPath,
+                   "JSON file of the missions and challenges handed out (default: pool.json in "
+                   "the assets folder)");
     CLI11_PARSE(cli, argc, argv);
+    if (poolPath.empty()) {
+        // Found like every other asset: the VARNOLT_ASSETS folder, ../share/varnolt beside the
+        // program, then the checkout's assets.
+        const engine::AssetSearch assets = engine::AssetLocator::Search(engine::AssetLocator::ProcessPlaces());
+        if (!assets.ok()) {
+            std::fprintf(stderr, "varnolt-scores: no pool given and %s\n", assets.error.c_str());
+            return 2;
+        }
+        poolPath = (assets.folder / "pool.json").string();
+    }
 
     // Blocked before any thread starts, so only the watcher ever receives them.
     const sigset_t signals = HandledSignals();

@@ -10,6 +10,7 @@
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkipGuide.h"
+#include "content/track/MissionModels.h"
 #include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
@@ -23,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/track/ChangeHeightFog.h"
@@ -54,8 +56,12 @@ void StartUpLoader(engine::Scene& scene) {
     list->iconHeadStart = IconArt::HeadStart();
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
+    list->listIconBonus = {IconArt::Coin(), IconArt::Key(), IconArt::Board(), IconArt::HeadStart(),
+                           IconArt::ScoreBooster()};
     FillLanguageFlags(*list);
+    FillMissionResources(*list, *resources);
     resources->AddComponent<game::LoadListEnemy>();
+    resources->AddComponent<game::GetCountryPlayer>();
     load->listResources = resources;
 }
 

@@ -1,8 +1,10 @@
 #include "content/track/SegmentPieces.h"
 
 #include <cmath>
+#include <optional>
 
 #include "content/track/ItemModels.h"
+#include "content/track/MissionModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/TrackAssets.h"
 #include "engine/core/GameObject.h"
@@ -51,15 +53,23 @@ game::BarrierController* MakeBarrier(SegmentParts& parts, const char* name, int 
 }
 
 // A row of coins along z from z to z + length, at a height plus an arc; the row object is a coin
-// group, each coin one piece of content.
+// group, each coin one piece of content. With a spot kind, the middle of a row of three or more
+// holds a mission item or a letter instead of a coin (hidden while there is none to collect).
 GameObject* CoinRow(SegmentParts& parts, GameObject& parent, int lane, float z, float length,
-                    float height, float arc) {
+                    float height, float arc,
+                    std::optional<game::TypeItems> spot = std::nullopt) {
     GameObject* row = AddChild(parent, "Coins", Vector3(LaneX(lane), 0, LocalZ(parts, z)));
     const int count = std::max(1, static_cast<int>(length / 3.0f) + 1);
+    const int middle = spot && count >= 3 ? count / 2 : -1;
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
         const float y = height + arc * std::sin(t * 3.14159265f);
-        CoinSpot(*row, Vector3(0, y, i * 3.0f), false);
+        if (i != middle) {
+            CoinSpot(*row, Vector3(0, y, i * 3.0f), false);
+            continue;
+        }
+        const Vector3 at(LaneX(lane), y + 0.2f, LocalZ(parts, z) + i * 3.0f);
+        parts.info->listObjectChilds.emplace_back(MissionSpot(*parts.root, at, *spot));
     }
     return row;
 }
@@ -305,10 +315,12 @@ void BuildPiece(SegmentParts& parts, const Piece& piece) {
             Cones(parts, piece);
             break;
         case PieceKind::coins:
-            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 0);
+            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 0,
+                    game::TypeItems::missions);
             break;
         case PieceKind::coinsHigh:
-            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 3.5f);
+            CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length, 1.2f, 3.5f,
+                    game::TypeItems::challenge);
             break;
         case PieceKind::coinsRoof:
             CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length,

@@ -1,5 +1,6 @@
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/MissionDialogs.h"
 #include "content/ui/RunEndDialogs.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
@@ -43,8 +44,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     const Entry entries[] = {
         {&PageMainGame::getSkisBox, "CooldownSkis"},
         {&PageMainGame::getKeysBox, "CooldownKey"},
-        {&PageMainGame::missionsBox, "MissionsController"},
-        {&PageMainGame::challengeBox, "ChallengeController"},
         {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
@@ -55,6 +54,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
+    BuildMissionDialogs(*canvas, page);
     page.mesSaveMeBox = BuildSaveMeDialog(*canvas);
     page.mesNotEnoughKey = BuildBuyKeysDialog(*canvas, page);
     DrawCrackGlass(page);

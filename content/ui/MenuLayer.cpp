@@ -183,9 +183,11 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
     for (const IconSpot& spot : spots) {
         const bool bottom = spot.at.y < -200;
         const float size = bottom ? 76.0f : 56.0f;
+        const bool built = spot.op == &PageMainGame::ButtonMissionsClick ||
+                           spot.op == &PageMainGame::ButtonChallengeClick;
         ui::RoundButton made =
             ui::MakeRoundButton(menu, spot.name, spot.at, size, spot.icon(), spot.ground,
-                                spot.op ? ui::On(page, spot.op) : std::function<void()>{}, false);
+                                spot.op ? ui::On(page, spot.op) : std::function<void()>{}, built);
         if (spot.name == std::string("ButtonUploadVideo"))
             page.butShareVideo = made.object;
         if (!spot.caption)

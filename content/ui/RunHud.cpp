@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "content/ui/MissionDialogs.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/ItemPanels.h"
 #include "content/ui/MainPage.h"
@@ -147,6 +148,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.panelChallenge = Hidden(hud, "PanelChallenge", {0, 160}, {400, 50});
     Ground(page.panelChallenge.get(), kHudPanel);
     page.panelBonus = Hidden(hud, "PanelBonus", {0, 100}, {300, 60});
+    BuildMissionPanels(page);
     BuildBanners(*hud, page);
     page.parentResultOnline = Hidden(hud, "ParentResultOnline", {0, 0}, {480, 800});
 

@@ -183,6 +183,13 @@ std::string Device::SystemLanguage() {
         {"es", "Spanish"}, {"pt", "Portuguese"}, {"ar", "Arabic"},     {"ja", "Japanese"},
         {"ko", "Korean"},  {"zh", "Chinese"},    {"vi", "Vietnamese"}, {"it", "Italian"},
         {"nl", "Dutch"},   {"pl", "Polish"},     {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"af", "Afrikaans"}, {"eu", "Basque"},   {"be", "Belarusian"}, {"bg", "Bulgarian"},
+        {"ca", "Catalan"},   {"cs", "Czech"},    {"da", "Danish"},     {"et", "Estonian"},
+        {"fo", "Faroese"},   {"fi", "Finnish"},  {"el", "Greek"},      {"he", "Hebrew"},
+        {"hu", "Hungarian"}, {"is", "Icelandic"}, {"id", "Indonesian"}, {"lv", "Latvian"},
+        {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"}, {"ro", "Romanian"},
+        {"sh", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"sv", "Swedish"},
+        {"th", "Thai"},
     };
     const std::string code = LanguageCode();
     for (const auto& [c, name] : names) {

@@ -1,9 +1,24 @@
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Sprite Sprite::Whole(std::shared_ptr<const PixelImage> texture) {
     Sprite s;
+    s.texture = std::move(texture);
+    return s;
+}
+
+Sprite Sprite::LowerLeft(std::shared_ptr<const PixelImage> texture, int maxSide) {
+    Sprite s;
+    if (!texture)
+        return s;
+    const int w = std::min(texture->width, maxSide);
+    const int h = std::min(texture->height, maxSide);
+    // Rows run top to bottom, so the lower rows start at height - h.
+    s.rect = {0, static_cast<float>(texture->height - h), static_cast<float>(w),
+              static_cast<float>(h)};
     s.texture = std::move(texture);
     return s;
 }

@@ -14,6 +14,8 @@ struct Sprite {
 
     /// The whole of a texture.
     static Sprite Whole(std::shared_ptr<const PixelImage> texture);
+    /// The lower-left corner of a texture, at most maxSide pixels each way.
+    static Sprite LowerLeft(std::shared_ptr<const PixelImage> texture, int maxSide);
     explicit operator bool() const { return texture && texture->width > 0 && texture->height > 0; }
     /// The rectangle in pixels, the whole texture when unset.
     Vector4 pixelRect() const;

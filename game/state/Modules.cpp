@@ -307,10 +307,5 @@ void Modules::UpdateIndexRunTerrain() {
     Call(hooks.updateIndexRunTerrain);
 }
 
-// Missions and challenges fill these two with their own rules.
-void Modules::ResetMissions() {}
-void Modules::ResetChallenge() {}
-void Modules::UpdateValueMissions() {}
-void Modules::UpdateValueChallenge() {}
 
 }  // namespace game

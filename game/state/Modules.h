@@ -319,6 +319,10 @@ public:
     static std::vector<ItemPanel*> ItemPanels();
     /// Closes every timer panel of that item; with handleContent the closing also ends the item.
     static void RemoveItemPanels(TypeItems codeItem, bool handleContent);
+    /// Grants a reward of a kind (0 coins, 1 keys, 2 boards, 3 head starts, 4 score boosters),
+    /// saves it and shows it on panelBonus; pointShow is not used.
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       const engine::Vector3& pointShow);
     /// Allows or forbids the hoverbike, locking the head-start button while it is forbidden.
     static void SetAllowHoverbike(bool valueSet);
     /// Swipe thresholds from the sensitivity setting (the main page applies them).
@@ -409,13 +413,21 @@ public:
     static void SaveNetworkNameRoom();
     static void SaveBonusWinFirst();
 
-    /// Mission counters from the mission in progress (filled by the missions code).
+    /// Mission counters from the mission in progress, run counter to 0. A saved string the
+    /// game cannot read (unknown kind, non-digits, count 0) reads as no mission.
     static void ResetMissions();
-    /// Letter lists and reward of the challenge in progress (filled by the challenges code).
+    /// Letter lists of the challenge in progress, reward drawn from its range; a string the
+    /// game cannot read reads as no challenge.
     static void ResetChallenge();
-    /// The mission and challenge panels' texts (filled by the missions and challenges code).
+    /// The HUD mission panel: item icon and "run/total" ("3/10").
     static void UpdateValueMissions();
+    /// The HUD challenge panel: one letter per element, collected ones yellow, the rest blue.
     static void UpdateValueChallenge();
+    /// A mission item taken in the run: counts it, and pays the reward once the count is full.
+    static void CountMissionItem();
+    /// A letter taken in the run at its place in the word; true when it counted and the word
+    /// is not complete yet (the panel is then shown for two seconds by the caller).
+    static bool CountChallengeLetter(const std::string& valueChallenge, int indexChallenge);
     /// Interstitial pacing: every timeShowInterstitial-th end of a run shows one.
     static void CheckShowAds();
     /// Stores the track's resume point.

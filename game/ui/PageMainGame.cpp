@@ -10,10 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Web.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
+#include "game/progression/DailyOfferDialog.h"
 #include "game/progression/PageShopItems.h"
 #include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
@@ -22,6 +24,7 @@
 #include "game/run/hero/ShadowFixed.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
+#include "game/run/track/RivalAvatar.h"
 #include "game/run/track/TerrainController.h"
 #include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
@@ -82,6 +85,10 @@ void PageMainGame::Awake() {
     Modules::hooks.updateValueSensitivity = [page = engine::Ref<PageMainGame>(this)](int offset) {
         if (page)
             page->ApplySensitivity(offset);
+    };
+    Modules::hooks.recreateButtonItemBuys = [page = engine::Ref<PageMainGame>(this)] {
+        if (page)
+            page->ReCreateButtonItemBuys();
     };
     Modules::UpdateValueSensitivity();
     CopyIntoModules();
@@ -167,7 +174,10 @@ void PageMainGame::ResetGame() {
     for (const ObjectRef* page : {&containHeroConstruct, &containAchievement, &containShopItem,
                                   &containHighScore, &containOpenBox})
         Show(*page, false);
-    // Step 7 refreshes the missions and challenge dialogs: they come with their own pages.
+    for (const auto* dialog : {&missionsController, &challengeController}) {
+        if (*dialog)
+            (*dialog)->StartShowMessage(false);
+    }
     SetText(textTotalSkis, std::to_string(Modules::totalSkis));
     SetText(textTotalKeys, std::to_string(Modules::totalKey));
     Modules::ResetGame();
@@ -564,7 +574,9 @@ void PageMainGame::UpdateAvatarEnemy() {
         const auto& avatars = Modules::fbAvatarEnemy;
         const auto& names = Modules::fbNameEnemy;
         ShowRival(Modules::iconAvatarNull,
-                  names.empty() ? Localised(AllLanguages::topNoName) : Upper(names.back()));
+                  names.empty() || RivalAvatar::IsNoName(names.back())
+                      ? Localised(AllLanguages::topNoName)
+                      : Upper(names.back()));
         if (!avatars.empty())
             LoadImage(avatars.back());
         Modules::totalScoreNow = Modules::fbHighScore.back();
@@ -586,7 +598,12 @@ void PageMainGame::ShowRival(const engine::Sprite& avatar, const std::string& na
         label->SetText(name);
 }
 
-void PageMainGame::LoadImage(const std::string&) {}
+void PageMainGame::LoadImage(const std::string& url) {
+    GameObject* avatar = Modules::GetChildObject(panelHighScoreNow.get(), "Avatar");
+    engine::Ref<engine::Image> image = avatar ? avatar->GetComponent<engine::Image>() : nullptr;
+    if (image)
+        StartCoroutine(RivalAvatar::Load(scene().Service<engine::Web>(), url, image));
+}
 
 // Dialogs and pages.
 
@@ -649,9 +666,13 @@ void PageMainGame::ButtonKeyMenuClick() {
     OpenDialog(getKeysBox);
 }
 void PageMainGame::ButtonMissionsClick() {
+    if (missionsController)
+        missionsController->UpdateLanguage();
     OpenDialog(missionsBox);
 }
 void PageMainGame::ButtonChallengeClick() {
+    if (challengeController)
+        challengeController->UpdateLanguage();
     OpenDialog(challengeBox);
 }
 void PageMainGame::ButtonRankingClick() {

@@ -22,6 +22,7 @@ class Text;
 
 namespace game {
 
+class DailyOfferDialog;
 class HeroController;
 
 /// The main page: menu, reset, tap to play, run-in, the run HUD parts it owns, the rival panel,
@@ -58,6 +59,9 @@ public:
     ObjectRef mesSaveMeBox, mesPauseGame, mesCountTime, mesNotEnoughKey, mesSetting, getSkisBox,
         getKeysBox, missionsBox, challengeBox, listLanguageBox, rateBox, shareFBBox, inviteFBBox,
         networkBox, roomBox, bonusFirstBox, findOpponentsBox, resultOnlineBox;
+    /// The missions and challenge dialogs' controllers, on objects that stay active so their
+    /// fetches run while the dialogs are closed.
+    engine::Ref<DailyOfferDialog> missionsController, challengeController;
     // Menu scene.
     engine::Prefab enemyLeft;
     engine::Vector3 pointStartEnemyLeft{0, 0, 0}, pointStartEnemyRight{0, 0, 0};
@@ -142,7 +146,7 @@ public:
     void UpdateNewTotalKey();
     void CheckAvatarEnemy();
     void UpdateAvatarEnemy();
-    /// Downloads nothing yet: avatars come with the web client.
+    /// Downloads the rival's picture into the rival panel's avatar.
     void LoadImage(const std::string& url);
     void AudoHideChallenge();
 

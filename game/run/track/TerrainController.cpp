@@ -9,10 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Web.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/run/track/CreatePoolTerrains.h"
+#include "game/run/track/RivalAvatar.h"
 #include "game/run/track/TerrainInformation.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -502,6 +504,8 @@ void TerrainController::UpdateRivalPanel() {
         std::string upper = names[next];
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (RivalAvatar::IsNoName(names[next]))
+            upper = AllLanguages::Text(AllLanguages::topNoName, Modules::indexLanguage);
         if (nameText)
             nameText->SetText(upper);
         Modules::totalScoreNow = scores[next];
@@ -535,8 +539,10 @@ void TerrainController::LoadImage(const std::string& url) {
     if (oldTimeLoad >= 0 && now - oldTimeLoad < 0.2f)
         return;
     oldTimeLoad = now;
-    // No web client yet: the panel keeps iconAvatarNull until avatars can be downloaded.
-    (void)url;
+    GameObject* avatar = Modules::GetChildObject(Modules::panelHighScoreNow.get(), "Avatar");
+    engine::Ref<engine::Image> image = avatar ? avatar->GetComponent<engine::Image>() : nullptr;
+    if (image)
+        StartCoroutine(RivalAvatar::Load(scene().Service<engine::Web>(), url, image));
 }
 
 void TerrainController::LateUpdate() {

@@ -21,7 +21,7 @@ const std::string kChallenge = R"({"id":"C03","word":"TRAIN","reward":0,"low":50
 }  // namespace
 
 TEST(DailyPoolTest, TheShippedPoolServesValidStringsEveryDay) {
-    const DailyPool pool = DailyPool::Load(std::string(getenv("VARNOLT_SOURCE_DIR")) + "/server/scores/pool.json");
+    const DailyPool pool = DailyPool::Load(std::string(getenv("VARNOLT_SOURCE_DIR")) + "/assets/pool.json");
     EXPECT_GE(pool.MissionCount(), 14u);
     EXPECT_GE(pool.ChallengeCount(), 14u);
     std::set<std::string> ids;
