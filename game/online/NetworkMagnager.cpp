@@ -121,7 +121,9 @@ void NetworkMagnager::ResetRoom() {
     Modules::listNamePlayer.clear();
     askedJoin_ = false;
     handshake_ = false;
-    if (Modules::startViewOnline && Modules::panelViewEnemy && Modules::panelViewEnemy->activeSelf())
+    // A race that ends before its panel came up (the panel shows a second into the run) is
+    // still a loss: without the panel's result the run would go on with no way out.
+    if (Modules::startViewOnline)
         ShowOpponentResult(false);
     if (buttonOnline)
         if (auto* look = buttonOnline->GetComponent<ButtonStatus>())
@@ -161,6 +163,8 @@ void NetworkMagnager::OnDisconnected() {
 
 void NetworkMagnager::ShowOpponentResult(bool gameWin) {
     engine::GameObject* panel = Modules::panelViewEnemy.get();
+    if (panel)
+        panel->SetActive(true);
     if (auto* effect = panel ? panel->GetComponent<RunEffectViewEnemy>() : nullptr)
         effect->StartView(gameWin);
 }
