@@ -113,8 +113,8 @@ void OpponentPanel(PageMainGame& page, game::NetworkMagnager& manager) {
 GameObject* ResultDialog(GameObject& dialogs) {
     GameObject* panel = nullptr;
     GameObject* box = ui::Dialog(&dialogs, "MessageResultOnline", {300, 120}, &panel);
-    // The dialog sits low so the hero's pose and the banner above it stay in view.
-    panel->transform().SetLocalPosition(engine::Vector3(0, -300, 0));
+    // Only the button shows, low, so the hero and the banner above it stay in view.
+    panel->SetActive(false);
     if (auto* shade = box->GetComponent<engine::Image>())
         shade->SetColor(Color(0, 0, 0, 0));
     auto* result = box->AddComponent<game::MessageResultOnline>();
@@ -142,12 +142,16 @@ void BuildOnlineRace(engine::Scene& scene, PageMainGame& page, GameObject& dialo
     manager->messageFindBox = page.findOpponentsBox;
     OpponentPanel(page, *manager);
 
+    // The run HUD hides when the result comes: the backdrop and the banner stand above it.
     if (GameObject* backdrop = page.parentResultOnline.get()) {
+        backdrop->transform().SetParent(&dialogs.transform(), false);
         auto* ground = backdrop->AddComponent<engine::Image>();
-        ground->SetColor(Color(0, 0, 0, 0.35f));
+        ground->SetColor(Color(0, 0, 0, 0.4f));
         ground->raycastTarget = false;
-        backdrop->AddComponent<game::ColorBGWinLose>();
+        backdrop->AddComponent<game::ColorBGWinLose>()->imageBackground = ground;
     }
+    if (GameObject* banner = page.panelTextEffectWinLose.get())
+        banner->transform().SetParent(&dialogs.transform(), false);
     page.resultOnlineBox = ResultDialog(dialogs);
 
     if (GameObject* online = scene.Find("ButtonOnline")) {
