@@ -49,8 +49,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
-        {&PageMainGame::networkBox, "MessageNetwork"},
-        {&PageMainGame::roomBox, "MessageRoom"},
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);

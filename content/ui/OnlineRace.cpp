@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ui/IconArt.h"
+#include "content/ui/RoomDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -136,7 +137,9 @@ void BuildOnlineRace(engine::Scene& scene, PageMainGame& page, GameObject& dialo
     manager->tranSyncServer = StreamPrefab("PreSyncServer");
     manager->tranSyncClient = StreamPrefab("PreSyncClient");
     manager->cameraRender = ViewCamera(scene);
+    BuildRoomDialogs(dialogs, page);
     manager->roomBox = page.roomBox;
+    manager->networkBox = page.networkBox;
 
     page.findOpponentsBox = FindDialog(dialogs, page);
     manager->messageFindBox = page.findOpponentsBox;

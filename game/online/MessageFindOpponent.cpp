@@ -144,6 +144,8 @@ void MessageFindOpponent::ButtonRooms() {
         return;
     ButtonCloseBox();
     networkBox->SetActive(true);
+    if (auto* animator = networkBox->GetComponent<engine::Animator>())
+        animator->SetTrigger("TriOpen");
     networkBox->SendMessage("CallStart");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/JpegCodec.h"
 #include "engine/ui/Image.h"
 #include "game/online/MessageFindOpponent.h"
+#include "game/online/MessageNetwork.h"
 #include "game/online/RunEffectViewEnemy.h"
 #include "game/online/SendViewEnemyNew.h"
 #include "game/state/Modules.h"
@@ -59,11 +60,25 @@ void NetworkMagnager::BindCallbacks() {
     c.onOtherLeft = [this](std::int32_t) { OnOtherLeft(); };
     c.onDisconnected = [this] { OnDisconnected(); };
     c.onRandomJoinFailed = [this](const std::string&) {
-        if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
+        if (MessageNetwork* browser = OpenBrowser())
+            browser->OnRandomJoinFailed();
+        else if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
             find->OnRandomJoinFailed();
+    };
+    c.onCreateFailed = [this](const std::string&) {
+        if (MessageNetwork* browser = OpenBrowser())
+            browser->OnCreateFailed();
+    };
+    c.onJoinFailed = [this](const std::string&) {
+        if (MessageNetwork* browser = OpenBrowser())
+            browser->OnJoinFailed();
     };
     c.onStream = [this](std::int32_t view, std::int32_t sender,
                         const std::vector<std::string>& items) { OnStream(view, sender, items); };
+}
+
+MessageNetwork* NetworkMagnager::OpenBrowser() const {
+    return networkBox && networkBox->activeSelf() ? networkBox->GetComponent<MessageNetwork>() : nullptr;
 }
 
 // Room operations.
@@ -128,8 +143,10 @@ void NetworkMagnager::ResetRoom() {
     if (buttonOnline)
         if (auto* look = buttonOnline->GetComponent<ButtonStatus>())
             look->Enable();
-    if (messageFindBox)
-        messageFindBox->SetActive(false);
+    for (const auto* box : {&messageFindBox, &roomBox}) {
+        if (*box)
+            (*box)->SetActive(false);
+    }
 }
 
 // Room callbacks.
@@ -138,7 +155,9 @@ void NetworkMagnager::OnCreatedRoom() {
     askedJoin_ = false;
     handshake_ = false;
     SetNames({Modules::namePlayOnline});
-    if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
+    if (MessageNetwork* browser = OpenBrowser())
+        browser->OnInRoom();
+    else if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
         find->OnCreatedRoom();
 }
 
@@ -147,6 +166,8 @@ void NetworkMagnager::OnJoinedRoom() {
     handshake_ = false;
     if (!client().isMaster())
         client().Call(kViewNumber, "AskJoinRoom", CallTarget::master, {Modules::namePlayOnline});
+    if (MessageNetwork* browser = OpenBrowser())
+        browser->OnInRoom();
 }
 
 void NetworkMagnager::OnOtherLeft() {
@@ -300,8 +321,10 @@ void NetworkMagnager::SendStartGame(std::int32_t sender) {
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
     if (auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr)
         page->ClickPlayGame(false);
-    if (messageFindBox)
-        messageFindBox->SetActive(false);
+    for (const auto* box : {&messageFindBox, &roomBox}) {
+        if (*box)
+            (*box)->SetActive(false);
+    }
 }
 
 // Picture streams.

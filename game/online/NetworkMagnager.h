@@ -23,6 +23,7 @@ struct RemoteCall;
 
 namespace game {
 
+class MessageNetwork;
 class SendViewEnemyNew;
 
 /// The room manager of the online race: matchmaking callbacks, the name list, avatars, the
@@ -46,8 +47,9 @@ public:
     std::shared_ptr<engine::PixelImage> receiveImage;
     /// The main page's online button (its ButtonStatus look).
     engine::Ref<engine::GameObject> buttonOnline;
-    /// The room lobby, told when the name list changes.
-    engine::Ref<engine::GameObject> roomBox;
+    /// The room lobby, told when the name list changes, and the room browser, told of its
+    /// own requests' answers while it is open.
+    engine::Ref<engine::GameObject> roomBox, networkBox;
     /// The game version the relay keeps rooms apart by.
     std::string gameVersion = "v1.0";
 
@@ -98,6 +100,8 @@ private:
     void StartStream(engine::GameObject* object, bool writing);
     engine::GameObject* FindRemote(std::string_view name) const;
     void RefreshFindDialog();
+    /// The room browser while it is open, else null.
+    MessageNetwork* OpenBrowser() const;
     void ShowOpponentResult(bool gameWin);
 
     bool bound_ = false;

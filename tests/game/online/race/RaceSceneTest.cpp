@@ -8,7 +8,11 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/JpegCodec.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
 #include "game/online/MessageFindOpponent.h"
+#include "game/online/MessageNetwork.h"
+#include "game/online/MessageRoom.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/online/NetworkMagnager.h"
 #include "game/online/RaceStats.h"
 #include "server/rooms/RoomRelay.h"
@@ -217,6 +221,53 @@ TEST_F(RaceScene, ARoomOfOneNeverCountsDown) {
     EXPECT_TRUE(FindDialog()->IsInvoking("CheckRooms")) << "it keeps checking every second";
     EXPECT_TRUE(Game().objects().empty());
     EXPECT_FALSE(Modules::startViewOnline);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
+    auto* browser = page->networkBox->GetComponent<game::MessageNetwork>();
+    ASSERT_TRUE(browser);
+    // Opened as the quick-match dialog's rooms icon opens it.
+    page->ButtonOnlineClick();
+    FindDialog()->ButtonRooms();
+    ASSERT_TRUE(Until([&] { return Game().inLobby(); }));
+    const std::string saved = Modules::namePlayOnline;
+    for (const char* bad : {"", "   ", "Ann;Bo"}) {
+        browser->inputNamePlay->SetText(bad);
+        EXPECT_FALSE(browser->CheckAndSavePlay()) << bad;
+        EXPECT_EQ(Modules::namePlayOnline, saved) << bad;
+    }
+    browser->inputNamePlay->SetText(" Racer ");
+    browser->inputNameRoom->SetText("Room;1");
+    browser->ButtonCreateRoom();
+    Pump(10);
+    EXPECT_FALSE(Game().inRoom()) << "the list separator is refused in a room name";
+    EXPECT_EQ(Modules::namePlayOnline, "Racer") << "the player's name passed and was kept";
+
+    browser->inputNameRoom->SetText("Track7");
+    browser->ButtonCreateRoom();
+    ASSERT_TRUE(Until([&] { return Game().inRoom(); }));
+    EXPECT_EQ(Game().roomName(), "Track7");
+    EXPECT_TRUE(Until([&] { return !page->networkBox->activeSelf(); }, 120)) << "its close clip ends";
+    ASSERT_TRUE(page->roomBox->activeSelf());
+    auto* lobby = page->roomBox->GetComponent<game::MessageRoom>();
+    EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (1/2)");
+
+    ConnectPeer();
+    peer.JoinRoom("Track7");
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_TRUE(Until([&] { return Modules::listNamePlayer.size() == 2; }));
+    EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (2/2)");
+    EXPECT_EQ(lobby->nameCompetitor->text(), "Peer");
+    EXPECT_TRUE(lobby->butStart->GetComponent<game::ButtonStatus>()->isEnabled());
+
+    lobby->ButtonKick();
+    ASSERT_TRUE(Until([&] { return Count("SendKickPlayer") == 1; }));
+    EXPECT_EQ(Last("SendKickPlayer")->args, std::vector<std::string>{"Peer"});
 }
 
 }  // namespace
