@@ -5,7 +5,9 @@
 #include "content/ui/IconArt.h"
 #include "content/ui/RoomDialogs.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AssetLocator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -35,6 +37,10 @@ using game::PageMainGame;
 const Color kFrame{1, 0.82f, 0.2f, 1};
 const Color kCloseRed{0.85f, 0.25f, 0.25f, 1};
 const Color kRoomsBlue{0.2f, 0.5f, 0.95f, 1};
+
+engine::AudioClipRef Sound(const char* name) {
+    return engine::AudioClip::Load(engine::AssetLocator::Path("sounds") / (std::string(name) + ".wav"));
+}
 
 bool Built(const PageMainGame::ObjectRef& box) {
     return box && !box->GetComponent<game::UiPlaceholder>();
@@ -71,6 +77,7 @@ GameObject* FindDialog(GameObject& dialogs, PageMainGame& page) {
     GameObject* panel = nullptr;
     GameObject* box = ui::Dialog(&dialogs, "MessageFindOpponent", {420, 340}, &panel);
     auto* find = box->AddComponent<game::MessageFindOpponent>();
+    find->audioCount = Sound("audioRaceTick");
     page.textFindOpponents = ui::Label(box, "TextTitle", {0, 130}, {380, 50}, 28, ui::kGold);
     find->myAvatar = FramedAvatar(box, "MyAvatar", {-110, 40}, 96);
     find->enemyAvatar = FramedAvatar(box, "EnemyAvatar", {110, 40}, 96);
@@ -108,7 +115,8 @@ void OpponentPanel(PageMainGame& page, game::NetworkMagnager& manager) {
     engine::Image* loading = ui::Picture(panel, "ImageLoading", {0, -12}, {40, 40}, IconArt::Arrow(1), ui::kGold);
     effect->imageLoading = &loading->gameObject();
     effect->textMessage = ui::Label(panel, "TextMessage", {0, -12}, {150, 120}, 36, effect->colorWin);
-    effect->audioEffect = nullptr;
+    effect->audioEffect = Sound("audioRaceWin");
+    effect->audioEffectLose = Sound("audioRaceLose");
 }
 
 GameObject* ResultDialog(GameObject& dialogs) {

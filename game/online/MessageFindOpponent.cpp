@@ -89,6 +89,8 @@ void MessageFindOpponent::CheckRooms() {
             numLoading->gameObject().SetActive(true);
             numLoading->SetText(std::to_string(countTime));
         }
+        if (audioCount)
+            Modules::PlayAudioClipFree(audioCount, false);
         Invoke("RunCountTime", 1.0f, [this] { RunCountTime(); });
         return;
     }
@@ -106,6 +108,8 @@ void MessageFindOpponent::RunCountTime() {
     if (numLoading)
         numLoading->SetText(std::to_string(countTime));
     if (countTime >= 1) {
+        if (audioCount)
+            Modules::PlayAudioClipFree(audioCount, false);
         Invoke("RunCountTime", 1.0f, [this] { RunCountTime(); });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UiPage.h"
 
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Text> textMyName, textEnemyName, textStatus;
     /// The room browser the rooms icon opens.
     engine::Ref<engine::GameObject> networkBox;
+    /// Ticks with each step of the countdown.
+    engine::AudioClipRef audioCount;
     bool randomRoom = false;
     int countTime = 3;
     bool isClose = false;

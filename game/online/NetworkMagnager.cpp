@@ -12,6 +12,7 @@
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
 #include "game/online/RunEffectViewEnemy.h"
+#include "game/online/SendViewEnemy.h"
 #include "game/online/SendViewEnemyNew.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
@@ -202,8 +203,14 @@ bool NetworkMagnager::FromOther(std::int32_t sender) const {
 }
 
 void NetworkMagnager::OnCall(const engine::net::RemoteCall& call) {
-    if (call.view != kViewNumber)
+    if (call.view != kViewNumber) {
+        // The older sender's frames come as calls on its own view.
+        engine::GameObject* object = rooms().ObjectOf(call.view);
+        auto* older = object ? object->GetComponent<SendViewEnemy>() : nullptr;
+        if (older && call.method == "SendImage" && call.args.size() == 1)
+            older->SendImage(call.sender, call.args[0]);
         return;
+    }
     const auto& args = call.args;
     const auto arg = [&args](std::size_t i) -> const std::string* {
         return i < args.size() ? &args[i] : nullptr;

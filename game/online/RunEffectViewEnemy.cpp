@@ -87,8 +87,9 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
         }
         Modules::loseNow += 1;
     }
-    if (audioEffect)
-        Modules::PlayAudioClipFree(audioEffect, false);
+    const auto& sound = !gameWin && audioEffectLose ? audioEffectLose : audioEffect;
+    if (sound)
+        Modules::PlayAudioClipFree(sound, false);
     // The panel's clip ends in HideEffect; the timed call stands for that clip's end.
     Invoke("HideEffect", timeEffect, [this] { HideEffect(); });
 }

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Text> textMessage;
     engine::Color colorWin{0, 1, 0, 1}, colorLose{1, 0, 0, 1};
     engine::AudioClipRef audioEffect;
+    /// Played instead on a loss, when set.
+    engine::AudioClipRef audioEffectLose;
     engine::Ref<engine::Image> avatarEnemy;
     engine::Ref<engine::Image> imageCheck;
     engine::Ref<engine::GameObject> imageLoading;

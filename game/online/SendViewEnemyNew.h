@@ -21,9 +21,6 @@ namespace game {
 /// checks and decodes what arrives into the live image.
 class SendViewEnemyNew : public engine::Component {
 public:
-    /// A received frame larger than this is refused before decoding.
-    static constexpr std::size_t kMaxFrameBytes = 8 * 1024;
-
     std::shared_ptr<engine::RenderTexture> myRender;
     engine::Ref<engine::Image> myImage;
     int widthImage = 60, heighImage = 80;
@@ -41,9 +38,6 @@ public:
     void WriteStream(std::vector<std::string>& items);
     /// The other copy's tick: checks, decodes and shows one item.
     void ReadStream(const std::vector<std::string>& items);
-
-private:
-    int RoundTrip() const;
 };
 
 }  // namespace game
