@@ -35,10 +35,14 @@ std::string Frame(int width, int height) {
 // side through a relay on loopback, call by call.
 class RaceScene : public MainScene {
 protected:
+    /// The game versions the test's relay serves.
+    virtual std::vector<std::string> Versions() const { return {"v1.0"}; }
+
     void SetUp() override {
         server::RelayOptions options;
         options.bind = "127.0.0.1";
         options.port = 0;
+        options.versions = Versions();
         relay = std::make_unique<server::RoomRelay>(options);
         std::string error;
         ASSERT_TRUE(relay->Start(error)) << error;
@@ -268,6 +272,26 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
     lobby->ButtonKick();
     ASSERT_TRUE(Until([&] { return Count("SendKickPlayer") == 1; }));
     EXPECT_EQ(Last("SendKickPlayer")->args, std::vector<std::string>{"Peer"});
+}
+
+}  // namespace
+
+namespace {
+
+class OtherVersionRelay : public RaceScene {
+protected:
+    std::vector<std::string> Versions() const override { return {"v2.0"}; }
+};
+
+TEST_F(OtherVersionRelay, TheQuickMatchSaysWhyAndStopsAsking) {
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return !Game().refusedReason().empty(); }));
+    Pump(300);  // five more checks of the dialog
+    EXPECT_EQ(Game().status(), RoomClient::Status::disconnected);
+    EXPECT_NE(Game().refusedReason().find("v1.0"), std::string::npos) << Game().refusedReason();
+    const std::string said = FindDialog()->textStatus->text();
+    EXPECT_NE(said.find("version"), std::string::npos) << said;
+    EXPECT_NE(said.find(Game().refusedReason()), std::string::npos) << said;
 }
 
 }  // namespace
