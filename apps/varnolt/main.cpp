@@ -9,7 +9,9 @@
 #include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/net/RoomService.h"
 #include "engine/net/protocol/ServerAddress.h"
+#include "game/online/RaceStats.h"
 #include "engine/platform/App.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
@@ -38,6 +40,20 @@ void AddRunSummary(engine::App& app) {
     app.AddSummary("coins", number(RunStats::Coins));
     app.AddSummary("segments", number(RunStats::Segments));
     app.AddSummary("cleared", number([] { return RunStats::Cleared(); }));
+}
+
+// The online race's figures: its result, the opponent view's frames and the last round trip.
+void AddRaceSummary(engine::App& app) {
+    using game::RaceStats;
+    app.AddSummary("race", [] { return std::string(RaceStats::ResultName()); });
+    app.AddSummary("viewSent", [] { return std::to_string(RaceStats::viewSent); });
+    app.AddSummary("viewShown", [] { return std::to_string(RaceStats::viewShown); });
+    app.AddSummary("viewRejected", [] { return std::to_string(RaceStats::viewRejected); });
+    app.AddSummary("rtt", [&app] {
+        auto* rooms = app.scene().FindService<engine::net::RoomService>();
+        const bool linked = rooms && rooms->client().connected();
+        return linked ? std::to_string(rooms->client().roundTripTime()) : std::string("none");
+    });
 }
 
 constexpr const char* kVersion = "0.1.0";
@@ -95,8 +111,14 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string example;
     content::SceneOptions sceneOptions;
-    cli.add_flag("--autoplay", sceneOptions.autoplay,
-                 "a built-in player starts and steers the runs");
+    std::string autoplay;
+    auto* autoplayOpt =
+        cli.add_flag("--autoplay{run}", autoplay,
+                     "a built-in player starts and steers the runs; --autoplay=online races online "
+                     "instead and leaves the result open")
+            ->check(CLI::IsMember({"run", "online"}));
+    cli.add_flag("--realtime", options.realtime,
+                 "headless frames keep to the wall clock (two programs racing share time)");
     cli.add_flag("--skip-guide", sceneOptions.skipGuide,
                  "skip the first-run guide for this launch only (nothing is saved)");
     auto* windowOpt = cli.add_option("--window", windowSize, "window size WxH (default 480x800)");
@@ -177,6 +199,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    sceneOptions.autoplay = autoplayOpt->count() > 0;
+    sceneOptions.autoplayOnline = autoplay == "online";
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
@@ -191,6 +215,7 @@ int main(int argc, char** argv) {
     else
         content::RegisterScenes(app.scene(), sceneOptions);
     AddRunSummary(app);
+    AddRaceSummary(app);
     engine::CanvasScriptSink sink(app.scene());
     if (player) {
         app.SetBeforeFrame([&player, &sink](double seconds) { player->Frame(seconds, sink); });

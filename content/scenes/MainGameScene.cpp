@@ -190,6 +190,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     stats->track = track;
     if (options.autoplay) {
         stats->player = scene.CreateGameObject("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        stats->player->online = options.autoplayOnline;
     }
 }
 

@@ -10,6 +10,8 @@ namespace content {
 struct SceneOptions {
     /// A built-in player starts and steers the runs.
     bool autoplay = false;
+    /// The built-in player races online instead (and leaves the result open).
+    bool autoplayOnline = false;
     /// The first-run guide is skipped for this launch only (nothing is saved).
     bool skipGuide = false;
 };

@@ -1,6 +1,7 @@
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/MissionDialogs.h"
+#include "content/ui/OnlineRace.h"
 #include "content/ui/RunEndDialogs.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
@@ -47,10 +48,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
-        {&PageMainGame::networkBox, "MessageNetwork"},
-        {&PageMainGame::roomBox, "MessageRoom"},
-        {&PageMainGame::findOpponentsBox, "MessageFindOpponent"},
-        {&PageMainGame::resultOnlineBox, "MessageResultOnline"},
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
@@ -67,11 +64,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         setting->listLanguages = page.listLanguageBox;
 
     BuildBonusFirstDialog(*canvas, page);
-    // The quick-match dialog's labels.
-    GameObject* find = page.findOpponentsBox.get();
-    page.textFindOpponents = ui::Label(find, "TextTitle", {0, 110}, {380, 50}, 28, ui::kGold);
-    page.textButApply = ui::Label(find, "TextApply", {-90, -100}, {160, 44}, 22, ui::kInk);
-    page.textButCancel = ui::Label(find, "TextCancel", {90, -100}, {160, 44}, 22, ui::kInk);
+    BuildOnlineRace(scene, page, *canvas);
 }
 
 }  // namespace content

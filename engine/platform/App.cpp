@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,7 @@ bool App::SaveScreenshot() {
 int App::Run() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    const auto realtimeStart = std::chrono::steady_clock::now();
     while (!quit_ && !stopRequested && !ReachedBound()) {
         if (fixedStep_)
             fixedClock_.Advance(kFixedFrameSeconds);
@@ -146,6 +148,9 @@ int App::Run() {
         scene_->RunFrame();
         Render();
         ++frames_;
+        if (fixedStep_ && options_.realtime)
+            std::this_thread::sleep_until(realtimeStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                              std::chrono::duration<double>(fixedClock_.Now())));
         if (window_) {
             window_->SwapBuffers();
             if (!fixedStep_)

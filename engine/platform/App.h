@@ -30,6 +30,8 @@ struct AppOptions {
     int frameRate = 60;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
     std::optional<std::filesystem::path> screenshot;
+    /// Fixed-step frames wait for the wall clock, so programs on one machine share time.
+    bool realtime = false;
 };
 
 class Window;

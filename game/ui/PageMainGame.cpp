@@ -563,7 +563,9 @@ void PageMainGame::CheckAvatarEnemy() {
 
 void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::startViewOnline) {
-        Show(panelViewEnemy, true);  // the opponent view's reset comes with the online race
+        Show(panelViewEnemy, true);
+        if (panelViewEnemy)
+            panelViewEnemy->SendMessage("ResetView");
     } else {
         Show(panelHighScoreNow, true);
     }
@@ -657,7 +659,8 @@ void PageMainGame::ButtonRateClick() {
     OpenDialog(rateBox);
 }
 void PageMainGame::ButtonOnlineClick() {
-    OpenDialog(findOpponentsBox);
+    if (OpenDialog(findOpponentsBox))
+        findOpponentsBox->SendMessage("CallStart");
 }
 void PageMainGame::ButtonSkisMenuClick() {
     OpenDialog(getSkisBox);

@@ -161,6 +161,14 @@ void AutoPlayer::TapToPlay() {
     phase_ = Phase::runIn;
 }
 
+void AutoPlayer::TapOnline() {
+    engine::GameObject* menu = Modules::containMainGame.get();
+    if (Press(menu, "ButtonOnline"))
+        phase_ = Phase::runIn;
+    else
+        timer_ = menuWait;
+}
+
 void AutoPlayer::PlayAgain() {
     // What a result page's play button does.
     Modules::autoTapPlay = true;
@@ -180,7 +188,7 @@ void AutoPlayer::Update() {
                 return;
             }
             if ((timer_ -= dt) <= 0)
-                TapToPlay();
+                online ? TapOnline() : TapToPlay();
             return;
         case Phase::runIn:
             if (Modules::statusGame != StatusGame::play)
@@ -211,7 +219,7 @@ void AutoPlayer::Update() {
                 timer_ = menuWait;
                 return;
             }
-            if ((timer_ -= dt) <= 0)
+            if (!online && (timer_ -= dt) <= 0)
                 PlayAgain();
             return;
     }

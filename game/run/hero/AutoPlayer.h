@@ -22,6 +22,8 @@ class AutoPlayer : public engine::Component {
 public:
     /// Seconds on the menu before the tap, and after the end of a run before the next reset.
     float menuWait = 0.6f;
+    /// Taps the online button instead of play, races, and leaves the race's result open.
+    bool online = false;
     float overWait = 2.0f;
     /// How far ahead the lanes are read, in world units.
     float lookAhead = 60;
@@ -66,6 +68,7 @@ public:
 
     /// Starts a run from the menu through the main page's tap check.
     void TapToPlay();
+    void TapOnline();
     /// After a run: the main page's reset and tap, as a result page's play button does them.
     void PlayAgain();
     /// Answers the dialog shown after a crash, as a player reads it: revives when the price

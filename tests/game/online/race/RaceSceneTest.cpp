@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/net/RoomClient.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/JpegCodec.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
+#include "game/online/MessageFindOpponent.h"
+#include "game/online/MessageNetwork.h"
+#include "game/online/MessageRoom.h"
+#include "game/ui/ButtonStatus.h"
+#include "game/online/NetworkMagnager.h"
+#include "game/online/RaceStats.h"
+#include "server/rooms/RoomRelay.h"
+#include "support/MainScene.h"
+
+namespace {
+
+using engine::net::CallTarget;
+using engine::net::RemoteCall;
+using engine::net::RoomClient;
+using game::Modules;
+using game::RaceStats;
+
+std::string Frame(int width, int height) {
+    std::vector<std::uint8_t> rgb(std::size_t(width) * height * 3, 90);
+    return engine::JpegCodec::EncodeRGB(rgb, width, height);
+}
+
+// The program's main scene racing a scripted peer: a RoomClient of the test plays the other
+// side through a relay on loopback, call by call.
+class RaceScene : public MainScene {
+protected:
+    /// The game versions the test's relay serves.
+    virtual std::vector<std::string> Versions() const { return {"v1.0"}; }
+
+    void SetUp() override {
+        server::RelayOptions options;
+        options.bind = "127.0.0.1";
+        options.port = 0;
+        options.versions = Versions();
+        relay = std::make_unique<server::RoomRelay>(options);
+        std::string error;
+        ASSERT_TRUE(relay->Start(error)) << error;
+        engine::Settings::Set("roomServer", "127.0.0.1:" + std::to_string(relay->port()));
+        MainScene::SetUp();
+        Modules::namePlayOnline = "Racer";
+        Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+        Modules::totalWin = Modules::bonusWin = 0;
+        RaceStats::Reset();
+        peer.onCall = [this](const RemoteCall& call) { calls.push_back(call); };
+        peer.onStream = [this](std::int32_t, std::int32_t, const std::vector<std::string>& items) {
+            framesFromGame += int(items.size());
+        };
+        ASSERT_TRUE(Until([this] { return Manager() != nullptr; }));
+    }
+    void TearDown() override {
+        peer.Disconnect();
+        MainScene::TearDown();
+        engine::Settings::Clear();
+    }
+
+    game::NetworkMagnager* Manager() {
+        engine::GameObject* object = Modules::networkManager.get();
+        return object ? object->GetComponent<game::NetworkMagnager>() : nullptr;
+    }
+    RoomClient& Game() { return Manager()->client(); }
+    game::MessageFindOpponent* FindDialog() {
+        return page->findOpponentsBox->GetComponent<game::MessageFindOpponent>();
+    }
+
+    void Pump(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            relay->Poll(0);
+            now += 1.0 / 60;
+            peer.Poll(now);
+            Frames(1);
+        }
+    }
+    bool Until(const std::function<bool()>& done, int frames = 900) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Pump(1);
+        return done();
+    }
+    int Count(const std::string& method) const {
+        return int(std::count_if(calls.begin(), calls.end(),
+                                 [&](const RemoteCall& c) { return c.method == method; }));
+    }
+    const RemoteCall* Last(const std::string& method) const {
+        for (auto c = calls.rbegin(); c != calls.rend(); ++c)
+            if (c->method == method)
+                return &*c;
+        return nullptr;
+    }
+    void ConnectPeer() {
+        ASSERT_TRUE(peer.Connect("127.0.0.1", relay->port(), "v1.0", "Peer"));
+        ASSERT_TRUE(Until([this] { return peer.inLobby(); }));
+    }
+    void PeerCall(const char* method, CallTarget target, std::vector<std::string> args = {}) {
+        ASSERT_TRUE(peer.Call(game::NetworkMagnager::kViewNumber, method, target, std::move(args)));
+    }
+    // The peer streams one item a tick from its own object.
+    void PeerStreams(std::int32_t view, std::vector<std::string> items) {
+        auto queue = std::make_shared<std::vector<std::string>>(std::move(items));
+        peer.SetStreamWriter(view, [queue](std::vector<std::string>& out) {
+            if (!queue->empty()) {
+                out.push_back(queue->front());
+                queue->erase(queue->begin());
+            }
+        });
+    }
+
+    std::unique_ptr<server::RoomRelay> relay;
+    RoomClient peer;
+    std::vector<RemoteCall> calls;
+    int framesFromGame = 0;
+    double now = 0;
+};
+
+TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandshake) {
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Game().isMaster(); })) << "a failed random join creates a room";
+    EXPECT_EQ(Modules::listNamePlayer, std::vector<std::string>{"Racer"});
+    ConnectPeer();
+    peer.JoinRoom(Game().roomName());
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_TRUE(Until([&] { return Count("SendJoinRoom") == 1; }));
+    EXPECT_EQ(Last("SendJoinRoom")->args, std::vector<std::string>{"Racer;Peer"});
+    EXPECT_EQ(Last("SendJoinRoom")->sender, Game().actorNumber());
+
+    // A second ask, and a kick from the guest, change nothing.
+    PeerCall("AskJoinRoom", CallTarget::master, {"Intruder"});
+    PeerCall("SendKickPlayer", CallTarget::others, {"Racer"});
+    Pump(30);
+    EXPECT_EQ(Modules::listNamePlayer, (std::vector<std::string>{"Racer", "Peer"}));
+    EXPECT_TRUE(Game().inRoom());
+    EXPECT_EQ(Count("SendJoinRoom"), 1);
+
+    ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 400)) << "3-2-1, then step 1";
+    EXPECT_EQ(Count("SendNullAvatar") + Count("SendSyncAvatar"), 1) << "avatars go out when the room is full";
+    ASSERT_NE(peer.FindObject("PreSyncServer(Clone)"), nullptr);
+    const std::int32_t mine = peer.Instantiate("PreSyncClient");
+    PeerCall("SendSyncClient", CallTarget::master);
+    ASSERT_TRUE(Until([&] { return Count("SendStartGame") == 1; }));
+    ASSERT_TRUE(Until([&] { return Modules::startViewOnline; }));
+    EXPECT_FALSE(page->findOpponentsBox->activeSelf());
+
+    // Frames both ways: the peer's good one shows, a wrong-sized one is refused.
+    PeerStreams(mine, {Frame(60, 80), Frame(61, 80)});
+    ASSERT_TRUE(Until([&] { return RaceStats::viewShown == 1 && RaceStats::viewRejected == 1; }));
+    ASSERT_TRUE(Until([&] { return framesFromGame >= 3; }));
+
+    peer.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return RaceStats::result == RaceStats::Result::win; }));
+    EXPECT_EQ(Modules::winNow, 1);
+    EXPECT_EQ(Modules::loseNow, 0);
+    EXPECT_EQ(Modules::totalWin, 1);
+    ASSERT_TRUE(Until([&] { return Modules::resultOnlineBox->activeSelf(); }, 300));
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(Modules::statusGame, game::StatusGame::stop);
+}
+
+TEST_F(RaceScene, AsGuestTheGameAsksOnceFollowsTheHostAndALostLinkIsALoss) {
+    ConnectPeer();
+    peer.CreateRoom("", 2);
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Count("AskJoinRoom") == 1; })) << "the random join finds the room";
+    EXPECT_EQ(Last("AskJoinRoom")->args, std::vector<std::string>{"Racer"});
+    PeerCall("SendJoinRoom", CallTarget::others, {"Peer;Racer"});
+    ASSERT_TRUE(Until([&] { return Modules::listNamePlayer.size() == 2; }));
+    EXPECT_EQ(Modules::listNamePlayer, (std::vector<std::string>{"Peer", "Racer"}));
+
+    // A kick naming someone else is ignored; the guest's own countdown and StartGame start nothing.
+    PeerCall("SendKickPlayer", CallTarget::others, {"Someone"});
+    Manager()->StartGame();
+    Pump(300);
+    EXPECT_TRUE(Game().inRoom());
+    EXPECT_EQ(Count("SendSyncServer"), 0);
+    EXPECT_EQ(peer.FindObject("PreSyncServer(Clone)"), nullptr);
+    EXPECT_FALSE(Modules::startViewOnline);
+
+    const std::int32_t mine = peer.Instantiate("PreSyncServer");
+    PeerCall("SendSyncServer", CallTarget::others);
+    ASSERT_TRUE(Until([&] { return Count("SendSyncClient") == 1; }));
+    EXPECT_NE(peer.FindObject("PreSyncClient(Clone)"), nullptr);
+    PeerCall("SendStartGame", CallTarget::all);
+    ASSERT_TRUE(Until([&] { return Modules::startViewOnline; }));
+    PeerStreams(mine, {Frame(60, 80)});
+    ASSERT_TRUE(Until([&] { return RaceStats::viewShown == 1; }));
+
+    Game().Disconnect();
+    EXPECT_EQ(Modules::failNow, 1);
+    EXPECT_EQ(Modules::loseNow, 1);
+    EXPECT_EQ(Modules::winNow, 0);
+    EXPECT_EQ(RaceStats::result, RaceStats::Result::lose);
+    EXPECT_EQ(Modules::totalWin, 0);
+    ASSERT_TRUE(Until([&] { return Modules::resultOnlineBox->activeSelf(); }, 300));
+}
+
+TEST_F(RaceScene, AKickFromTheHostNamingThisPlayerLeavesTheRoom) {
+    ConnectPeer();
+    peer.CreateRoom("", 2);
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Count("AskJoinRoom") == 1; }));
+    PeerCall("SendKickPlayer", CallTarget::others, {"Racer"});
+    ASSERT_TRUE(Until([&] { return !Game().inRoom(); }));
+    EXPECT_TRUE(Modules::listNamePlayer.empty());
+    EXPECT_FALSE(page->findOpponentsBox->activeSelf());
+}
+
+TEST_F(RaceScene, ARoomOfOneNeverCountsDown) {
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Game().inRoom(); }));
+    Pump(360);
+    EXPECT_TRUE(Game().inRoom());
+    EXPECT_EQ(FindDialog()->countTime, 3);
+    EXPECT_FALSE(FindDialog()->numLoading->gameObject().activeSelf());
+    EXPECT_TRUE(FindDialog()->IsInvoking("CheckRooms")) << "it keeps checking every second";
+    EXPECT_TRUE(Game().objects().empty());
+    EXPECT_FALSE(Modules::startViewOnline);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
+    auto* browser = page->networkBox->GetComponent<game::MessageNetwork>();
+    ASSERT_TRUE(browser);
+    // Opened as the quick-match dialog's rooms icon opens it.
+    page->ButtonOnlineClick();
+    FindDialog()->ButtonRooms();
+    ASSERT_TRUE(Until([&] { return Game().inLobby(); }));
+    const std::string saved = Modules::namePlayOnline;
+    for (const char* bad : {"", "   ", "Ann;Bo"}) {
+        browser->inputNamePlay->SetText(bad);
+        EXPECT_FALSE(browser->CheckAndSavePlay()) << bad;
+        EXPECT_EQ(Modules::namePlayOnline, saved) << bad;
+    }
+    browser->inputNamePlay->SetText(" Racer ");
+    browser->inputNameRoom->SetText("Room;1");
+    browser->ButtonCreateRoom();
+    Pump(10);
+    EXPECT_FALSE(Game().inRoom()) << "the list separator is refused in a room name";
+    EXPECT_EQ(Modules::namePlayOnline, "Racer") << "the player's name passed and was kept";
+
+    browser->inputNameRoom->SetText("Track7");
+    browser->ButtonCreateRoom();
+    ASSERT_TRUE(Until([&] { return Game().inRoom(); }));
+    EXPECT_EQ(Game().roomName(), "Track7");
+    EXPECT_TRUE(Until([&] { return !page->networkBox->activeSelf(); }, 120)) << "its close clip ends";
+    ASSERT_TRUE(page->roomBox->activeSelf());
+    auto* lobby = page->roomBox->GetComponent<game::MessageRoom>();
+    EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (1/2)");
+
+    ConnectPeer();
+    peer.JoinRoom("Track7");
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_TRUE(Until([&] { return Modules::listNamePlayer.size() == 2; }));
+    EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (2/2)");
+    EXPECT_EQ(lobby->nameCompetitor->text(), "Peer");
+    EXPECT_TRUE(lobby->butStart->GetComponent<game::ButtonStatus>()->isEnabled());
+
+    lobby->ButtonKick();
+    ASSERT_TRUE(Until([&] { return Count("SendKickPlayer") == 1; }));
+    EXPECT_EQ(Last("SendKickPlayer")->args, std::vector<std::string>{"Peer"});
+}
+
+}  // namespace
+
+namespace {
+
+class OtherVersionRelay : public RaceScene {
+protected:
+    std::vector<std::string> Versions() const override { return {"v2.0"}; }
+};
+
+TEST_F(OtherVersionRelay, TheQuickMatchSaysWhyAndStopsAsking) {
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return !Game().refusedReason().empty(); }));
+    Pump(300);  // five more checks of the dialog
+    EXPECT_EQ(Game().status(), RoomClient::Status::disconnected);
+    EXPECT_NE(Game().refusedReason().find("v1.0"), std::string::npos) << Game().refusedReason();
+    const std::string said = FindDialog()->textStatus->text();
+    EXPECT_NE(said.find("version"), std::string::npos) << said;
+    EXPECT_NE(said.find(Game().refusedReason()), std::string::npos) << said;
+}
+
+}  // namespace
