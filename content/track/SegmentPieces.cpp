@@ -324,7 +324,7 @@ void BuildPiece(SegmentParts& parts, const Piece& piece) {
             break;
         case PieceKind::coinsRoof:
             CoinRow(parts, *parts.coinDisplays, piece.lane, piece.z, piece.length,
-                    kTrainHeight + 1.4f, 0);
+                    kTrainHeight + 1.4f, 0, game::TypeItems::challenge);
             break;
         case PieceKind::item:
             Item(parts, piece);

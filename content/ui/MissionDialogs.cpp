@@ -72,7 +72,7 @@ void BuildMissions(GameObject& canvas, game::PageMainGame& page) {
     GameObject* content = Frame(*dialog, *panel, missions);
     missions.iconRequire = ui::Picture(content, "IconRequire", {-100, 18}, {84, 84}, {});
     missions.numRequire = ui::Label(content, "NumRequire", {-100, -52}, {140, 40}, 28, ui::kInk);
-    ui::Picture(content, "Arrow", {0, 18}, {44, 44}, IconArt::Arrow(0), ui::kGold);
+    ui::Picture(content, "Arrow", {0, 18}, {44, 44}, IconArt::Arrow(2), ui::kGold);
     missions.iconResult = ui::Picture(content, "IconResult", {100, 18}, {84, 84}, {});
     missions.numResult = ui::Label(content, "NumResult", {100, -52}, {140, 40}, 28, ui::kGold);
     page.missionsBox = dialog;

@@ -97,7 +97,9 @@ TEST_F(EndToEndTest, TheGameTakesTheServersOffersAndRivalsAndPostsItsBest) {
     Seed("rival-a", "Ann", 900000);
     Seed("rival-b", "Bob", 800000);
     Seed("rival-c", "Cy", 700000);
-    ASSERT_EQ(Game({"--seconds", "8", "--score-server", Url(), "--dump-state",
+    // Headless frames run far faster than real time; the menu waits long enough in game time
+    // for the answers to arrive on a busy machine too.
+    ASSERT_EQ(Game({"--seconds", "60", "--score-server", Url(), "--dump-state",
                     (dir / "menu.json").string()}),
               0);
     const json menu = Dump("menu.json");
@@ -106,12 +108,13 @@ TEST_F(EndToEndTest, TheGameTakesTheServersOffersAndRivalsAndPostsItsBest) {
     EXPECT_EQ(modules["dataMissionsUse"], Ask("GetMissions.php", "table=MissionsDelvo"));
     EXPECT_EQ(modules["dataChallengeUse"], Ask("GetChallenge.php", "table=ChallengeDelvo"));
     EXPECT_EQ(modules["fbNameEnemy"], json::parse(R"(["Ann", "Bob", "Cy", "Null"])"));
-    EXPECT_EQ(modules["fbHighScore"][0], 900000.0);
+    EXPECT_EQ(modules["fbHighScore"], json::parse("[900000.0, 800000.0, 700000.0, 100.0]"));
 
     ASSERT_EQ(Game({"--autoplay", "--seconds", "30", "--score-server", Url(), "--dump-state",
                     (dir / "run.json").string()}),
               0);
     const json run = Dump("run.json");
+    ASSERT_TRUE(run.is_object() && run["modules"]["totalScore"].is_number());
     const long best = std::lround(run["modules"]["totalScore"].get<double>());
     const std::string list = Ask("GetScoreCountryZQ.php", "table=useKorlap&limit=30&country=Null");
     EXPECT_NE(list.find("\nNull;Null;" + std::to_string(best)), std::string::npos) << list;

@@ -69,8 +69,14 @@ protected:
         for (const auto& segment : track->listShowTerrain) {
             for (auto* item : segment->GetComponentsInChildren<game::ItemInformation>(true)) {
                 bool drawn = false;
-                for (auto* mesh :
-                     item->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+                const auto meshes =
+                    item->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+                // Mission and letter spots carry a model only while there is one to collect.
+                const bool offerSpot = item->typeItem == game::TypeItems::missions ||
+                                       item->typeItem == game::TypeItems::challenge;
+                if (offerSpot && meshes.empty())
+                    continue;
+                for (auto* mesh : meshes)
                     drawn = drawn || mesh->enabled();
                 out.push_back({item->transform().position().z - heroZ, drawn});
             }
@@ -254,11 +260,11 @@ TEST_F(MainPageTest, ThePlayTapFlagStartsTheNextRunWithoutATap) {
 
 TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
     game::PageMainGame* page = Page();
-    page->ButtonMissionsClick();
+    page->ButtonSkisMenuClick();
     page->ButtonRateClick();
     page->ButtonHeroClick();
     Frames(1);
-    EXPECT_FALSE(page->missionsBox->activeSelf());
+    EXPECT_FALSE(page->getSkisBox->activeSelf());
     EXPECT_FALSE(page->rateBox->activeSelf());
     EXPECT_TRUE(page->containMainGame->activeSelf());
     EXPECT_FALSE(page->containHeroConstruct->activeSelf());
@@ -267,6 +273,10 @@ TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
     Frames(1);
     EXPECT_TRUE(page->mesSetting->activeSelf());
     EXPECT_FALSE(page->CheckNoMessageShow());
+    // The missions dialog is built: it opens.
+    page->ButtonMissionsClick();
+    Frames(1);
+    EXPECT_TRUE(page->missionsBox->activeSelf());
 }
 
 }  // namespace

@@ -135,3 +135,41 @@ TEST(TrackContent, PoolBuildsEverySegmentWithContentItCanReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// Segments of 60 units a run passes in its first minute at the starting speed (the main
+// scene's track moves 30 x speedGame units a second).
+constexpr double kSegmentsInAMinute = 30 * 0.78 * 60 / 60;
+
+TEST(TrackContent, ATwentyItemMissionAndAWordFitOneRun) {
+    engine::Scene scene;
+    scene.MakeCurrent();
+    auto* pool = scene.CreateGameObject("PoolTerrains")->AddComponent<game::CreatePoolTerrains>();
+    content::EquipPool(*pool);
+    pool->CallStart();
+    while (!pool->IsComplete())
+        scene.Step(0.02);
+    int segments = 0, missionSpots = 0, letterSpots = 0;
+    for (int s : content::SceneNumbers().normal) {
+        for (const auto& instance : pool->listUseTerrain[static_cast<std::size_t>(s)].listTerrain) {
+            ++segments;
+            auto* info = instance->GetComponent<game::TerrainInformation>();
+            for (const auto& child : info->listObjectChilds) {
+                const auto* item = child ? child->GetComponent<game::ItemInformation>() : nullptr;
+                missionSpots += item && item->typeItem == game::TypeItems::missions;
+                letterSpots += item && item->typeItem == game::TypeItems::challenge;
+            }
+        }
+    }
+    ASSERT_GT(segments, 0);
+    const double missionsPerMinute = kSegmentsInAMinute * missionSpots / segments;
+    const double lettersPerMinute = kSegmentsInAMinute * letterSpots / segments;
+    std::printf("segments %d, mission spots %d, letter spots %d; a minute offers %.1f and %.1f\n",
+                segments, missionSpots, letterSpots, missionsPerMinute, lettersPerMinute);
+    EXPECT_GE(missionsPerMinute, 20);
+    EXPECT_GE(lettersPerMinute, 7);  // the longest word of the pool in a minute
+    game::Modules::poolTerrains = nullptr;
+}
+
+}  // namespace
