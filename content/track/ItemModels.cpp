@@ -206,11 +206,12 @@ void SkisEdgeSparks(GameObject& board) {
         // One burst of a wall ride's length: the ride lasts until its rise tops out.
         sparks->looping = false;
         sparks->duration = 0.6f;
-        sparks->emissionRate = 60;
-        sparks->startColor = Color(1, 0.85f, 0.4f);
-        sparks->startSpeed = 3;
-        sparks->startSize = 0.12f;
-        sparks->startLifetime = 0.25f;
+        // Thick and bright enough to read at the edge of a fast-moving screen.
+        sparks->emissionRate = 140;
+        sparks->startColor = Color(1, 0.92f, 0.55f);
+        sparks->startSpeed = 4;
+        sparks->startSize = 0.22f;
+        sparks->startLifetime = 0.35f;
         sparks->coneAngle = 35;
         sparks->simulationSpace = engine::SimulationSpace::World;
         sparks->randomSeed = x < 0 ? 11 : 12;
