@@ -114,13 +114,6 @@ void BuildMissionPanels(game::PageMainGame& page) {
             ground->SetColor(kLetterGround);
         ui::Label(Part(challenge, "Content"), "Text", {0, 0}, {34, 48}, 36, ui::kInk);
     }
-    if (GameObject* bonus = page.panelBonus.get()) {
-        ui::Fill(bonus, "Ground")->AddComponent<engine::Image>()->SetColor(kWell);
-        GameObject* parts = Part(bonus, "Content");
-        ui::Picture(parts, "IconBonus", {-90, 0}, {48, 48}, {});
-        ui::Label(parts, "TextBonus", {-10, 0}, {110, 48}, 30, ui::kGold, TextAnchor::MiddleLeft);
-        ui::Label(parts, "TextTitle", {0, 44}, {300, 30}, 20, ui::kInk);
-    }
 }
 
 }  // namespace content

@@ -36,8 +36,7 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-Transfer* TransferOf(WebRequest& request, void* easy) {
-    (void)request;
+Transfer* TransferOf(void* easy) {
     char* user = nullptr;
     curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &user);
     return reinterpret_cast<Transfer*>(user);
@@ -190,15 +189,12 @@ void Web::Poll() {
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
-        char* user = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &user);
-        auto* transfer = reinterpret_cast<Transfer*>(user);
-        Finish(*transfer->request, message->data.result);
+        Finish(*TransferOf(message->easy_handle)->request, message->data.result);
     }
 }
 
 void Web::Finish(WebRequest& request, int curlCode) {
-    Transfer* transfer = TransferOf(request, request.easy_);
+    Transfer* transfer = TransferOf(request.easy_);
     CURL* easy = static_cast<CURL*>(request.easy_);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request.status);
     if (transfer->overLimit || curlCode == CURLE_FILESIZE_EXCEEDED)
@@ -229,7 +225,7 @@ void Web::Cancel(WebRequest& request, std::string reason) {
         Fail(request, std::move(reason));
         return;
     }
-    Transfer* transfer = TransferOf(request, request.easy_);
+    Transfer* transfer = TransferOf(request.easy_);
     auto keep = transfer->request;  // the request outlives the cleanup below
     CURL* easy = static_cast<CURL*>(request.easy_);
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Web.h"
 #include "game/online/ScoreClient.h"
+#include "game/online/protocol/ScoreProtocol.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -98,7 +99,7 @@ engine::Routine DailyOfferDialog::Fetch() {
     co_await ScoreClient::Wait(request, requestTime, maxTime);
     ScoreClient::NoteAnswer(*request);
     const std::string text(ScoreClient::Body(*request));
-    if (text.empty() || text == "null") {
+    if (text.empty() || text == protocol::ScoreProtocol::answerEmpty) {
         HandleFailLoad();
         co_return;
     }
