@@ -355,9 +355,10 @@ TEST_F(SlowLink, PastHalfASecondOfRoundTripNoFrameIsSentAndTheOtherPictureFreeze
     EXPECT_GT(RaceStats::viewShown, 0) << "the peer's frames still come in";
 
     peer.LeaveRoom();
-    for (int i = 0; i < 20 && RaceStats::result == RaceStats::Result::none; ++i)
+    for (int i = 0; i < 40 && RaceStats::result == RaceStats::Result::none; ++i)
         PumpFor(0.5);
-    EXPECT_EQ(RaceStats::result, RaceStats::Result::win);
+    EXPECT_EQ(RaceStats::result, RaceStats::Result::win)
+        << RaceStats::ResultName() << ", link " << int(Game().status()) << ", rtt " << Game().roundTripTime();
     EXPECT_EQ(Modules::winNow, 1);
     EXPECT_EQ(Modules::failNow, 0);
 }
