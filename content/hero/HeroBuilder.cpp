@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Game.h"
+#include "content/hero/ResultPoses.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/state/Modules.h"
@@ -64,6 +65,7 @@ void FillHero(GameObject& root) {
     controller->speedJumpBonus = 5;
     controller->speedBalloonFly = 12;
     AssignHeroClips(*controller);
+    AddResultPoses(*hero, *controller);
 
     auto* shadow = hero->AddComponent<game::ShadowFixed>();
     shadow->fakeShadow = HeroShadowPrefab();

@@ -90,8 +90,7 @@ GameObject* FindDialog(GameObject& dialogs, PageMainGame& page) {
     find->textStatus = ui::Label(box, "TextStatus", {0, -75}, {380, 60}, 16);
     ui::RoundButton close = ui::MakeRoundButton(box, "ButtonClose", {60, -135}, 52, IconArt::Close(),
                                                 kCloseRed, ui::On(*find, &game::MessageFindOpponent::ButtonCloseBox));
-    page.textButCancel = ui::Label(close.object, "TextCancel", {70, 0}, {110, 30}, 18, ui::kInk,
-                                   engine::TextAnchor::MiddleLeft);
+    page.textButCancel = ui::Label(close.object, "TextCancel", {76, 0}, {100, 30}, 18);
     ui::MakeRoundButton(box, "ButtonRooms", {-150, -135}, 52, IconArt::List(), kRoomsBlue,
                         ui::On(*find, &game::MessageFindOpponent::ButtonRooms), Built(page.networkBox));
     if (Built(page.networkBox))

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
-#include "game/ui/PageMainGame.h"
+#include "game/ui/BankRun.h"
 #include "game/ui/languages/AllLanguages.h"
 
 namespace game {
@@ -19,20 +19,9 @@ void MessageResultOnline::UpdateLanguages() {
 
 void MessageResultOnline::ButtonOkayClick() {
     Modules::CheckShowAds();
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
-    gameObject().SetActive(false);
     if (Modules::parentResultOnline)
         Modules::parentResultOnline->SetActive(false);
-    Modules::autoTapPlay = false;
-    engine::GameObject* camera = engine::GameObject::Find("MainCamera");
-    if (auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr)
-        page->ResetGame();
+    BankRunAndGoHome(gameObject());
 }
 
 }  // namespace game

@@ -125,7 +125,12 @@ void RunEffectViewEnemy::PlaceResultModel(bool win) {
     engine::GameObject* copy = scene().Instantiate(pose, parent, engine::Vector3(0));
     copy->transform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
     copy->transform().SetLocalScale(engine::Vector3(1));
+    // The backdrop is a flat picture: the pose stands where the hero stopped, turned round to
+    // the camera behind the run (a fallen hero lies any way), and takes the hero's place.
+    copy->transform().SetPosition(heroObject->transform().position());
+    copy->transform().SetRotation(engine::EulerDegrees(engine::Vector3(0, 180, 0)));
     copy->SetActive(true);
+    heroObject->SetActive(false);
     modelResultOnline = copy;
 }
 

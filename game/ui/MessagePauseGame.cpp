@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
+#include "game/ui/BankRun.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessageTimeCount.h"
 #include "game/ui/PageMainGame.h"
@@ -65,18 +66,7 @@ void MessagePauseGame::ButtonCloseClick() {
 void MessagePauseGame::ButtonHomeClick() {
     Modules::CheckShowAds();
     engine::Time::SetTimeScale(1);
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
-    gameObject().SetActive(false);
-    Modules::autoTapPlay = false;
-    engine::GameObject* camera = engine::GameObject::Find("MainCamera");
-    if (auto* page = camera ? camera->GetComponent<PageMainGame>() : nullptr)
-        page->ResetGame();
+    BankRunAndGoHome(gameObject());
 }
 
 void MessagePauseGame::Update() {

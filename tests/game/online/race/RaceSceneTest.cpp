@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "game/online/RaceStats.h"
 #include "server/rooms/RoomRelay.h"
 #include "support/MainScene.h"
+#include "support/UdpForwarder.h"
 
 namespace {
 
@@ -292,6 +295,72 @@ TEST_F(OtherVersionRelay, TheQuickMatchSaysWhyAndStopsAsking) {
     const std::string said = FindDialog()->textStatus->text();
     EXPECT_NE(said.find("version"), std::string::npos) << said;
     EXPECT_NE(said.find(Game().refusedReason()), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+// The game reaches the relay through a forwarder that turns slow and lossy mid-race.
+class SlowLink : public RaceScene {
+protected:
+    void SetUp() override {
+        RaceScene::SetUp();
+        forwarder = std::make_unique<UdpForwarder>(relay->port());
+        engine::Settings::Set("roomServer", "127.0.0.1:" + std::to_string(forwarder->port()));
+    }
+    void TearDown() override {
+        RaceScene::TearDown();
+        forwarder.reset();
+    }
+    // Frames paced to the wall clock, so the link's delay is felt.
+    void PumpFor(double seconds) {
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(seconds));
+        while (std::chrono::steady_clock::now() < end) {
+            Pump(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
+    }
+
+    std::unique_ptr<UdpForwarder> forwarder;
+};
+
+TEST_F(SlowLink, PastHalfASecondOfRoundTripNoFrameIsSentAndTheOtherPictureFreezes) {
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
+    ConnectPeer();
+    peer.JoinRoom(Game().roomName());
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 600));
+    const std::int32_t mine = peer.Instantiate("PreSyncClient");
+    PeerCall("SendSyncClient", CallTarget::master);
+    ASSERT_TRUE(Until([&] { return Modules::startViewOnline; }));
+    ASSERT_TRUE(Until([&] { return framesFromGame >= 3; }));
+
+    forwarder->delay = 0.3;
+    forwarder->loss = 0.05;
+    PumpFor(1.0);
+    for (int i = 0; i < 40 && Game().roundTripTime() <= 500; ++i)
+        PumpFor(0.5);
+    ASSERT_GT(Game().roundTripTime(), 500u) << "the link is slow";
+    PumpFor(1.0);  // frames already on their way arrive
+    const int sent = RaceStats::viewSent, seen = framesFromGame;
+    PeerStreams(mine, std::vector<std::string>(20, Frame(60, 80)));
+    PumpFor(2.0);
+    EXPECT_EQ(RaceStats::viewSent, sent) << "no capture past the ping limit";
+    EXPECT_EQ(framesFromGame, seen) << "the peer's picture of the game stands still";
+    EXPECT_GT(RaceStats::viewShown, 0) << "the peer's frames still come in";
+
+    peer.LeaveRoom();
+    for (int i = 0; i < 40 && RaceStats::result == RaceStats::Result::none; ++i)
+        PumpFor(0.5);
+    EXPECT_EQ(RaceStats::result, RaceStats::Result::win)
+        << RaceStats::ResultName() << ", link " << int(Game().status()) << ", rtt " << Game().roundTripTime();
+    EXPECT_EQ(Modules::winNow, 1);
+    EXPECT_EQ(Modules::failNow, 0);
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ TEST_F(OpponentPanel, TheThirtiethWinPaysTheWholeTopTierOnceAndASecondResultChan
     EXPECT_TRUE(Modules::resultOnlineBox->activeSelf());
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(Modules::totalCoin, 16000) << "the banner pays the streak coins";
+    ASSERT_TRUE(effect->modelResultOnline) << "the win pose stands in";
+    EXPECT_EQ(effect->modelResultOnline->name, "ModelIdelWin");
+    EXPECT_TRUE(effect->modelResultOnline->activeInHierarchy());
+    EXPECT_FALSE(Modules::mainCharacter->activeSelf()) << "the pose takes the hero's place";
 
     // The 31st pays nothing more.
     Modules::startViewOnline = true;
@@ -89,6 +93,8 @@ TEST_F(OpponentPanel, OkayBanksTheRunAndGoesBackToTheMenu) {
     EXPECT_EQ(Modules::totalScore, best);
     EXPECT_FALSE(Modules::resultOnlineBox->activeSelf());
     EXPECT_EQ(Modules::statusGame, game::StatusGame::menu);
+    ASSERT_TRUE(Modules::mainCharacter);
+    EXPECT_TRUE(Modules::mainCharacter->activeInHierarchy()) << "a fresh hero for the menu";
 }
 
 }  // namespace
