@@ -153,6 +153,14 @@ void InstallModulesHooks() {
     hooks.clearItemOnReborn = ClearItem;
     hooks.restartChaser = RestartChaser;
     HeroController::hooks.chaserNear = ChaserNear;
+    HeroController::hooks.chaserShowMesh = [] {
+        if (EnemyController* chaser = Chaser())
+            chaser->ShowMesh();
+    };
+    HeroController::hooks.chaserHideMesh = [] {
+        if (EnemyController* chaser = Chaser())
+            chaser->HideMesh();
+    };
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

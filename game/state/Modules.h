@@ -239,11 +239,12 @@ public:
     static inline engine::Ref<engine::GameObject> mesNotEnoughKey;
     static inline engine::Ref<engine::GameObject> bonusFirstBox;
     static inline engine::Ref<engine::GameObject> resultOnlineBox;
-    static inline engine::Ref<engine::GameObject> itemShoeLeft;
-    static inline engine::Ref<engine::GameObject> itemShoeRight;
-    static inline engine::Ref<engine::GameObject> itemMagnet;
-    static inline engine::Ref<engine::GameObject> itemRocket;
-    static inline engine::Ref<engine::GameObject> itemCable;
+    /// Templates of the worn models, each with its placement records.
+    static inline engine::Prefab itemShoeLeft;
+    static inline engine::Prefab itemShoeRight;
+    static inline engine::Prefab itemMagnet;
+    static inline engine::Prefab itemRocket;
+    static inline engine::Prefab itemCable;
     static inline engine::Ref<engine::ParticleSystem> parReborn;
     static inline engine::Ref<engine::ParticleSystem> parSkisCollider;
     static inline engine::Ref<engine::ParticleSystem> parSpeedFly;
@@ -317,6 +318,10 @@ public:
     static int FreeItemSlot(std::vector<int> used, bool rightOnly);
     /// The timer panels under containMesItems, in child order (those being removed left out).
     static std::vector<ItemPanel*> ItemPanels();
+    /// Grants a reward of a kind (0 coins, 1 keys, 2 boards, 3 head starts, 4 score boosters),
+    /// saves it and shows it on panelBonus; pointShow is not used.
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       const engine::Vector3& pointShow);
     /// Allows or forbids the hoverbike, locking the head-start button while it is forbidden.
     static void SetAllowHoverbike(bool valueSet);
     /// Swipe thresholds from the sensitivity setting (the main page applies them).

@@ -48,6 +48,8 @@ struct ModulesHooks {
     std::function<void(engine::GameObject& mainCamera)> startPageOpenMysteryBox;
     std::function<void(engine::GameObject& mainCamera)> startPageAchievement;
 
+    /// `PageMainGame.ReCreateButtonItemBuys`: the run-start buttons show the new stock.
+    std::function<void()> recreateButtonItemBuys;
     /// `ADSController.ShowInterstitial` on the ads manager.
     std::function<void()> showInterstitial;
     /// Applies a swipe-threshold offset (reference pixels) to the main page.

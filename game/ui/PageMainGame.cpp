@@ -82,6 +82,10 @@ void PageMainGame::Awake() {
         if (page)
             page->ApplySensitivity(offset);
     };
+    Modules::hooks.recreateButtonItemBuys = [page = engine::Ref<PageMainGame>(this)] {
+        if (page)
+            page->ReCreateButtonItemBuys();
+    };
     Modules::UpdateValueSensitivity();
     CopyIntoModules();
     ChangeAllLanguage();
