@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/run/hero/AutoPlayer.h"
+#include "game/run/hero/HeroController.h"
 #include "game/run/track/TerrainController.h"
 #include "game/state/Modules.h"
 
@@ -66,6 +67,37 @@ int RunStats::Stumbles() {
 
 int RunStats::Coins() {
     return current_ && current_->player ? current_->player->CoinsSoFar() : 0;
+}
+
+namespace {
+
+int HeroCount(int game::HeroController::*count) {
+    const auto* hero = game::Modules::mainCharacter
+                           ? game::Modules::mainCharacter->GetComponent<game::HeroController>()
+                           : nullptr;
+    return hero ? hero->*count : 0;
+}
+
+}  // namespace
+
+int RunStats::Items() {
+    return HeroCount(&game::HeroController::countItems);
+}
+
+int RunStats::Flights() {
+    return HeroCount(&game::HeroController::countFlights);
+}
+
+int RunStats::Boards() {
+    return HeroCount(&game::HeroController::countBoards);
+}
+
+int RunStats::Balloons() {
+    return HeroCount(&game::HeroController::countBalloons);
+}
+
+int RunStats::BonusRoads() {
+    return HeroCount(&game::HeroController::countBonusRoads);
 }
 
 int RunStats::Segments() {
