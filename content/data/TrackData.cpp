@@ -10,9 +10,11 @@ using K = PieceKind;
 using engine::Color;
 
 constexpr int L = -1, C = 0, R = 1;
-// Chances in percent that a power-up spot, and a balloon or the way onto the bonus road, shows.
+// Chances in percent that a power-up spot, a balloon and the way onto the bonus road show. The
+// balloon comes first in a scene and takes the run away from it, so it shows less often.
 constexpr int kItemShow = 45;
-constexpr int kRideShow = 50;
+constexpr int kBalloonShow = 35;
+constexpr int kBonusRoadShow = 60;
 
 // Layouts from easy to hard. Every row of obstacles leaves a lane free, or only asks for a jump
 // or a roll; rows are at least 20 units apart so a lane change fits between them at top speed,
@@ -53,8 +55,7 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::coinsRoof, L, 14, 22},
           {K::coins, C, 10, 40},
           {K::lowBarrier, R, 35, 1, 70},
-          {K::item, R, 10, 0, kItemShow},
-          {K::bonusRoad, C, 56, 0, kRideShow}},
+          {K::item, R, 10, 0, kItemShow}},
          {},
          0},
         {6,
@@ -64,7 +65,8 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::coinsRoof, C, 20, 26},
           {K::cones, R, 30, 1},
           {K::coins, L, 20, 30},
-          {K::item, L, 10, 0, kItemShow}}},
+          {K::item, L, 10, 0, kItemShow},
+          {K::balloon, L, 56, 0, kBalloonShow}}},
         {7,
          60,
          true,
@@ -72,8 +74,7 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::block, L, 44, 2},
           {K::coins, R, 8, 44},
           {K::signal, L, 8},
-          {K::item, L, 8, 0, kItemShow},
-          {K::balloon, R, 56, 0, kRideShow}},
+          {K::item, L, 8, 0, kItemShow}},
          {8},
          35},
         {8,
@@ -93,7 +94,8 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::coins, L, 10, 40},
           {K::lowBarrier, R, 25, 1},
           {K::coinsHigh, R, 19, 12},
-          {K::item, L, 30, 0, kItemShow}}},
+          {K::item, L, 30, 0, kItemShow},
+          {K::bonusRoad, L, 56, 0, kBonusRoadShow}}},
         {10,
          60,
          false,

@@ -69,35 +69,24 @@ int RunStats::Coins() {
     return current_ && current_->player ? current_->player->CoinsSoFar() : 0;
 }
 
-namespace {
-
-int HeroCount(int game::HeroController::*count) {
-    const auto* hero = game::Modules::mainCharacter
-                           ? game::Modules::mainCharacter->GetComponent<game::HeroController>()
-                           : nullptr;
-    return hero ? hero->*count : 0;
-}
-
-}  // namespace
-
 int RunStats::Items() {
-    return HeroCount(&game::HeroController::countItems);
+    return game::HeroController::countItems;
 }
 
 int RunStats::Flights() {
-    return HeroCount(&game::HeroController::countFlights);
+    return game::HeroController::countFlights;
 }
 
 int RunStats::Boards() {
-    return HeroCount(&game::HeroController::countBoards);
+    return game::HeroController::countBoards;
 }
 
 int RunStats::Balloons() {
-    return HeroCount(&game::HeroController::countBalloons);
+    return game::HeroController::countBalloons;
 }
 
 int RunStats::BonusRoads() {
-    return HeroCount(&game::HeroController::countBonusRoads);
+    return game::HeroController::countBonusRoads;
 }
 
 int RunStats::Segments() {

@@ -227,12 +227,13 @@ public:
     /// Stumbles and hits the hoverboard took, since the hero was created.
     int countStumbles = 0;
     int countBoardHits = 0;
-    /// Items taken, flights begun, boards ridden, balloon rides and bonus roads begun.
-    int countItems = 0;
-    int countFlights = 0;
-    int countBoards = 0;
-    int countBalloons = 0;
-    int countBonusRoads = 0;
+    /// Items taken, flights begun, boards ridden, balloon rides and bonus roads begun, by every
+    /// hero since the program started.
+    static inline int countItems = 0;
+    static inline int countFlights = 0;
+    static inline int countBoards = 0;
+    static inline int countBalloons = 0;
+    static inline int countBonusRoads = 0;
     bool isOverBonusRoad() const { return overBonusRoad; }
     int laneOld() const { return numberLaneOld; }
     int laneNew() const { return numberLaneNew; }

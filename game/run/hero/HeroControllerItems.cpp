@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +18,7 @@
 #include "game/run/hero/MoveToMagnet.h"
 #include "game/state/ItemPanel.h"
 #include "game/state/Modules.h"
+#include "game/state/TypeNames.h"
 
 namespace game {
 
@@ -63,8 +66,10 @@ void HeroController::OnTriggerEnter(const engine::OtherCollider& other) {
     item->ResetItem();
     if (kind != TypeItems::trampoline && kind != TypeItems::roadBonus)
         object.SetActive(false);
-    if (kind != TypeItems::coin)
+    if (kind != TypeItems::coin) {
         ++countItems;
+        engine::Log::Info("item: ", ValueName(kind), " at ", engine::Time::time(), " s");
+    }
     RunFunctionItem(kind, at.x, false);
 }
 
@@ -113,6 +118,7 @@ void HeroController::PickupBalloon(engine::GameObject& object, ItemInformation& 
     item.ResetItem();
     object.SetActive(false);
     ++countItems;
+    engine::Log::Info("item: balloon at ", engine::Time::time(), " s");
     RunFunctionItem(TypeItems::balloon, at.x, false);
 }
 
