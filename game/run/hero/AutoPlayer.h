@@ -119,7 +119,8 @@ private:
     int runCoins_ = 0;
     float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
-    std::vector<std::string> pressedButtons_;  // run-start buttons pressed this run, by name
+    std::vector<std::string> pressedButtons_;
+    float seekTimer_ = 0;  // seconds to the next look for power-ups  // run-start buttons pressed this run, by name
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -24,6 +25,7 @@ namespace {
 
 // Seconds ahead an item must be for a lane change to reach it in time.
 constexpr float kReachTime = 0.45f;
+constexpr float kSeekInterval = 0.1f;
 
 bool WorthTaking(const ItemInformation& item) {
     switch (item.typeItem) {
@@ -71,6 +73,10 @@ bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
 }
 
 bool AutoPlayer::SeekItem(HeroController& hero, int lane, float y) {
+    // A look down the lanes ten times a second is enough to spot what comes.
+    if ((seekTimer_ -= engine::Time::deltaTime()) > 0)
+        return false;
+    seekTimer_ = kSeekInterval;
     int target = lane;
     float distance = 0;
     if (!NearestItem(y, target, distance) || target == lane || distance < speed_ * kReachTime)
