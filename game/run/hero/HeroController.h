@@ -279,6 +279,8 @@ private:
     void HideUnderCover();
     void BeginBonusRoad();
     void GrantBonusBox();
+    /// The jetpack or the hoverbike: worn, timed, and up to flight height.
+    void TakeOff(TypeItems kind, float pointXItems);
     void Wear(const engine::Prefab& templ, const char* name);
     void EndFlightsForNewOne(bool keepRocket, bool keepCable);
     void LoseBoard();

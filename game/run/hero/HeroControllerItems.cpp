@@ -188,28 +188,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetAniAddMagnet();
             break;
         case TypeItems::jetpack:
-            if (!Modules::useRocket)
-                Wear(Modules::itemRocket, "Rocket");
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = 2;
-            Modules::useRocket = true;
-            Modules::SetPanelShowItem(TypeItems::jetpack, Icon(kIconRocket));
-            CreateEffectItemFly(1.0f);
-            SetAniAddRocket();
-            ++countFlights;
-            JumpHero();
-            break;
         case TypeItems::hoverbike:
-            if (!Modules::useCable)
-                Wear(Modules::itemCable, "Cable");
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = 2;
-            Modules::useCable = true;
-            Modules::SetPanelShowItem(TypeItems::hoverbike, Icon(kIconCable));
-            CreateEffectItemFly(1.0f);
-            SetAniAddCable();
-            ++countFlights;
-            JumpHero();
+            TakeOff(codeItem, pointXItems);
             break;
         case TypeItems::trampoline:
             SetLaneFollowItem(pointXItems);
@@ -298,6 +278,28 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         default:
             break;
     }
+}
+
+void HeroController::TakeOff(TypeItems kind, float pointXItems) {
+    const bool rocket = kind == TypeItems::jetpack;
+    bool& flying = rocket ? Modules::useRocket : Modules::useCable;
+    if (!flying) {
+        if (rocket)
+            Wear(Modules::itemRocket, "Rocket");
+        else
+            Wear(Modules::itemCable, "Cable");
+    }
+    SetLaneFollowItem(pointXItems);
+    Modules::distanceEnemy = 2;
+    flying = true;
+    Modules::SetPanelShowItem(kind, Icon(rocket ? kIconRocket : kIconCable));
+    CreateEffectItemFly(1.0f);
+    if (rocket)
+        SetAniAddRocket();
+    else
+        SetAniAddCable();
+    ++countFlights;
+    JumpHero();
 }
 
 void HeroController::GrantBonusBox() {

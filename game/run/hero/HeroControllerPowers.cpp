@@ -1,4 +1,8 @@
 // Timed power-ups ending, the run families they switch between, and the fly effect of flights.
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -10,6 +14,21 @@ namespace game {
 using T = TypeAniRun;
 
 namespace {
+
+// Each run family without the magnet and its twin with it.
+constexpr std::array<std::pair<T, T>, 4> kMagnetTwins = {{{T::runNormal, T::runMagnet},
+                                                          {T::runSkis, T::runSkisMagnet},
+                                                          {T::runRocket, T::runRocketMagnet},
+                                                          {T::runCable, T::runCableMagnet}}};
+
+// The family a magnet taken (add) or ended leads to; none when it does not change.
+std::optional<T> MagnetFamily(T family, bool add) {
+    for (const auto& [without, with] : kMagnetTwins) {
+        if (family == (add ? without : with))
+            return add ? with : without;
+    }
+    return std::nullopt;
+}
 
 void RemoveWorn(engine::Transform& hero, const char* name) {
     Modules::RemoveModelUseItem(hero, name);
@@ -73,46 +92,18 @@ void HeroController::RemoveXPointItem() {
 // Families.
 
 void HeroController::SetAniAddMagnet() {
-    switch (typeAniRun) {
-        case T::runNormal:
-            typeAniRun = T::runMagnet;
-            break;
-        case T::runSkis:
-            typeAniRun = T::runSkisMagnet;
-            break;
-        case T::runRocket:
-            typeAniRun = T::runRocketMagnet;
-            break;
-        case T::runCable:
-            typeAniRun = T::runCableMagnet;
-            break;
-        default:
-            ResetDown(false, false);
-            return;
+    if (const std::optional<T> family = MagnetFamily(typeAniRun, true)) {
+        typeAniRun = *family;
+        PlayRunClip();
     }
-    PlayRunClip();
     ResetDown(false, false);
 }
 
 void HeroController::SetAniRemoveMagnet() {
-    switch (typeAniRun) {
-        case T::runMagnet:
-            typeAniRun = T::runNormal;
-            break;
-        case T::runSkisMagnet:
-            typeAniRun = T::runSkis;
-            break;
-        case T::runRocketMagnet:
-            typeAniRun = T::runRocket;
-            break;
-        case T::runCableMagnet:
-            typeAniRun = T::runCable;
-            break;
-        default:
-            ResetDown(false, false);
-            return;
+    if (const std::optional<T> family = MagnetFamily(typeAniRun, false)) {
+        typeAniRun = *family;
+        PlayRunClip();
     }
-    PlayRunClip();
     ResetDown(false, false);
 }
 

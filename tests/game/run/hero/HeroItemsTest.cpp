@@ -365,6 +365,35 @@ TEST_F(ItemsTest, AGateGoesBackUnderItsSegmentHiddenWhenTheCameraReturns) {
     EXPECT_FALSE(gate->activeSelf());
 }
 
+struct FamilyCase {
+    game::TypeAniRun without, with;
+};
+
+class MagnetFamily : public ItemsTest, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(MagnetFamily, AMagnetTakesTheRunToItsTwinAndItsEndBack) {
+    hero->SetRunFamily(GetParam().without);
+    hero->SetAniAddMagnet();
+    EXPECT_EQ(hero->runFamily(), GetParam().with);
+    hero->SetAniAddMagnet();
+    EXPECT_EQ(hero->runFamily(), GetParam().with) << "a second magnet changes nothing";
+    hero->SetAniRemoveMagnet();
+    EXPECT_EQ(hero->runFamily(), GetParam().without);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, MagnetFamily,
+    ::testing::Values(FamilyCase{game::TypeAniRun::runNormal, game::TypeAniRun::runMagnet},
+                      FamilyCase{game::TypeAniRun::runSkis, game::TypeAniRun::runSkisMagnet},
+                      FamilyCase{game::TypeAniRun::runRocket, game::TypeAniRun::runRocketMagnet},
+                      FamilyCase{game::TypeAniRun::runCable, game::TypeAniRun::runCableMagnet}));
+
+TEST_F(ItemsTest, TheJumperFamilyIsLeftAloneByTheMagnet) {
+    hero->SetRunFamily(game::TypeAniRun::runJumper);
+    hero->SetAniAddMagnet();
+    EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runJumper);
+}
+
 struct StockCase {
     TypeItems kind;
     int* total;
