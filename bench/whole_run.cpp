@@ -15,6 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "game/Game.h"
+#include "game/run/hero/HeroController.h"
 #include "game/run/track/CreatePoolTerrains.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
@@ -47,6 +48,8 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames) {
 static void BM_WholeRunAutoplay(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(kRunFrames);
+    const int flightsBefore = game::HeroController::countFlights;
+    const int itemsBefore = game::HeroController::countItems;
     for (auto _ : state) {
         bench_support::GameSandbox sandbox("varnolt-bench-whole-run");
         engine::Random::InitState(42);
@@ -59,6 +62,9 @@ static void BM_WholeRunAutoplay(benchmark::State& state) {
         }
     }
     ReportFrames(state, frames);
+    // The power-ups the run met: flights with their trail, magnets, timer panels.
+    state.counters["items"] = game::HeroController::countItems - itemsBefore;
+    state.counters["flights"] = game::HeroController::countFlights - flightsBefore;
 }
 BENCHMARK(BM_WholeRunAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
 

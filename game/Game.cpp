@@ -156,6 +156,14 @@ void InstallModulesHooks() {
     HeroController::hooks.removeItemPanels = [](TypeItems codeItem) {
         Modules::RemoveItemPanels(codeItem, true);
     };
+    HeroController::hooks.chaserShowMesh = [] {
+        if (EnemyController* chaser = Chaser())
+            chaser->ShowMesh();
+    };
+    HeroController::hooks.chaserHideMesh = [] {
+        if (EnemyController* chaser = Chaser())
+            chaser->HideMesh();
+    };
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

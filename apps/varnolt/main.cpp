@@ -40,6 +40,11 @@ void AddRunSummary(engine::App& app) {
     app.AddSummary("coins", number(RunStats::Coins));
     app.AddSummary("segments", number(RunStats::Segments));
     app.AddSummary("cleared", number([] { return RunStats::Cleared(); }));
+    app.AddSummary("items", number(RunStats::Items));
+    app.AddSummary("flights", number(RunStats::Flights));
+    app.AddSummary("boards", number(RunStats::Boards));
+    app.AddSummary("balloons", number(RunStats::Balloons));
+    app.AddSummary("bonusRoads", number(RunStats::BonusRoads));
 }
 
 // The online race's figures: its result, the opponent view's frames and the last round trip.

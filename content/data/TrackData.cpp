@@ -10,17 +10,22 @@ using K = PieceKind;
 using engine::Color;
 
 constexpr int L = -1, C = 0, R = 1;
+// Chances in percent that a power-up spot, a balloon and the way onto the bonus road show. The
+// balloon comes first in a scene and takes the run away from it, so it shows less often.
+constexpr int kItemShow = 45;
+constexpr int kBalloonShow = 35;
+constexpr int kBonusRoadShow = 60;
 
 // Layouts from easy to hard. Every row of obstacles leaves a lane free, or only asks for a jump
 // or a roll; rows are at least 20 units apart so a lane change fits between them at top speed,
 // and a high barrier has its lane clear for 60 units behind it, so it is seen on its own.
 std::vector<SegmentLayout> MakeLayouts() {
     return {
-        {1, 60, true, {{K::coins, C, 12, 30}, {K::signal, R, 20}}, {}, 0},
+        {1, 60, true, {{K::coins, C, 12, 30}, {K::signal, R, 20}, {K::item, L, 40, 0, kItemShow}}, {}, 0},
         {2,
          60,
          true,
-         {{K::coins, L, 8, 24}, {K::coins, R, 30, 24}, {K::item, C, 45}, {K::signal, L, 50}},
+         {{K::coins, L, 8, 24}, {K::coins, R, 30, 24}, {K::item, C, 45, 0, kItemShow}, {K::signal, L, 50}},
          {},
          0},
         {3,
@@ -29,7 +34,8 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::lowBarrier, C, 30, 1, 80},
           {K::coinsHigh, C, 24, 12},
           {K::coins, L, 10, 40},
-          {K::cones, R, 45, 1}},
+          {K::cones, R, 45, 1},
+          {K::item, L, 55, 0, kItemShow}},
          {4},
          35},
         {4,
@@ -38,7 +44,8 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::highBarrier, L, 20, 1},
           {K::lowBarrier, R, 40, 1},
           {K::coins, C, 6, 48},
-          {K::cones, C, 54, 1}},
+          {K::cones, C, 54, 1},
+          {K::item, R, 10, 0, kItemShow}},
          {3},
          35},
         {5,
@@ -47,7 +54,8 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::train, L, 10, 30},
           {K::coinsRoof, L, 14, 22},
           {K::coins, C, 10, 40},
-          {K::lowBarrier, R, 35, 1, 70}},
+          {K::lowBarrier, R, 35, 1, 70},
+          {K::item, R, 10, 0, kItemShow}},
          {},
          0},
         {6,
@@ -56,11 +64,17 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::trainRamp, C, 8, 40},
           {K::coinsRoof, C, 20, 26},
           {K::cones, R, 30, 1},
-          {K::coins, L, 20, 30}}},
+          {K::coins, L, 20, 30},
+          {K::item, L, 10, 0, kItemShow},
+          {K::balloon, L, 56, 0, kBalloonShow}}},
         {7,
          60,
          true,
-         {{K::block, C, 18, 2}, {K::block, L, 44, 2}, {K::coins, R, 8, 44}, {K::signal, L, 8}},
+         {{K::block, C, 18, 2},
+          {K::block, L, 44, 2},
+          {K::coins, R, 8, 44},
+          {K::signal, L, 8},
+          {K::item, L, 8, 0, kItemShow}},
          {8},
          35},
         {8,
@@ -69,7 +83,8 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::train, L, 10, 30},
           {K::train, R, 14, 30},
           {K::lowBarrier, C, 30, 1, 70},
-          {K::coinsHigh, C, 24, 12}},
+          {K::coinsHigh, C, 24, 12},
+          {K::item, C, 50, 0, kItemShow}},
          {7},
          35},
         {9,
@@ -78,7 +93,9 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::trainMoving, C, 40, 24},
           {K::coins, L, 10, 40},
           {K::lowBarrier, R, 25, 1},
-          {K::coinsHigh, R, 19, 12}}},
+          {K::coinsHigh, R, 19, 12},
+          {K::item, L, 30, 0, kItemShow},
+          {K::bonusRoad, L, 56, 0, kBonusRoadShow}}},
         {10,
          60,
          false,
@@ -92,7 +109,8 @@ std::vector<SegmentLayout> MakeLayouts() {
          {{K::train, L, 6, 34},
           {K::trainMoving, R, 45, 24},
           {K::highBarrier, C, 30, 1},
-          {K::coins, C, 40, 16}},
+          {K::coins, C, 40, 16},
+          {K::item, C, 52, 0, kItemShow}},
          {12},
          30},
         {12,
@@ -103,7 +121,7 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::coinsRoof, L, 18, 24},
           {K::lowBarrier, R, 20, 1},
           {K::highBarrier, R, 45, 1},
-          {K::item, R, 32}},
+          {K::item, R, 32, 0, kItemShow}},
          {11},
          30},
         {13,
@@ -114,7 +132,9 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::highBarrier, R, 15, 1},
           {K::block, L, 42, 2},
           {K::block, C, 42, 2},
-          {K::coins, R, 22, 14}}},
+          {K::coins, R, 22, 14},
+          {K::gate, C, 2},
+          {K::item, R, 50, 0, kItemShow}}},
         {14,
          60,
          true,
@@ -122,7 +142,9 @@ std::vector<SegmentLayout> MakeLayouts() {
           {K::trainRamp, C, 10, 40},
           {K::coinsRoof, C, 24, 22},
           {K::cones, R, 20, 1},
-          {K::coins, R, 30, 26}}},
+          {K::coins, R, 30, 26},
+          {K::item, R, 8, 0, kItemShow},
+          {K::item, R, 58, 0, kItemShow}}},
     };
 }
 

@@ -26,6 +26,9 @@ enum class PieceKind {
     item,         ///< a spot for a power-up
     tunnel,       ///< a roof over all three lanes
     signal,       ///< a signal light at the side of the track
+    balloon,      ///< a hot-air balloon to ride into another scene
+    bonusRoad,    ///< the way up onto the raised bonus road
+    gate,         ///< an arch over the track the camera turns to look at
 };
 
 struct Piece {

@@ -3,9 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera/CameraRig.h"
+#include "content/camera/SpeedLines.h"
 #include "content/chaser/ChaserBuilder.h"
 #include "content/data/TrackData.h"
 #include "content/hero/CharacterCatalogue.h"
+#include "content/hero/WornItems.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
@@ -14,7 +16,9 @@
 #include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/BonusRoadHud.h"
 #include "content/ui/IconArt.h"
+#include "content/ui/ItemIcons.h"
 #include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +57,7 @@ void StartUpLoader(engine::Scene& scene) {
     auto* list = resources->AddComponent<game::ListResourcesGame>();
     list->LoadGameResources();
     list->UsePlaceholderArt();
+    FillItemIcons(*list);
     list->iconHeadStart = IconArt::HeadStart();
     list->iconScoreBooster = IconArt::ScoreBooster();
     list->iconAvatarNull = IconArt::Avatar();
@@ -182,7 +187,10 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->pointPoliceCar = Vector3(-4.5f, 0, -8);
     camera->AddComponent<game::PageKeys>()->page = page;
     page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
+    page->parSpeedFly = SpeedLines(*camera);
+    EquipWornItems(*page);
     BuildMainPage(scene, *page);
+    EquipBonusRoadHud(*page);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 

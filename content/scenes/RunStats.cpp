@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/run/hero/AutoPlayer.h"
+#include "game/run/hero/HeroController.h"
 #include "game/run/track/TerrainController.h"
 #include "game/state/Modules.h"
 
@@ -66,6 +67,26 @@ int RunStats::Stumbles() {
 
 int RunStats::Coins() {
     return current_ && current_->player ? current_->player->CoinsSoFar() : 0;
+}
+
+int RunStats::Items() {
+    return game::HeroController::countItems;
+}
+
+int RunStats::Flights() {
+    return game::HeroController::countFlights;
+}
+
+int RunStats::Boards() {
+    return game::HeroController::countBoards;
+}
+
+int RunStats::Balloons() {
+    return game::HeroController::countBalloons;
+}
+
+int RunStats::BonusRoads() {
+    return game::HeroController::countBonusRoads;
 }
 
 int RunStats::Segments() {

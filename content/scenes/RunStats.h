@@ -35,6 +35,12 @@ public:
     static int Revives();
     static int Stumbles();
     static int Coins();
+    /// Items taken, flights begun, boards ridden, balloon rides and bonus roads, by the hero.
+    static int Items();
+    static int Flights();
+    static int Boards();
+    static int Balloons();
+    static int BonusRoads();
     /// Segments passed (retired behind the hero).
     static int Segments();
     /// 100 × (segments − crashes) ÷ segments, to the nearest; 100 with no segment passed.

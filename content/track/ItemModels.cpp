@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/track/PickupModels.h"
 #include "content/track/SegmentColliders.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/TrackAssets.h"
@@ -53,30 +54,6 @@ std::shared_ptr<engine::Mesh> KeyMesh() {
         return kit.Build();
     }();
     return mesh;
-}
-
-Color KindColor(game::TypeItems kind) {
-    switch (kind) {
-        case game::TypeItems::magnet:
-            return {0.9f, 0.2f, 0.25f};
-        case game::TypeItems::sneaker:
-            return {0.3f, 0.9f, 0.4f};
-        case game::TypeItems::jetpack:
-            return {0.95f, 0.5f, 0.15f};
-        case game::TypeItems::hoverbike:
-            return {0.3f, 0.6f, 1};
-        case game::TypeItems::xpoint:
-            return {0.85f, 0.35f, 0.95f};
-        default:
-            return {0.9f, 0.9f, 0.9f};
-    }
-}
-
-std::shared_ptr<engine::Mesh> PowerMesh(game::TypeItems kind) {
-    MeshKit kit;
-    kit.Box(Vector3(0), Vector3(1.1f, 0.3f, 1.1f), KindColor(kind));
-    kit.Box(Vector3(0), Vector3(0.55f, 0.32f, 1.4f), Color(1, 1, 1));
-    return kit.Build();
 }
 
 // The spinning model under a spot: stood up so that its own z is the vertical it turns about.
@@ -156,11 +133,19 @@ GameObject* CoinSpot(GameObject& parent, const Vector3& position, bool high) {
 
 GameObject* ItemSpot(GameObject& parent, const Vector3& position, game::TypeItems kind,
                      bool high) {
-    GameObject* spot = Spot(parent, "ItemSpot", position, kind, high, Vector3(1.6f, 1.6f, 1.6f));
-    if (kind == game::TypeItems::key)
+    const bool balloon = kind == game::TypeItems::balloon;
+    const Vector3 box = balloon ? Vector3(3, 4, 2.5f) : Vector3(1.6f, 1.6f, 1.6f);
+    GameObject* spot = Spot(parent, "ItemSpot", position, kind, high, box);
+    if (kind == game::TypeItems::key) {
         SpinningModel(*spot, KeyMesh(), GlowMaterial(Color(1, 0.95f, 0.7f)), 120);
-    else
-        SpinningModel(*spot, PowerMesh(kind), GlowMaterial(Color(1, 1, 1)), 90);
+    } else if (auto mesh = PickupMesh(kind)) {
+        SpinningModel(*spot, std::move(mesh), WorldMaterial(), balloon ? 25.0f : 90.0f);
+    }
+    if (balloon)
+        spot->GetComponent<game::ItemInformation>()->prefabModel = BalloonPrefab();
+    // Spots on the ground get the ring of light; flight-layer ones float free.
+    if (!high && kind != game::TypeItems::key)
+        GlowRing(*spot, kind, balloon ? 0 : 1.3f);
     return spot;
 }
 

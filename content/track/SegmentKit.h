@@ -6,6 +6,7 @@
 
 #include "content/track/SegmentColliders.h"
 #include "engine/core/MathTypes.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Meshes.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ public:
                   const engine::Color& color);
     /// A coin standing up, facing the hero.
     void Coin(const engine::Vector3& center, const engine::Color& color);
+    /// Any shape, placed by a full transform (turned or tilted parts).
+    void Shape(engine::Mesh mesh, const engine::Matrix4& transform) {
+        Add(std::move(mesh), transform);
+    }
     bool empty() const { return meshes_.empty(); }
     std::shared_ptr<engine::Mesh> Build() const;
 

@@ -1,7 +1,10 @@
 #include "content/track/SegmentPieces.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "content/track/ItemModels.h"
 #include "content/track/MissionModels.h"
@@ -9,6 +12,7 @@
 #include "content/track/TrackAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/run/hero/ItemInformation.h"
 #include "game/run/track/BarrierController.h"
 #include "game/run/track/BarrierInformation.h"
 #include "game/run/track/ChangeLightFence.h"
@@ -227,14 +231,75 @@ void Cones(SegmentParts& parts, const Piece& piece) {
     MarkObstacle(o, o, TypeBarrier::slowSpeed, TypeFalling::back);
 }
 
-void Item(SegmentParts& parts, const Piece& piece) {
+// Every kind turns up in every scene: each layout takes the next kinds along a ring that starts
+// at a different place in each scene.
+game::TypeItems ItemKindFor(SegmentParts& parts) {
     static const game::TypeItems kinds[] = {
-        game::TypeItems::magnet,       game::TypeItems::sneaker,   game::TypeItems::jetpack,
-        game::TypeItems::scoreBooster, game::TypeItems::hoverbike, game::TypeItems::key};
-    const game::TypeItems kind = kinds[parts.itemCount++ % 6];
-    GameObject* spot = ItemSpot(*parts.root, Vector3(LaneX(piece.lane), 1.4f, LocalZ(parts, piece.z)),
-                                kind, false);
+        game::TypeItems::magnet,     game::TypeItems::sneaker,      game::TypeItems::jetpack,
+        game::TypeItems::xpoint,     game::TypeItems::hoverbike,    game::TypeItems::trampoline,
+        game::TypeItems::hoverboard, game::TypeItems::headStart,    game::TypeItems::scoreBooster,
+        game::TypeItems::mysteryBox, game::TypeItems::key};
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    const std::string& code = parts.info->codeTerrain;
+    const int layout = code.size() > 1 ? std::atoi(code.c_str() + 1) : 0;
+    const int scene = code.empty() ? 0 : (code[0] == 'H' ? 1 : (code[0] == 'N' ? 2 : 0));
+    return kinds[(layout + 4 * scene + 7 * parts.itemCount++) % kKinds];
+}
+
+GameObject* PlaceSpot(SegmentParts& parts, const Piece& piece, game::TypeItems kind, float y) {
+    GameObject* spot =
+        ItemSpot(*parts.root, Vector3(LaneX(piece.lane), y, LocalZ(parts, piece.z)), kind, false);
+    spot->GetComponent<game::ItemInformation>()->percentShow = piece.percentShow;
     parts.info->listObjectChilds.emplace_back(spot);
+    return spot;
+}
+
+void Item(SegmentParts& parts, const Piece& piece) {
+    const game::TypeItems kind = ItemKindFor(parts);
+    // The trampoline's pad lies on the ground; the others float at chest height.
+    PlaceSpot(parts, piece, kind, kind == game::TypeItems::trampoline ? 0.2f : 1.4f);
+}
+
+void Balloon(SegmentParts& parts, const Piece& piece) {
+    PlaceSpot(parts, piece, game::TypeItems::balloon, 0);
+}
+
+// A golden ramp with glowing rails: running onto it lifts the hero up to the bonus road.
+void BonusRoadEntry(SegmentParts& parts, const Piece& piece) {
+    GameObject* spot = PlaceSpot(parts, piece, game::TypeItems::roadBonus, 0.8f);
+    GameObject* model = AddChild(*spot, "Ramp", Vector3(0, -0.8f, 0));
+    MeshKit kit;
+    kit.Wedge(Vector3(0, 0.35f, 0), Vector3(3.2f, 0.7f, 3), Color(1, 0.8f, 0.2f));
+    for (float x : {-1.7f, 1.7f})
+        kit.Box(Vector3(x, 1.2f, 0), Vector3(0.2f, 2.4f, 0.2f), Color(1, 0.95f, 0.6f));
+    kit.Box(Vector3(0, 2.5f, 0), Vector3(3.6f, 0.25f, 0.25f), Color(1, 0.95f, 0.6f));
+    AddRenderer(*model, kit.Build(), GlowMaterial(Color(1, 1, 1)), false);
+}
+
+// An arch over the three lanes with a sign high above it, which the camera turns to.
+void Gate(SegmentParts& parts, const Piece& piece) {
+    GameObject* gate = AddChild(*parts.root, "Gate", Vector3(0, 0, LocalZ(parts, piece.z)));
+    AddBox(*gate, Vector3(0, 3, 0), Vector3(16, 6, 1), "Default", true);
+    auto* info = gate->AddComponent<game::ItemInformation>();
+    info->typeItem = game::TypeItems::nextGate;
+    MeshKit kit;
+    const Color post = Shade(parts.look->barrier, -0.1f);
+    for (float x : {-8.2f, 8.2f})
+        kit.Box(Vector3(x, 5, 0), Vector3(0.8f, 10, 0.8f), post);
+    kit.Box(Vector3(0, 10.4f, 0), Vector3(17.4f, 1, 1), post);
+    kit.Box(Vector3(0, 12.2f, 0), Vector3(8, 2.6f, 0.4f), parts.look->barrierStripe);
+    AddRenderer(*gate, kit.Build(), WorldMaterial(), false);
+    info->pointFllow = AddChild(*gate, "PointFollow", Vector3(0, 12.2f, 0));
+    parts.info->listObjectChilds.emplace_back(gate);
+}
+
+// Marks where the roof starts and ends: no hoverbike between them.
+void TunnelMarker(GameObject& tunnel, float z, game::TypeItems kind) {
+    GameObject* marker = AddChild(tunnel, kind == game::TypeItems::startTunner ? "TunnelStart"
+                                                                             : "TunnelEnd",
+                                  Vector3(0, 0, z));
+    AddBox(*marker, Vector3(0, 5, 0), Vector3(16, 10, 1), "Default", true);
+    marker->AddComponent<game::ItemInformation>()->typeItem = kind;
 }
 
 void Tunnel(SegmentParts& parts, const Piece& piece) {
@@ -250,6 +315,8 @@ void Tunnel(SegmentParts& parts, const Piece& piece) {
     for (float z = -piece.length / 2 + 4; z < piece.length / 2; z += 8)
         kit.Box(Vector3(0, 9.85f, z), Vector3(6, 0.1f, 0.6f), Color(1, 0.95f, 0.75f));
     AddRenderer(*tunnel, kit.Build(), WorldMaterial(), true);
+    TunnelMarker(*tunnel, -piece.length / 2, game::TypeItems::startTunner);
+    TunnelMarker(*tunnel, piece.length / 2, game::TypeItems::endTunner);
     GameObject* roof = AddChild(*tunnel, "Roof", Vector3(0));
     AddBox(*roof, Vector3(0, 10.5f, 0), Vector3(20.5f, 1.2f, piece.length), "TKW-Barrier");
     auto* info = roof->AddComponent<game::BarrierInformation>();
@@ -334,6 +401,15 @@ void BuildPiece(SegmentParts& parts, const Piece& piece) {
             break;
         case PieceKind::signal:
             Signal(parts, piece);
+            break;
+        case PieceKind::balloon:
+            Balloon(parts, piece);
+            break;
+        case PieceKind::bonusRoad:
+            BonusRoadEntry(parts, piece);
+            break;
+        case PieceKind::gate:
+            Gate(parts, piece);
             break;
     }
 }

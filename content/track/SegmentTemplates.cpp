@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/data/TrackData.h"
+#include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentPieces.h"
 #include "content/track/TrackAssets.h"
@@ -184,13 +185,9 @@ engine::Prefab BonusTemplate(const TrackLook& look, int number) {
                 BuildPiece(parts, {PieceKind::coinsHigh, number == 3 ? 1 : -1, 8, 12});
             }
             if (number == 3) {
-                GameObject* box = AddChild(root, "BonusBox", Vector3(0, 1.2f, kLength / 2 - 6));
-                MeshKit kit;
-                kit.Box(Vector3(0), Vector3(2.2f, 1.6f, 1.6f), Color(0.65f, 0.35f, 0.9f));
-                kit.Box(Vector3(0, 0.85f, 0), Vector3(2.4f, 0.2f, 1.8f), Color(1, 0.85f, 0.2f));
-                AddRenderer(*box, kit.Build(), WorldMaterial(), false);
-                AddBox(*box, Vector3(0), Vector3(2.4f, 1.8f, 1.8f), "Default", true);
-                box->AddComponent<game::ItemInformation>()->typeItem = game::TypeItems::boxBonus;
+                // The reward chest at the end of the road.
+                GameObject* box = ItemSpot(root, Vector3(0, 1.4f, kLength / 2 - 6),
+                                           game::TypeItems::boxBonus, false);
                 parts.info->listObjectChilds.emplace_back(box);
             }
         }};

@@ -46,7 +46,8 @@ engine::Prefab ItemPanelPrefab(bool leftColumn) {
                 bar->SetFillAmount(1);
                 engine::Text* number = ui::Label(face, "Number", {-34, -14}, {30, 22}, 16, ui::kGold);
                 number->SetText("");
-                engine::DialogController::AddTo(root);
+                // The panel removes itself once closed.
+                engine::DialogController::AddTo(root, nullptr, nullptr, "");
             }};
 }
 

@@ -96,9 +96,23 @@ void PanelShowUseItem::EndItem() {
                                         : nullptr;
     if (!hero)
         return;
-    // Sneakers, magnet and multiplier end through their own removers with the power-ups.
-    if (codeItemNow == TypeItems::hoverboard)
-        hero->RemoveSkisItem(true);
+    // Jetpack and hoverbike end with the fall that follows their panel.
+    switch (codeItemNow) {
+        case TypeItems::hoverboard:
+            hero->RemoveSkisItem(true);
+            break;
+        case TypeItems::sneaker:
+            hero->RemovePowerItem();
+            break;
+        case TypeItems::magnet:
+            hero->RemoveMagnetItem(true);
+            break;
+        case TypeItems::xpoint:
+            hero->RemoveXPointItem();
+            break;
+        default:
+            break;
+    }
 }
 
 void PanelShowUseItem::DestroyPanel() {

@@ -239,11 +239,12 @@ public:
     static inline engine::Ref<engine::GameObject> mesNotEnoughKey;
     static inline engine::Ref<engine::GameObject> bonusFirstBox;
     static inline engine::Ref<engine::GameObject> resultOnlineBox;
-    static inline engine::Ref<engine::GameObject> itemShoeLeft;
-    static inline engine::Ref<engine::GameObject> itemShoeRight;
-    static inline engine::Ref<engine::GameObject> itemMagnet;
-    static inline engine::Ref<engine::GameObject> itemRocket;
-    static inline engine::Ref<engine::GameObject> itemCable;
+    /// Templates of the worn models, each with its placement records.
+    static inline engine::Prefab itemShoeLeft;
+    static inline engine::Prefab itemShoeRight;
+    static inline engine::Prefab itemMagnet;
+    static inline engine::Prefab itemRocket;
+    static inline engine::Prefab itemCable;
     static inline engine::Ref<engine::ParticleSystem> parReborn;
     static inline engine::Ref<engine::ParticleSystem> parSkisCollider;
     static inline engine::Ref<engine::ParticleSystem> parSpeedFly;

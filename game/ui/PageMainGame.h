@@ -53,7 +53,7 @@ public:
     /// One in-run buy button, with children "Icon" and "Number".
     engine::Prefab panelShowBuyItems;
     // Hero attachments and effects (copied into Modules).
-    ObjectRef itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
+    engine::Prefab itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
     engine::Ref<engine::ParticleSystem> parSpeedFly, parReborn, parSkisCollider;
     // Dialogs.
     ObjectRef mesSaveMeBox, mesPauseGame, mesCountTime, mesNotEnoughKey, mesSetting, getSkisBox,

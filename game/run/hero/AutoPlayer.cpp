@@ -196,6 +196,8 @@ void AutoPlayer::Update() {
             ++countRuns;
             phase_ = Phase::play;
             guideTimer_ = guideInterval;
+            startButtonsTimer_ = 3;
+            pressedButtons_.clear();
             return;
         case Phase::play:
             if (Modules::statusGame == StatusGame::over ||
@@ -204,8 +206,11 @@ void AutoPlayer::Update() {
                 timer_ = overWait + 3;  // the offer comes up to 3 s after the crash
                 return;
             }
-            if (hero && Modules::statusGame == StatusGame::play)
+            if (hero && Modules::statusGame == StatusGame::play) {
+                if ((startButtonsTimer_ -= dt) > 0)
+                    PressRunStartButtons();
                 Steer(*hero);
+            }
             return;
         case Phase::over:
             if (AnswerDialogs())
@@ -391,8 +396,8 @@ void AutoPlayer::Steer(HeroController& hero) {
     if (!settled)
         return;
     if (here.kind == LaneView::Kind::block) {
-        if (tti < dodgeLead)
-            Dodge(hero, lane, y, here.distance);
+        if (tti < dodgeLead && !Dodge(hero, lane, y, here.distance) && tti < dodgeLead * 0.6f)
+            RideBoard(hero);
         return;
     }
     if (here.kind != LaneView::Kind::clear)
@@ -401,6 +406,8 @@ void AutoPlayer::Steer(HeroController& hero) {
         FollowGuide(hero);
         return;
     }
+    if (FollowTrail(hero) || SeekItem(hero, lane, y))
+        return;
     // Now and then wander to another open lane, as a player picking up coins would; never in
     // the air, where the rays pass over what stands in the lane below.
     if ((guideTimer_ -= engine::Time::deltaTime()) > 0 || !CanJump(hero))

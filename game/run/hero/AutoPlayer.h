@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -94,6 +97,18 @@ private:
     void MoveLane(HeroController& hero, int lane);
     void Jump(HeroController& hero);
     void Roll(HeroController& hero);
+    /// In a jetpack or hoverbike flight: moves towards the lane of the nearest coin of the high
+    /// trail ahead. True when it steered.
+    bool FollowTrail(HeroController& hero);
+    /// On the ground: moves one lane towards the nearest power-up it sees, when the lane on the
+    /// way is open. True when it steered.
+    bool SeekItem(HeroController& hero, int lane, float y);
+    /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
+    bool NearestItem(float y, int& lane, float& distance) const;
+    /// A crash that cannot be dodged: rides a board when one is in stock.
+    void RideBoard(HeroController& hero);
+    /// Presses the run-start buttons (head start, score booster) shown without a lock.
+    void PressRunStartButtons();
     /// Counts what the player saw happen this frame: crashes, revives, stumbles, board hits.
     void Tally(const HeroController* hero);
 
@@ -106,6 +121,9 @@ private:
     int lastStumbles_ = 0, lastBoardHits_ = 0;
     int runCoins_ = 0;
     float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
+    float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
+    std::vector<std::string> pressedButtons_;
+    float seekTimer_ = 0;  // seconds to the next look for power-ups  // run-start buttons pressed this run, by name
 };
 
 }  // namespace game

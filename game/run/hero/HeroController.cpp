@@ -379,8 +379,8 @@ void HeroController::SetFallJumpHero() {
     RemoveSpeedSlow();
     if (IsItemPanelShowing(TypeItems::jetpack) || IsItemPanelShowing(TypeItems::hoverbike))
         return;
-    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad)
-        return;  // the bonus road's apex takes over
+    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !BonusRoadApex())
+        return;  // waiting under the cover at the top of the jump
     const float dt = engine::Time::deltaTime();
     if (Modules::useJumper) {
         if (countTimeFallJumper < timeFallJumper) {
@@ -608,6 +608,7 @@ void HeroController::UseSkis() {
     Modules::useSkis = true;
     Modules::totalSkis -= 1;
     Modules::SaveSkis();
+    ++countBoards;
     skisNow = SetModelUseItem(transform(), codeBody, mySkis, "Skis", true);
     const bool wasNormal = typeAniRun == TypeAniRun::runNormal;
     const bool wasMagnet = typeAniRun == TypeAniRun::runMagnet;

@@ -25,6 +25,7 @@ namespace game {
 
 class BarrierInformation;
 class CameraController;
+class ItemInformation;
 
 /// The calls the hero makes into the track, which is built on top of it. The game's wiring
 /// installs them; an empty entry does nothing.
@@ -42,6 +43,16 @@ struct HeroHooks {
     std::function<void()> chaserNear;
     /// `RemovePanel(true)` on every timer panel of that kind in the item panel.
     std::function<void(TypeItems codeItem)> removeItemPanels;
+    /// `TerrainController.SetBonusScene` on the main camera: the raised bonus road streams in.
+    std::function<void()> setBonusScene;
+    /// `EnemyController.ShowMesh` / `HideMesh` on the chaser.
+    std::function<void()> chaserShowMesh;
+    std::function<void()> chaserHideMesh;
+    /// Counts a mission item taken (the missions code).
+    std::function<void()> countMission;
+    /// Counts a letter taken, with its value and place in the word; true when it counted and
+    /// the word is not complete yet (the challenges code).
+    std::function<bool(const std::string& value, int index)> countLetter;
 };
 
 /// The hero of the run: lanes, jumps, rolls, falls, the balloon ride and its animation. The hero
@@ -171,6 +182,27 @@ public:
     void RemoveJumperItem(bool setAni);
     void RemoveRocketItem(bool setAni);
     void RemoveCableItem(bool setAni);
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    /// The multiplier drops by what its pickup added.
+    void RemoveXPointItem();
+    // Run-family changes when an item starts or ends.
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJumper();
+    void SetAniAddBalloon();
+    void SetAniAddBonus();
+    void SetAniRemoveJumperRocketCable();
+    /// Flights: faster track, speed lines, a wider body that catches more coins.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    /// Shows the multiplier on the HUD ("x2").
+    void UpdateXPoint();
+    void AudoHideChallenge();
+    /// Leaves the bonus road once the cover hides the screen (polled every 0.1 s).
+    void CheckEffectBonusDone();
     /// Whether a timer panel of that kind is still shown.
     bool IsItemPanelShowing(TypeItems codeItem) const;
     /// Closes the timer panels of that kind on their next step (ending the item).
@@ -197,6 +229,14 @@ public:
     /// Stumbles and hits the hoverboard took, since the hero was created.
     int countStumbles = 0;
     int countBoardHits = 0;
+    /// Items taken, flights begun, boards ridden, balloon rides and bonus roads begun, by every
+    /// hero since the program started.
+    static inline int countItems = 0;
+    static inline int countFlights = 0;
+    static inline int countBoards = 0;
+    static inline int countBalloons = 0;
+    static inline int countBonusRoads = 0;
+    bool isOverBonusRoad() const { return overBonusRoad; }
     int laneOld() const { return numberLaneOld; }
     int laneNew() const { return numberLaneNew; }
     int bufferedMove() const { return addMoreMove; }
@@ -235,6 +275,20 @@ private:
     void SideHit(const engine::GameObject& touched, const BarrierInformation* bi);
     void StartWallRide(bool left);
     void SetBackObjectFollow();
+    /// Item pickup steps that come before the common ones; false when the pickup stops there.
+    bool PickupSteps(engine::GameObject& object, ItemInformation& item);
+    void PickupBalloon(engine::GameObject& object, ItemInformation& item);
+    void LookAtGate(engine::GameObject& object, ItemInformation& item);
+    void ReturnGate();
+    /// The top of the jump into the bonus road; true once the road has begun (the fall follows).
+    bool BonusRoadApex();
+    void HideUnderCover();
+    void BeginBonusRoad();
+    void GrantBonusBox();
+    /// The jetpack or the hoverbike: worn, timed, and up to flight height.
+    void TakeOff(TypeItems kind, float pointXItems);
+    void Wear(const engine::Prefab& templ, const char* name);
+    void EndFlightsForNewOne(bool keepRocket, bool keepCable);
     void LoseBoard();
     void RunJumpHero();
     void SetFallJumpHero();
@@ -305,6 +359,9 @@ private:
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Ref<engine::GameObject> itemCamera;
+    // Where a gate the camera looks at came from, to put it back.
+    engine::Ref<engine::GameObject> itemCameraHome;
+    engine::Vector3 itemCameraLocal{0, 0, 0};
     engine::Ref<engine::GameObject> skisHide;
     engine::Ref<engine::GameObject> skisNow;
     mutable engine::Ref<CameraController> camera_;  // the follow camera, found on first use

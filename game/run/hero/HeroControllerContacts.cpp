@@ -244,25 +244,12 @@ void HeroController::SetDoneBackHero() {
     AddForceHero(7);
 }
 
-// Placeholders of the power-up and item code.
-
-void HeroController::CheckCeintBlock() {}
-void HeroController::SetDownBonusRoad(int) {}
 engine::Ref<engine::GameObject> HeroController::SetModelUseItem(engine::Transform& tran,
                                                                 const std::string& body,
                                                                 const engine::Prefab& itemAdd,
                                                                 const std::string& nameItem,
                                                                 bool autoScale) {
     return Modules::SetModelUseItem(tran, body, itemAdd, nameItem, autoScale);
-}
-void HeroController::RemoveJumperItem(bool) {
-    Modules::useJumper = false;
-}
-void HeroController::RemoveRocketItem(bool) {
-    Modules::useRocket = false;
-}
-void HeroController::RemoveCableItem(bool) {
-    Modules::useCable = false;
 }
 
 void HeroController::RemoveSpeedSlow() {

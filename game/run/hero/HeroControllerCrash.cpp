@@ -115,10 +115,7 @@ void HeroController::SetBackObjectFollow() {
     ResetCameraFollow();
     if (CameraController* camera = Camera())
         camera->SetObjectFollow(Modules::mainCharacter.get());
-    if (itemCamera) {
-        scene().Destroy(itemCamera.get());
-        itemCamera.reset();
-    }
+    ReturnGate();
 }
 
 void HeroController::ShowBoxSaveMe() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "game/state/GameTypes.h"
 
@@ -19,6 +20,8 @@ public:
     int percentShow = 100;
     /// Shown instead when the item does not show.
     engine::Ref<engine::GameObject> objectOther;
+    /// What a copy of the spot's model is made from (the balloon the hero rides away with).
+    engine::Prefab prefabModel;
     /// Camera target of a gate.
     engine::Ref<engine::GameObject> pointFllow;
     /// The model instance made for a mission or letter spot.

@@ -46,6 +46,10 @@ void InstallTrackHooks() {
         if (auto* track = OnMainCamera<TerrainController>())
             track->SetNewScene(indexScene);
     };
+    HeroController::hooks.setBonusScene = [] {
+        if (auto* track = OnMainCamera<TerrainController>())
+            track->SetBonusScene();
+    };
     HeroController::hooks.resetTerrain = [] {
         if (auto* track = OnMainCamera<TerrainController>())
             track->ResetTerrain();

@@ -1,0 +1,145 @@
+// The built-in player and the power-ups: it goes for the items it sees, follows the coin trail
+// in the air, rides a board when a crash cannot be dodged and uses its run-start items.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/run/hero/AutoPlayer.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/HighItemsController.h"
+#include "game/run/hero/ItemInformation.h"
+#include "game/state/Modules.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+
+// Seconds ahead an item must be for a lane change to reach it in time.
+constexpr float kReachTime = 0.45f;
+constexpr float kSeekInterval = 0.1f;
+
+bool WorthTaking(const ItemInformation& item) {
+    switch (item.typeItem) {
+        case TypeItems::coin:
+        case TypeItems::nextGate:
+        case TypeItems::startTunner:
+        case TypeItems::endTunner:
+            return false;
+        case TypeItems::boxBonus:
+            return Modules::useBonus;
+        default:
+            return item.gameObject().activeInHierarchy();
+    }
+}
+
+bool InFlight() {
+    return Modules::useRocket || Modules::useCable;
+}
+
+}  // namespace
+
+bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
+    const HeroController* hero = Hero();
+    const float step = hero ? hero->moveLeftRight : 5.0f;
+    distance = std::numeric_limits<float>::infinity();
+    for (int l = -1; l <= 1; ++l) {
+        for (float h : {0.5f, 1.4f}) {
+            const Vector3 from(static_cast<float>(l) * step, y + h, 0.5f);
+            for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                     from, Vector3(0, 0, 1), lookAhead, engine::LayerMask::kEverything,
+                     engine::QueryTriggerInteraction::Collide)) {
+                engine::GameObject* object = hit.gameObject();
+                const auto* item = object ? object->GetComponent<ItemInformation>() : nullptr;
+                if (!item || !WorthTaking(*item))
+                    continue;
+                if (hit.distance < distance) {
+                    distance = hit.distance;
+                    lane = l;
+                }
+                break;
+            }
+        }
+    }
+    return std::isfinite(distance);
+}
+
+bool AutoPlayer::SeekItem(HeroController& hero, int lane, float y) {
+    // A look down the lanes ten times a second is enough to spot what comes.
+    if ((seekTimer_ -= engine::Time::deltaTime()) > 0)
+        return false;
+    seekTimer_ = kSeekInterval;
+    int target = lane;
+    float distance = 0;
+    if (!NearestItem(y, target, distance) || target == lane || distance < speed_ * kReachTime)
+        return false;
+    const int next = lane + (target < lane ? -1 : 1);
+    if (LaneOccupied(next, y) || ReadLane(next, y).kind != LaneView::Kind::clear)
+        return false;
+    MoveLane(hero, next);
+    return true;
+}
+
+bool AutoPlayer::FollowTrail(HeroController& hero) {
+    if (!InFlight() || !hero.laneChangeDone() || !Modules::poolOthers)
+        return false;
+    const auto* high = Modules::poolOthers->GetComponent<HighItemsController>();
+    if (!high)
+        return false;
+    const float step = hero.moveLeftRight;
+    float nearest = std::numeric_limits<float>::infinity();
+    int target = hero.laneNew();
+    for (const auto& coin : high->listCoins) {
+        if (!coin || !coin->activeInHierarchy())
+            continue;
+        const Vector3 p = coin->transform().position();
+        if (p.z < 2 || p.z >= nearest)
+            continue;
+        nearest = p.z;
+        target = static_cast<int>(std::lround(p.x / step));
+    }
+    if (target == hero.laneNew() || target < -1 || target > 1)
+        return false;
+    MoveLane(hero, target);
+    return true;
+}
+
+void AutoPlayer::RideBoard(HeroController& hero) {
+    if (Modules::useSkis || Modules::totalSkis < 1 || InFlight() || Modules::useJumper)
+        return;
+    hero.UseSkis();
+}
+
+void AutoPlayer::PressRunStartButtons() {
+    if (!Modules::containButtonBuy)
+        return;
+    for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy() || object.isPendingDestroy() ||
+            std::find(pressedButtons_.begin(), pressedButtons_.end(), object.name) !=
+                pressedButtons_.end())
+            continue;
+        // A lock on the button means it cannot be used here.
+        engine::GameObject* lock = Modules::GetChildObject(&object, "IconLock");
+        auto* lockImage = lock ? lock->GetComponent<engine::Image>() : nullptr;
+        if (lockImage && lockImage->enabled())
+            continue;
+        auto* button = object.GetComponent<engine::Button>();
+        if (!button)
+            button = object.GetComponentInChildren<engine::Button>();
+        if (button && button->interactable()) {
+            pressedButtons_.push_back(object.name);
+            button->onClick.Invoke();
+        }
+    }
+}
+
+}  // namespace game
