@@ -1,5 +1,6 @@
 #include "engine/render/GLDevice.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 
 #include <atomic>
@@ -483,14 +484,23 @@ void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewpor
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     viewport_ = viewport;
+    hasScissor_ = false;
+    glDisable(GL_SCISSOR_TEST);
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.z), static_cast<GLsizei>(viewport.w));
 }
 
 void GLDevice::Clear(const Color* color) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
-              static_cast<GLsizei>(viewport_.z), static_cast<GLsizei>(viewport_.w));
+    Vector4 area = viewport_;
+    if (hasScissor_) {
+        const float x0 = std::max(area.x, scissor_.x), y0 = std::max(area.y, scissor_.y);
+        const float x1 = std::min(area.x + area.z, scissor_.x + scissor_.z);
+        const float y1 = std::min(area.y + area.w, scissor_.y + scissor_.w);
+        area = Vector4(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+              static_cast<GLsizei>(area.z), static_cast<GLsizei>(area.w));
     glDepthMask(GL_TRUE);
     blendState_ = -1;
     GLbitfield bits = GL_DEPTH_BUFFER_BIT;
@@ -499,7 +509,20 @@ void GLDevice::Clear(const Color* color) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
+    SetScissor(hasScissor_ ? &scissor_ : nullptr);
+}
+
+void GLDevice::SetScissor(const Vector4* rect) {
+    hasScissor_ = rect != nullptr;
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    scissor_ = *rect;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(rect->x), static_cast<GLint>(rect->y),
+              static_cast<GLsizei>(std::max(0.0f, rect->z)),
+              static_cast<GLsizei>(std::max(0.0f, rect->w)));
 }
 
 void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {
