@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/ResultPages.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -59,13 +60,14 @@ void BindTouch(GameObject& canvas, PageMainGame& page) {
 
 // A page shown instead of the main page; its component sits on its child "MainCamera".
 template <class Page>
-GameObject* PageContainer(engine::Scene& scene, const char* name) {
+GameObject* PageContainer(engine::Scene& scene, const char* name, bool built = false) {
     GameObject* container = MakeCanvas(scene, name, nullptr, 5);
     container->SetActive(false);
     GameObject* camera = scene.CreateGameObject("MainCamera", container);
     camera->AddComponent<Page>();
     // Not built yet: listed under its page's name and never opened from the menu.
-    camera->AddComponent<game::UiPlaceholder>(name);
+    if (!built)
+        camera->AddComponent<game::UiPlaceholder>(name);
     return container;
 }
 
@@ -84,12 +86,15 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
 
     page.containHeroConstruct = PageContainer<game::PageConstructHero>(scene, "PageConstructHero");
     page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems");
-    page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");
-    page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore");
-    page.containOpenBox = PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox");
-    for (GameObject* result : {page.containAchievement.get(), page.containHighScore.get(),
-                               page.containOpenBox.get()})
-        BuildResultStandIn(*result, page);
+    page.containAchievement =
+        PageContainer<game::PageAchievement>(scene, "PageAchievement", true);
+    page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore", true);
+    page.containOpenBox =
+        PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox", true);
+    BuildAchievementPage(*page.containAchievement);
+    BuildHighScorePage(*page.containHighScore);
+    BuildMysteryBoxPage(*page.containOpenBox);
+    EnableRankButton(*page.containUIMenu);
     BuildDialogs(scene, page);
 }
 
