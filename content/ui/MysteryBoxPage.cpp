@@ -79,12 +79,21 @@ void BuildBox(GameObject& root, Vector3 stage) {
     Model(*top, lid, Color(1, 1, 1));
 
     auto idle = std::make_shared<engine::AnimationClip>("BoxIdle");
-    idle->Rotation("").Key(0, Vector3(0, -20, 0)).Key(1.2f, Vector3(0, 20, 0)).Key(2.4f, Vector3(0, -20, 0));
-    idle->Scale("").Key(0, Vector3(1)).Key(0.6f, Vector3(1.05f, 0.95f, 1.05f)).Key(1.2f, Vector3(1));
+    idle->Rotation("")
+        .Key(0, Vector3(0, -20, 0))
+        .Key(1.2f, Vector3(0, 20, 0))
+        .Key(2.4f, Vector3(0, -20, 0));
+    idle->Scale("")
+        .Key(0, Vector3(1))
+        .Key(0.6f, Vector3(1.05f, 0.95f, 1.05f))
+        .Key(1.2f, Vector3(1));
     auto open = std::make_shared<engine::AnimationClip>("BoxOpen");
     open->Position("Lid").Key(0, Vector3(0, 0.62f, 0)).Key(0.35f, Vector3(0.4f, 2.6f, 0.3f));
     open->Rotation("Lid").Key(0, Vector3(0)).Key(0.35f, Vector3(40, 0, 70));
-    open->Scale("").Key(0, Vector3(1)).Key(0.12f, Vector3(1.2f, 0.8f, 1.2f)).Key(0.4f, Vector3(0.2f));
+    open->Scale("")
+        .Key(0, Vector3(1))
+        .Key(0.12f, Vector3(1.2f, 0.8f, 1.2f))
+        .Key(0.4f, Vector3(0.2f));
     root.AddComponent<engine::Animator>()->SetController(Controller(idle, open, false));
 }
 
@@ -112,7 +121,11 @@ void BuildAura(GameObject& root, Vector3 stage) {
     idle->Scale("").Key(0, Vector3(0.8f)).Key(4, Vector3(0.9f)).Key(8, Vector3(0.8f));
     auto open = std::make_shared<engine::AnimationClip>("AuraOpen");
     open->Rotation("Rays").Key(0, Vector3(0)).Key(3, Vector3(0, 0, 180)).Key(6, Vector3(0, 0, 360));
-    open->Scale("").Key(0, Vector3(0.4f)).Key(0.3f, Vector3(1.5f)).Key(0.6f, Vector3(1.25f)).Key(6, Vector3(1.25f));
+    open->Scale("")
+        .Key(0, Vector3(0.4f))
+        .Key(0.3f, Vector3(1.5f))
+        .Key(0.6f, Vector3(1.25f))
+        .Key(6, Vector3(1.25f));
     root.AddComponent<engine::Animator>()->SetController(Controller(idle, open, true));
 }
 
@@ -136,7 +149,8 @@ void BuildConfetti(GameObject& root, Vector3 stage) {
         paper->gravityModifier = 0.35f;
         paper->shape = engine::ParticleShape::Sphere;
         paper->shapeRadius = 0.4f;
-        paper->colorOverLifetime = {{0, Color(1, 1, 1, 1)}, {0.8f, Color(1, 1, 1, 1)}, {1, Color(1, 1, 1, 0)}};
+        paper->colorOverLifetime = {
+            {0, Color(1, 1, 1, 1)}, {0.8f, Color(1, 1, 1, 1)}, {1, Color(1, 1, 1, 0)}};
         paper->randomSeed = seed++;
     }
     root.AddComponent<game::DestroyParticle>()->timeMore = 2.2f;
@@ -147,13 +161,15 @@ MeshKit RewardMesh(int kind) {
     switch (kind) {
         case 0:  // a stack of coins
             for (int i = 0; i < 3; ++i)
-                kit.Cylinder(Vector3(0.25f * static_cast<float>(i - 1), -0.3f + 0.18f * static_cast<float>(i), 0), 0.42f, 0.14f, 16,
-                             i % 2 ? Shade(kCoinGold, -0.15f) : kCoinGold);
+                kit.Cylinder(Vector3(0.25f * static_cast<float>(i - 1),
+                                     -0.3f + 0.18f * static_cast<float>(i), 0),
+                             0.42f, 0.14f, 16, i % 2 ? Shade(kCoinGold, -0.15f) : kCoinGold);
             break;
         case 1:  // a key
             kit.Cylinder(Vector3(0, 0.35f, 0), 0.32f, 0.14f, 14, kCoinGold);
             kit.Box(Vector3(0, -0.2f, 0.07f), Vector3(0.16f, 0.9f, 0.14f), kCoinGold);
-            kit.Box(Vector3(0.16f, -0.5f, 0.07f), Vector3(0.2f, 0.12f, 0.14f), Shade(kCoinGold, -0.2f));
+            kit.Box(Vector3(0.16f, -0.5f, 0.07f), Vector3(0.2f, 0.12f, 0.14f),
+                    Shade(kCoinGold, -0.2f));
             break;
         case 2:  // a hoverboard
             kit.Box(Vector3(0), Vector3(0.5f, 1.6f, 0.12f), Color(0.3f, 0.75f, 1));
@@ -196,7 +212,8 @@ void EquipRewardHolder(GameObject& holder) {
     idle->Scale("").Key(0, Vector3(0.01f)).Key(1, Vector3(0.01f));
     auto open = std::make_shared<engine::AnimationClip>("RewardShow");
     open->Scale("").Key(0, Vector3(0.1f)).Key(0.3f, Vector3(1.3f)).Key(0.5f, Vector3(1.0f));
-    open->Position("").Key(0, holder.transform().localPosition() - Vector3(0, 0.5f, 0))
+    open->Position("")
+        .Key(0, holder.transform().localPosition() - Vector3(0, 0.5f, 0))
         .Key(0.3f, holder.transform().localPosition() + Vector3(0, 0.2f, 0))
         .Key(0.5f, holder.transform().localPosition());
     holder.AddComponent<engine::Animator>()->SetController(Controller(idle, open, false));
@@ -222,7 +239,8 @@ void BuildMysteryBoxPage(GameObject& container) {
     page->textKey = counter("CounterKey", {0, 368}, IconArt::Key());
     page->textBox = counter("CounterBox", {160, 368}, IconArt::Star());
 
-    page->textTitleItem = ui::Label(&container, "TextTitleItem", {0, -170}, {460, 56}, 34, ui::kGold);
+    page->textTitleItem =
+        ui::Label(&container, "TextTitleItem", {0, -170}, {460, 56}, 34, ui::kGold);
     page->textNoteItem = ui::Label(&container, "TextNoteItem", {0, -232}, {420, 70}, 20, ui::kInk);
     page->textNoteItem->SetWrap(true);
     page->textStatus = ui::Label(&container, "TextStatus", {0, -326}, {440, 46}, 30, ui::kInk);

@@ -106,8 +106,8 @@ engine::Prefab ListPrefab(const char* name) {
                 auto* rect = root.AddComponent<engine::RectTransform>();
                 rect->Place(Vector2(0.5f), Vector2(0), Vector2(kRowWidth, kListHeight));
                 root.AddComponent<engine::RectMask2D>();
-                GameObject* content = ui::Widget(&root, "Content", {0, 0}, {kRowWidth, kListHeight},
-                                                 {0.5f, 1});
+                GameObject* content =
+                    ui::Widget(&root, "Content", {0, 0}, {kRowWidth, kListHeight}, {0.5f, 1});
                 auto* contentRect = content->GetComponent<engine::RectTransform>();
                 contentRect->SetPivot(Vector2(0.5f, 1));
                 contentRect->SetAnchoredPosition(Vector2(0));
@@ -135,8 +135,8 @@ GameObject* Counter(GameObject* parent, const char* name, Vector2 at, const engi
     GameObject* pill = ui::Widget(parent, name, at, {170, 44});
     pill->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.35f));
     ui::Picture(pill, "Icon", {-62, 0}, {36, 36}, icon);
-    *number = ui::Label(pill, "Number", {18, 0}, {120, 40}, 24, ui::kInk,
-                        engine::TextAnchor::MiddleLeft);
+    *number =
+        ui::Label(pill, "Number", {18, 0}, {120, 40}, 24, ui::kInk, engine::TextAnchor::MiddleLeft);
     return pill;
 }
 
@@ -190,9 +190,9 @@ void BuildAchievementPage(GameObject& container) {
     page->textHighCoin = Counting(ui::Label(&container, "TextHighCoin", {-80, 214}, {140, 44}, 32,
                                             ui::kInk, engine::TextAnchor::MiddleLeft));
     engine::Text* offer = nullptr;
-    page->doubleCoin = TextButton(&container, "ButtonDoubleCoin", {110, 214}, {210, 50},
-                                  page->colorBlinkCoinA, ui::On(*page, &P::DoubleCoins),
-                                  "PageAchievement.DoubleCoins", &offer, 20);
+    page->doubleCoin =
+        TextButton(&container, "ButtonDoubleCoin", {110, 214}, {210, 50}, page->colorBlinkCoinA,
+                   ui::On(*page, &P::DoubleCoins), "PageAchievement.DoubleCoins", &offer, 20);
     page->textDoubleCoin = offer;
 
     GameObject* window = ui::Widget(&container, "HeroWindow", {0, 74}, {480, 212});
@@ -212,10 +212,14 @@ void BuildAchievementPage(GameObject& container) {
         engine::Ref<engine::Text> P::*label;
     };
     const Tab tabs[] = {
-        {"ButtonTopFacebook", -165, &P::ButtonTopFacebookClick, "PageAchievement.ButtonTopFacebookClick", &P::textTopFriendA},
-        {"ButtonTopCountry", -55, &P::ButtonTopCountryClick, "PageAchievement.ButtonTopCountryClick", &P::textTopCountryA},
-        {"ButtonTopWorld", 55, &P::ButtonTopWorldClick, "PageAchievement.ButtonTopWorldClick", &P::textTopWorldA},
-        {"ButtonTopMultiplayer", 165, &P::ButtonTopMultiplayerClick, "PageAchievement.ButtonTopMultiplayerClick", &P::textTopMultiplayerA},
+        {"ButtonTopFacebook", -165, &P::ButtonTopFacebookClick,
+         "PageAchievement.ButtonTopFacebookClick", &P::textTopFriendA},
+        {"ButtonTopCountry", -55, &P::ButtonTopCountryClick,
+         "PageAchievement.ButtonTopCountryClick", &P::textTopCountryA},
+        {"ButtonTopWorld", 55, &P::ButtonTopWorldClick, "PageAchievement.ButtonTopWorldClick",
+         &P::textTopWorldA},
+        {"ButtonTopMultiplayer", 165, &P::ButtonTopMultiplayerClick,
+         "PageAchievement.ButtonTopMultiplayerClick", &P::textTopMultiplayerA},
     };
     for (const Tab& tab : tabs) {
         engine::Text* label = nullptr;
@@ -235,12 +239,12 @@ void BuildAchievementPage(GameObject& container) {
     own->AddComponent<engine::Image>()->SetColor(Color(1, 0.95f, 0.8f, 1));
     page->fbIndex = ui::Label(own, "Index", {-192, 0}, {48, 46}, 22, kRowInk);
     page->fbAvatar = ui::Picture(own, "Avatar", {-136, 0}, {44, 44}, IconArt::Avatar());
-    page->fbName = ui::Label(own, "Name", {10, 0}, {220, 46}, 20, kRowInk,
-                             engine::TextAnchor::MiddleLeft);
-    page->fbScore = ui::Label(own, "Score", {168, 0}, {110, 46}, 20, kRowInk,
-                              engine::TextAnchor::MiddleRight);
-    GameObject* login = ui::Widget(page->parentListFriend.get(), "PanelFBLogin", {0, -20},
-                                   {kRowWidth, 170});
+    page->fbName =
+        ui::Label(own, "Name", {10, 0}, {220, 46}, 20, kRowInk, engine::TextAnchor::MiddleLeft);
+    page->fbScore =
+        ui::Label(own, "Score", {168, 0}, {110, 46}, 20, kRowInk, engine::TextAnchor::MiddleRight);
+    GameObject* login =
+        ui::Widget(page->parentListFriend.get(), "PanelFBLogin", {0, -20}, {kRowWidth, 170});
     login->AddComponent<engine::Image>()->SetColor(Color(0.23f, 0.35f, 0.6f, 1));
     page->textNoteBonus = ui::Label(login, "TextNoteBonus", {0, 40}, {410, 70}, 18, ui::kInk);
     page->textNoteBonus->SetWrap(true);

@@ -1,8 +1,8 @@
 #include "engine/render/GLDevice.h"
 
-#include <algorithm>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>

@@ -85,7 +85,7 @@ private:
     StaticBatcher batcher_;
     RenderQueue queue_;
     std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
-    std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
+    std::vector<DrawBatch2D> overlay_;     // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
     std::vector<DrawBatch2D> lastOverlay_;
     std::vector<DrawBatch2D> overlayRun_;  // scratch: one run of the overlay between cameras

@@ -50,16 +50,16 @@ std::string RivalsBody() {
 PageAchievement::ListSlot PageAchievement::Slot(TypeListTop list) {
     switch (list) {
         case TypeListTop::world:
-            return {&panelTopWorld, &panelLoadingB, &parentListWorld, &listTempWorld,
-                    &pointListWorld, &listAvatarWorld};
+            return {&panelTopWorld, &panelLoadingB,  &parentListWorld,
+                    &listTempWorld, &pointListWorld, &listAvatarWorld};
         case TypeListTop::multiplayer:
-            return {&panelTopMultiplayer, &panelLoadingD, &parentListMultiplayer,
+            return {&panelTopMultiplayer, &panelLoadingD,        &parentListMultiplayer,
                     &listTempMultiplayer, &pointListMultiplayer, &listAvatarMultiPlayer};
         case TypeListTop::country:
             break;
     }
-    return {&panelTopCountry, &panelLoadingC, &parentListCountry, &listTempCountry,
-            &pointListCountry, &listAvatarCountry};
+    return {&panelTopCountry, &panelLoadingC,    &parentListCountry,
+            &listTempCountry, &pointListCountry, &listAvatarCountry};
 }
 
 engine::GameObject* PageAchievement::BuiltList(TypeListTop list) const {
@@ -151,9 +151,9 @@ void PageAchievement::BuildList(TypeListTop list, const std::string& body) {
         FillRow(*line, row.name, row.avatar, row.score, row.rank - 1, list);
     }
     if (auto* contentRect = content->GetComponent<engine::RectTransform>())
-        contentRect->SetSizeDelta(engine::Vector2(contentRect->sizeDelta().x,
-                                                  std::max(contentRect->sizeDelta().y,
-                                                           step * static_cast<float>(placed))));
+        contentRect->SetSizeDelta(engine::Vector2(
+            contentRect->sizeDelta().x,
+            std::max(contentRect->sizeDelta().y, step * static_cast<float>(placed))));
     panel->transform().SetLocalPosition(*slot.point);
     Show(*slot.loading, false);
 }
@@ -166,9 +166,9 @@ void PageAchievement::FillRow(engine::GameObject& row, const std::string& name,
             background->SetColor(Modules::colorListLine);
     }
     const bool noName = name.empty() || name == "Null";
-    SetChildText(row, "Name",
-                 noName ? AllLanguages::Text(AllLanguages::topNoName, Modules::indexLanguage)
-                        : name);
+    SetChildText(
+        row, "Name",
+        noName ? AllLanguages::Text(AllLanguages::topNoName, Modules::indexLanguage) : name);
     SetChildText(row, "Score", std::to_string(score));
     SetChildText(row, "Index", std::to_string(index + 1));
     engine::GameObject* picture = Modules::GetChildObject(&row, "Avatar");

@@ -44,8 +44,8 @@ void PageHighScore::CallStart() {
     ResultHero::Remove(myHero.get());
     myHero = {};
     if (Modules::containHighScore)
-        myHero = ResultHero::PlaceRunning(*Modules::containHighScore, pointBeginHero,
-                                          angleBeginHero);
+        myHero =
+            ResultHero::PlaceRunning(*Modules::containHighScore, pointBeginHero, angleBeginHero);
 }
 
 void PageHighScore::Update() {
@@ -54,7 +54,8 @@ void PageHighScore::Update() {
         const engine::Vector3 to = pointShowHero - hero.localPosition();
         const float step = speedMove * static_cast<float>(engine::Time::deltaTime());
         const float left = glm::length(to);
-        hero.SetLocalPosition(left <= step ? pointShowHero : hero.localPosition() + to * (step / left));
+        hero.SetLocalPosition(left <= step ? pointShowHero
+                                           : hero.localPosition() + to * (step / left));
     }
     if (BackPressedSince(openedFrame_))
         TapToContinue();

@@ -56,8 +56,7 @@ engine::GameObject* ResultHero::PlaceIdle(engine::GameObject& container, engine:
     return made;
 }
 
-engine::GameObject* ResultHero::PlaceStunned(engine::GameObject& container,
-                                             engine::Vector3 point) {
+engine::GameObject* ResultHero::PlaceStunned(engine::GameObject& container, engine::Vector3 point) {
     engine::GameObject* entry = HeroTemplate();
     const auto* source = entry ? entry->GetComponent<HeroController>() : nullptr;
     const engine::Prefab stunned =

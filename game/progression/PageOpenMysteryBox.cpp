@@ -190,8 +190,8 @@ void PageOpenMysteryBox::CreateItemBonus() {
                             index, true);
     Modules::totalMysteryBox = std::max(0, Modules::totalMysteryBox - 1);
     if (textStatus)
-        alignments_.Relabel(*textStatus,
-                            AllLanguages::Text(AllLanguages::otherTapContinue, index), index);
+        alignments_.Relabel(*textStatus, AllLanguages::Text(AllLanguages::otherTapContinue, index),
+                            index);
     openDone = true;
 }
 
