@@ -106,12 +106,12 @@ void BuildAura(GameObject& root, Vector3 stage) {
         GameObject* ray = Part(*spin, "Ray", Vector3(0));
         ray->transform().SetLocalEulerAngles(Vector3(0, 0, 22.5f * static_cast<float>(k)));
         MeshKit kit;
-        kit.Box(Vector3(0), Vector3(0.22f, 4.2f, 0.02f),
-                k % 2 ? Color(1, 0.85f, 0.35f) : Color(1, 0.95f, 0.6f));
+        kit.Box(Vector3(0), Vector3(0.16f, 2.2f, 0.02f),
+                k % 2 ? Color(0.95f, 0.7f, 0.25f) : Color(0.72f, 0.45f, 0.92f));
         Model(*ray, kit, Color(1, 1, 1));
     }
     MeshKit disc;
-    disc.Cylinder(Vector3(0), 0.9f, 0.03f, 20, Color(1, 0.97f, 0.75f));
+    disc.Cylinder(Vector3(0), 0.55f, 0.03f, 20, Color(1, 0.85f, 0.45f));
     GameObject* core = Part(root, "Core", Vector3(0, 0, 0.05f));
     core->transform().SetLocalEulerAngles(Vector3(-90, 0, 0));
     Model(*core, disc, Color(1, 1, 1));
@@ -211,7 +211,7 @@ void EquipRewardHolder(GameObject& holder) {
     auto idle = std::make_shared<engine::AnimationClip>("RewardHidden");
     idle->Scale("").Key(0, Vector3(0.01f)).Key(1, Vector3(0.01f));
     auto open = std::make_shared<engine::AnimationClip>("RewardShow");
-    open->Scale("").Key(0, Vector3(0.1f)).Key(0.3f, Vector3(1.3f)).Key(0.5f, Vector3(1.0f));
+    open->Scale("").Key(0, Vector3(0.1f)).Key(0.3f, Vector3(1.0f)).Key(0.5f, Vector3(0.8f));
     open->Position("")
         .Key(0, holder.transform().localPosition() - Vector3(0, 0.5f, 0))
         .Key(0.3f, holder.transform().localPosition() + Vector3(0, 0.2f, 0))
@@ -258,8 +258,9 @@ void BuildMysteryBoxPage(GameObject& container) {
                            RewardPrefab(2, 2, {1, 3}), RewardPrefab(3, 3, {1, 2}),
                            RewardPrefab(4, 4, {1, 2})};
 
-    GameObject* window = ui::Widget(&container, "StageWindow", {0, 70}, {480, 560});
-    PageStageCamera(container, stage + Vector3(0, 1.6f, -6.5f), stage + Vector3(0, 0.5f, 0),
+    GameObject* window = ui::Widget(&container, "StageWindow", {0, 120}, {480, 400});
+    // Aimed below the box so that it stands in the middle of its window, above the texts.
+    PageStageCamera(container, stage + Vector3(0, 1.4f, -8), stage + Vector3(0, -0.35f, 0),
                     window->GetComponent<engine::RectTransform>());
     GameObject* area = ui::Fill(&container, "TapArea");
     area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));

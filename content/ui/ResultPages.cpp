@@ -93,7 +93,7 @@ void BuildRow(GameObject& row) {
     ui::Label(&row, "Index", {-192, 0}, {48, 50}, 24, kRowInk);
     ui::Picture(&row, "Avatar", {-136, 0}, {48, 48}, IconArt::Avatar());
     ui::Label(&row, "Name", {10, 0}, {220, 50}, 22, kRowInk, engine::TextAnchor::MiddleLeft);
-    ui::Label(&row, "Score", {168, 0}, {110, 50}, 22, kRowInk, engine::TextAnchor::MiddleRight);
+    ui::Label(&row, "Score", {150, 0}, {120, 50}, 22, kRowInk, engine::TextAnchor::MiddleRight);
 }
 
 engine::Prefab RowPrefab() {
@@ -224,7 +224,7 @@ void BuildAchievementPage(GameObject& container) {
     for (const Tab& tab : tabs) {
         engine::Text* label = nullptr;
         TextButton(&container, tab.name, {tab.x, -58}, {106, 40}, kTab, ui::On(*page, tab.op),
-                   tab.operation, &label, 15);
+                   tab.operation, &label, 13);
         page->*(tab.label) = label;
     }
 
@@ -242,7 +242,7 @@ void BuildAchievementPage(GameObject& container) {
     page->fbName =
         ui::Label(own, "Name", {10, 0}, {220, 46}, 20, kRowInk, engine::TextAnchor::MiddleLeft);
     page->fbScore =
-        ui::Label(own, "Score", {168, 0}, {110, 46}, 20, kRowInk, engine::TextAnchor::MiddleRight);
+        ui::Label(own, "Score", {150, 0}, {120, 46}, 20, kRowInk, engine::TextAnchor::MiddleRight);
     GameObject* login =
         ui::Widget(page->parentListFriend.get(), "PanelFBLogin", {0, -20}, {kRowWidth, 170});
     login->AddComponent<engine::Image>()->SetColor(Color(0.23f, 0.35f, 0.6f, 1));
