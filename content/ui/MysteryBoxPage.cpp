@@ -4,6 +4,7 @@
 #include "content/track/SegmentKit.h"
 #include "content/track/TrackAssets.h"
 #include "content/ui/IconArt.h"
+#include "content/ui/PageKit.h"
 #include "content/ui/PageStage.h"
 #include "content/ui/ResultPages.h"
 #include "content/ui/UiKit.h"
@@ -228,16 +229,9 @@ void BuildMysteryBoxPage(GameObject& container) {
         return;
     GameObject* ground = ui::Fill(&container, "Ground");
     ground->AddComponent<engine::Image>()->SetColor(kBoxGround);
-    const auto counter = [&](const char* name, Vector2 at, const engine::Sprite& icon) {
-        GameObject* pill = ui::Widget(&container, name, at, {140, 44});
-        pill->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.35f));
-        ui::Picture(pill, "Icon", {-48, 0}, {34, 34}, icon);
-        return ui::Label(pill, "Number", {14, 0}, {96, 40}, 24, ui::kInk,
-                         engine::TextAnchor::MiddleLeft);
-    };
-    page->textCoin = counter("CounterCoin", {-160, 368}, IconArt::Coin());
-    page->textKey = counter("CounterKey", {0, 368}, IconArt::Key());
-    page->textBox = counter("CounterBox", {160, 368}, IconArt::Star());
+    page->textCoin = ui::CounterPill(&container, "CounterCoin", {-160, 368}, 140, IconArt::Coin());
+    page->textKey = ui::CounterPill(&container, "CounterKey", {0, 368}, 140, IconArt::Key());
+    page->textBox = ui::CounterPill(&container, "CounterBox", {160, 368}, 140, IconArt::Star());
 
     page->textTitleItem =
         ui::Label(&container, "TextTitleItem", {0, -170}, {460, 56}, 34, ui::kGold);
@@ -262,11 +256,8 @@ void BuildMysteryBoxPage(GameObject& container) {
     // Aimed below the box so that it stands in the middle of its window, above the texts.
     PageStageCamera(container, stage + Vector3(0, 1.4f, -8), stage + Vector3(0, -0.35f, 0),
                     window->GetComponent<engine::RectTransform>());
-    GameObject* area = ui::Fill(&container, "TapArea");
-    area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
-    auto* tap = area->AddComponent<engine::Button>();
-    tap->onClick.AddListener(ui::On(*page, &game::PageOpenMysteryBox::TapScene));
-    tap->operation = "PageOpenMysteryBox.TapScene";
+    ui::TapAnywhere(container, ui::On(*page, &game::PageOpenMysteryBox::TapScene),
+                    "PageOpenMysteryBox.TapScene");
 }
 
 }  // namespace content

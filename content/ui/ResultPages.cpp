@@ -4,10 +4,9 @@
 #include <string>
 
 #include "content/ui/IconArt.h"
+#include "content/ui/PageKit.h"
 #include "content/ui/PageStage.h"
 #include "content/ui/UiKit.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -42,31 +41,10 @@ const Color kShop{0.2f, 0.72f, 0.4f, 1};
 constexpr float kRowWidth = 440, kRowHeight = 60;
 constexpr float kListHeight = 244;
 
-void Pulse(GameObject& label) {
-    auto clip = std::make_shared<engine::AnimationClip>("Pulse");
-    clip->Scale("")
-        .Key(0, Vector3(1, 1, 1))
-        .Key(0.55f, Vector3(1.1f, 1.1f, 1))
-        .Key(1.1f, Vector3(1, 1, 1));
-    auto* player = label.AddComponent<engine::Animation>();
-    player->AddClip(clip)->wrapMode = engine::WrapMode::loop;
-    player->playAutomatically = true;
-    player->Play("Pulse");
-}
-
 engine::Ref<game::EffectUpScore> Counting(engine::Text* text) {
     auto* effect = text->gameObject().AddComponent<game::EffectUpScore>();
     effect->myText = text;
     return effect;
-}
-
-// A transparent layer over the whole page that takes every press.
-void TapAnywhere(GameObject& container, std::function<void()> onTap, const char* operation) {
-    GameObject* area = ui::Fill(&container, "TapArea");
-    area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
-    auto* button = area->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onTap));
-    button->operation = operation;
 }
 
 engine::Button* TextButton(GameObject* parent, const char* name, Vector2 at, Vector2 size,
@@ -130,16 +108,6 @@ GameObject* ListHolder(GameObject& lists, const char* name, GameObject** loading
     return holder;
 }
 
-GameObject* Counter(GameObject* parent, const char* name, Vector2 at, const engine::Sprite& icon,
-                    engine::Text** number) {
-    GameObject* pill = ui::Widget(parent, name, at, {170, 44});
-    pill->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.35f));
-    ui::Picture(pill, "Icon", {-62, 0}, {36, 36}, icon);
-    *number =
-        ui::Label(pill, "Number", {18, 0}, {120, 40}, 24, ui::kInk, engine::TextAnchor::MiddleLeft);
-    return pill;
-}
-
 }  // namespace
 
 void BuildHighScorePage(GameObject& container) {
@@ -156,7 +124,7 @@ void BuildHighScorePage(GameObject& container) {
     page->textHighScore = Counting(best);
     engine::Text* tap =
         ui::Label(&container, "TextTapToContinue", {0, -320}, {440, 46}, 30, ui::kInk);
-    Pulse(tap->gameObject());
+    ui::Pulse(tap->gameObject());
     page->textTapToContinue = tap;
 
     const Vector3 stage = PageStageOrigin(1);
@@ -166,7 +134,7 @@ void BuildHighScorePage(GameObject& container) {
     page->speedMove = 3;
     PageStageCamera(container, stage + Vector3(0, 1.5f, -9.5f), stage + Vector3(0, 1.3f, 0),
                     window->GetComponent<engine::RectTransform>());
-    TapAnywhere(container, ui::On(*page, &game::PageHighScore::TapToContinue),
+    ui::TapAnywhere(container, ui::On(*page, &game::PageHighScore::TapToContinue),
                 "PageHighScore.TapToContinue");
 }
 
@@ -177,11 +145,8 @@ void BuildAchievementPage(GameObject& container) {
         return;
     using P = game::PageAchievement;
     ui::Fill(&container, "Ground")->AddComponent<engine::Image>()->SetColor(kPageGround);
-    engine::Text* number = nullptr;
-    Counter(&container, "CounterCoin", {-120, 368}, IconArt::Coin(), &number);
-    page->textCoin = number;
-    Counter(&container, "CounterKey", {120, 368}, IconArt::Key(), &number);
-    page->textKey = number;
+    page->textCoin = ui::CounterPill(&container, "CounterCoin", {-120, 368}, 170, IconArt::Coin());
+    page->textKey = ui::CounterPill(&container, "CounterKey", {120, 368}, 170, IconArt::Key());
 
     page->textScore = ui::Label(&container, "TextScore", {0, 316}, {440, 36}, 24, ui::kInk);
     page->textHighScore =
