@@ -193,6 +193,11 @@ void PageAchievement::LoadImage(TypeListTop list, const std::string& address,
     links.loadPicture(address, [self, target, opening, list, row](engine::Sprite picture) {
         if (!self || self->opening_ != opening || !target || !picture)
             return;
+        // Other players choose their pictures: at most 128 × 128 is shown, from the lower left.
+        const int w = std::min(picture.texture->width, 128);
+        const int h = std::min(picture.texture->height, 128);
+        picture.rect = engine::Vector4(0, static_cast<float>(picture.texture->height - h),
+                                       static_cast<float>(w), static_cast<float>(h));
         std::vector<engine::Sprite>& avatars = *self->Slot(list).avatars;
         if (row < avatars.size())
             avatars[row] = picture;

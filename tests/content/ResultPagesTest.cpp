@@ -97,38 +97,53 @@ protected:
     game::PageOpenMysteryBox* box = nullptr;
 };
 
-TEST_F(ResultPagesTest, ANewBestWithTwoBoxesLeadsThroughBothBoxesToTheLeaderboard) {
-    Modules::totalMysteryBox = 2;
-    EndRun(Modules::totalScore + 500, 30);
-    ASSERT_TRUE(Shown(page->containHighScore));
-    ASSERT_TRUE(best->myHero);
-    EXPECT_EQ(best->myHero->layer(), engine::LayerMask::NameToLayer("TKW-Page"))
-        << "only the page's camera draws the page's hero";
-    Frames(150);  // the hero runs in and stops where it is shown
-    EXPECT_LT(glm::length(best->myHero->transform().localPosition() - best->pointShowHero), 1e-3f);
-    EXPECT_EQ(Counted(best->textHighScore),
-              std::to_string(engine::Mathf::RoundHalfEven(Modules::totalScore)));
-
-    best->TapToContinue();
-    Frames(1);
-    EXPECT_FALSE(Shown(page->containHighScore));
-    ASSERT_TRUE(Shown(page->containOpenBox));
-    EXPECT_EQ(box->textBox->text(), "2");
-    for (int left : {1, 0}) {
-        std::vector<int> before;
-        for (int kind = 0; kind < 5; ++kind)
-            before.push_back(Counter(kind));
-        OpenBox();
-        ASSERT_TRUE(box->openDone);
-        EXPECT_EQ(Modules::totalMysteryBox, left);
-        ASSERT_GE(box->lastKind(), 0);
-        EXPECT_GT(Counter(box->lastKind()), before[box->lastKind()]) << "the reward was granted";
-        EXPECT_TRUE(box->textTitleItem->gameObject().activeSelf());
-        box->TapScene();
-        Frames(1);
+TEST_F(ResultPagesTest, ANewBestLeadsToTheBoxesAndTheBoxesOneByOneToTheLeaderboard) {
+    struct Case {
+        bool newBest;
+        int boxes;
+    };
+    for (const Case c : {Case{true, 2}, Case{false, 3}, Case{true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.boxes) + (c.newBest ? " boxes, new best" : " boxes"));
+        Modules::totalMysteryBox = c.boxes;
+        EndRun(c.newBest ? Modules::totalScore + 500 : 0, 30);
+        if (c.newBest) {
+            ASSERT_TRUE(Shown(page->containHighScore));
+            ASSERT_TRUE(best->myHero);
+            EXPECT_EQ(best->myHero->layer(), engine::LayerMask::NameToLayer("TKW-Page"))
+                << "only the page's camera draws the page's hero";
+            Frames(150);  // the hero runs in and stops where it is shown
+            EXPECT_LT(
+                glm::length(best->myHero->transform().localPosition() - best->pointShowHero),
+                1e-3f);
+            EXPECT_EQ(Counted(best->textHighScore),
+                      std::to_string(engine::Mathf::RoundHalfEven(Modules::totalScore)));
+            best->TapToContinue();
+            Frames(1);
+            EXPECT_FALSE(Shown(page->containHighScore));
+        }
+        if (c.boxes > 0) {
+            ASSERT_TRUE(Shown(page->containOpenBox));
+            EXPECT_EQ(box->textBox->text(), std::to_string(c.boxes));
+        }
+        for (int left = c.boxes - 1; left >= 0; --left) {
+            std::vector<int> before;
+            for (int kind = 0; kind < 5; ++kind)
+                before.push_back(Counter(kind));
+            OpenBox();
+            ASSERT_TRUE(box->openDone);
+            EXPECT_EQ(Modules::totalMysteryBox, left);
+            ASSERT_GE(box->lastKind(), 0);
+            EXPECT_GT(Counter(box->lastKind()), before[box->lastKind()]) << "the reward was granted";
+            EXPECT_TRUE(box->textTitleItem->gameObject().activeSelf());
+            box->TapScene();
+            Frames(1);
+        }
+        EXPECT_FALSE(Shown(page->containOpenBox));
+        EXPECT_TRUE(Shown(page->containAchievement));
+        board->ButtonGoHomeClick();
+        Frames(2);
+        ASSERT_EQ(Modules::statusGame, StatusGame::menu);
     }
-    EXPECT_FALSE(Shown(page->containOpenBox));
-    EXPECT_TRUE(Shown(page->containAchievement));
 }
 
 TEST_F(ResultPagesTest, TapsDuringTheOpeningAreIgnoredUntilASecondHasPassed) {
@@ -327,8 +342,9 @@ TEST_F(ResultPagesTest, AfterAnAcceptedPostAReopenedPageFetchesAtOnceAndDropsOld
 TEST_F(ResultPagesTest, RowPicturesShowOnceLoadedAndNullAddressesAreNotFetched) {
     std::vector<std::string> asked;
     auto picture = std::make_shared<engine::PixelImage>();
-    picture->width = picture->height = 4;
-    picture->rgba.assign(64, 200);
+    picture->width = 200;
+    picture->height = 150;
+    picture->rgba.assign(200 * 150 * 4, 200);
     ResultLinks::Get().loadPicture = [&](const std::string& address,
                                          std::function<void(engine::Sprite)> answer) {
         asked.push_back(address);
@@ -346,6 +362,7 @@ TEST_F(ResultPagesTest, RowPicturesShowOnceLoadedAndNullAddressesAreNotFetched) 
         return Modules::GetChildObject(rows[i], "Avatar")->GetComponent<engine::Image>()->sprite();
     };
     EXPECT_EQ(avatar(0).texture, picture);
+    EXPECT_EQ(avatar(0).rect, engine::Vector4(0, 22, 128, 128)) << "its lower-left 128 × 128";
     EXPECT_EQ(avatar(1).texture, Modules::iconAvatarNull.texture);
     EXPECT_EQ(avatar(2).texture, Modules::iconAvatarNull.texture) << "a failed load keeps it";
     ASSERT_EQ(board->listAvatarCountry.size(), 3u);
