@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -383,6 +384,57 @@ TEST_F(ResultPagesTest, WithoutAScoreClientTheCountryListShowsTheRivals) {
     Modules::fbNameEnemy.clear();
     Modules::fbHighScore.clear();
     Modules::fbAvatarEnemy.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultPagesTest, FriendsShowTheLogInOfferUntilLoggedInThenTheOwnRowAndTheBuiltList) {
+    bool loggedIn = false, postDone = false;
+    int posts = 0, fetches = 0;
+    engine::Ref<GameObject> built;
+    ResultLinks& links = ResultLinks::Get();
+    links.socialLoggedIn = [&] { return loggedIn; };
+    links.socialPostScore = [&] { ++posts; };
+    links.socialTakePostDone = [&] { return std::exchange(postDone, false); };
+    links.socialGetScores = [&] { ++fetches; };
+    links.socialTakeBuiltList = [&]() -> GameObject* {
+        GameObject* list = built.get();
+        built = {};
+        return list;
+    };
+    std::vector<std::string> permissions;
+    links.socialLogIn = [&](const std::vector<std::string>& asked) { permissions = asked; };
+
+    page->ButtonRankingClick();
+    Frames(2);
+    EXPECT_TRUE(board->panelFBLogin->activeSelf());
+    EXPECT_FALSE(board->panelLoadingA->activeSelf());
+    board->ButtonLoginFacebook();
+    EXPECT_EQ(permissions, (std::vector<std::string>{"user_friends", "public_profile", "email"}));
+    Frames(65);
+    EXPECT_EQ(posts, 0) << "nothing is posted before the log-in";
+
+    loggedIn = true;
+    Modules::fbName = "Mia";
+    Frames(65);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(board->fbName->text(), "Mia");
+    EXPECT_EQ(board->fbIndex->text(), "1");
+    EXPECT_EQ(board->fbScore->text(),
+              std::to_string(engine::Mathf::RoundHalfEven(Modules::totalScore)));
+    EXPECT_EQ(fetches, 0) << "the friends' scores wait for the post";
+    postDone = true;
+    Frames(65);
+    EXPECT_EQ(fetches, 1);
+    built = scene.CreateGameObject("PanelGetInfo");
+    Frames(65);
+    GameObject* placed = Modules::GetChildObject(board->parentListFriend.get(), "PanelGetInfo");
+    ASSERT_TRUE(placed) << "the controller's list now sits in the friends tab";
+    EXPECT_FALSE(board->panelFBLogin->activeSelf());
+    EXPECT_FALSE(board->panelLoadingA->activeSelf());
+    Modules::fbName = "Null";
 }
 
 }  // namespace
