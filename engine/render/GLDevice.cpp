@@ -470,6 +470,9 @@ GLDevice::~GLDevice() {
 }
 
 void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewport) {
+    // A pass starts unclipped (a new render texture's first clear included).
+    hasScissor_ = false;
+    glDisable(GL_SCISSOR_TEST);
     blendState_ = -1;
     glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
     if (target) {
@@ -484,8 +487,6 @@ void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewpor
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     viewport_ = viewport;
-    hasScissor_ = false;
-    glDisable(GL_SCISSOR_TEST);
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.z), static_cast<GLsizei>(viewport.w));
 }
