@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ui/IconArt.h"
 #include "content/ui/PageKit.h"
@@ -35,6 +36,7 @@ const Color kPageGround{0.07f, 0.09f, 0.22f, 0.97f};
 const Color kBand{0.14f, 0.2f, 0.42f, 1};
 const Color kRowInk{0.12f, 0.14f, 0.25f, 1};
 const Color kTab{0.24f, 0.36f, 0.7f, 1};
+const Color kTabChosen{0.95f, 0.55f, 0.15f, 1};
 const Color kPlay{0.2f, 0.75f, 0.35f, 1};
 const Color kHome{0.16f, 0.55f, 0.95f, 1};
 const Color kShop{0.2f, 0.72f, 0.4f, 1};
@@ -186,12 +188,23 @@ void BuildAchievementPage(GameObject& container) {
         {"ButtonTopMultiplayer", 165, &P::ButtonTopMultiplayerClick,
          "PageAchievement.ButtonTopMultiplayerClick", &P::textTopMultiplayerA},
     };
+    // The tab pressed last stands out; the country list is the one shown first.
+    auto grounds = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
     for (const Tab& tab : tabs) {
         engine::Text* label = nullptr;
-        TextButton(&container, tab.name, {tab.x, -58}, {106, 40}, kTab, ui::On(*page, tab.op),
-                   tab.operation, &label, 13);
+        engine::Button* button = TextButton(&container, tab.name, {tab.x, -58}, {106, 40}, kTab,
+                                            ui::On(*page, tab.op), tab.operation, &label, 13);
         page->*(tab.label) = label;
+        auto* ground = button->gameObject().GetComponent<engine::Image>();
+        grounds->push_back(ground);
+        button->onClick.AddListener([grounds, ground] {
+            for (const auto& other : *grounds) {
+                if (other)
+                    other->SetColor(other == ground ? kTabChosen : kTab);
+            }
+        });
     }
+    (*grounds)[1]->SetColor(kTabChosen);
 
     GameObject* lists = ui::Widget(&container, "Lists", {0, -206}, {kRowWidth, kListHeight});
     GameObject* loading = nullptr;
