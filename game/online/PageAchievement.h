@@ -74,7 +74,8 @@ public:
     void PostScoreWorld();
     void PostScore();
     void GetScoreCountry();
-    void GetScoreWorld();
+    /// The world list.
+    void GetScore();
     void GetDataMultiplayer();
     void ButtonLoginFacebook();
     void ButtonTopFacebookClick();
@@ -86,6 +87,12 @@ public:
     void ButtonShopClick();
     void ChangeAllLanguage();
 
+    /// A row's picture of the country (or world) list, and of the online-race list: stored at
+    /// the row's index and shown in its avatar once loaded.
+    void LoadImageCountry(TypeListTop list, const std::string& address, engine::GameObject& avatar,
+                          std::size_t row);
+    void LoadImageMultiplayer(const std::string& address, engine::GameObject& avatar,
+                              std::size_t row);
     /// Builds one server list from a list body ("null" or empty: nothing, the indicator stays).
     void BuildList(TypeListTop list, const std::string& body);
     /// The built list of that kind, or null.

@@ -88,7 +88,7 @@ void PageAchievement::PostScoreWorld() {
     if (!Active(Modules::containAchievement))
         return;
     GetScoreCountry();
-    GetScoreWorld();
+    GetScore();
     GetDataMultiplayer();
 }
 
@@ -110,7 +110,7 @@ void PageAchievement::RequestList(TypeListTop list) {
 void PageAchievement::GetScoreCountry() {
     RequestList(TypeListTop::country);
 }
-void PageAchievement::GetScoreWorld() {
+void PageAchievement::GetScore() {
     RequestList(TypeListTop::world);
 }
 void PageAchievement::GetDataMultiplayer() {
@@ -178,8 +178,22 @@ void PageAchievement::FillRow(engine::GameObject& row, const std::string& name,
         image->SetSprite(Modules::iconAvatarNull);
     std::vector<engine::Sprite>& avatars = *Slot(list).avatars;
     avatars.emplace_back();
-    if (Active(Modules::containAchievement) && avatar != "Null" && !avatar.empty())
-        LoadImage(list, avatar, *picture, avatars.size() - 1);
+    if (!Active(Modules::containAchievement) || avatar == "Null" || avatar.empty())
+        return;
+    if (list == TypeListTop::multiplayer)
+        LoadImageMultiplayer(avatar, *picture, avatars.size() - 1);
+    else
+        LoadImageCountry(list, avatar, *picture, avatars.size() - 1);
+}
+
+void PageAchievement::LoadImageCountry(TypeListTop list, const std::string& address,
+                                       engine::GameObject& avatar, std::size_t row) {
+    LoadImage(list, address, avatar, row);
+}
+
+void PageAchievement::LoadImageMultiplayer(const std::string& address, engine::GameObject& avatar,
+                                           std::size_t row) {
+    LoadImage(TypeListTop::multiplayer, address, avatar, row);
 }
 
 void PageAchievement::LoadImage(TypeListTop list, const std::string& address,
