@@ -20,7 +20,6 @@
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
-#include "game/ui/PageBackHome.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 
@@ -92,8 +91,7 @@ std::function<void(GameObject&)> ResultPage() {
     return [](GameObject& camera) {
         if (auto* page = camera.GetComponent<Page>())
             page->CallStart();
-        // A stand-in with its own way home stays until the player takes it.
-        if (!camera.GetComponent<UiPlaceholder>() || camera.GetComponent<PageBackHome>())
+        if (!camera.GetComponent<UiPlaceholder>())
             return;
         if (engine::Transform* container = camera.transform().parent())
             container->gameObject().SetActive(false);
@@ -171,7 +169,7 @@ void InstallModulesHooks() {
 }
 
 void RegisterLayers() {
-    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night"})
+    for (const char* name : {"TKW-Hero", "TKW-Barrier", "TKW-Terrain", "TKW-Night", "TKW-Page"})
         engine::LayerMask::AddLayer(name);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "game/run/hero/CameraController.h"
@@ -53,6 +54,10 @@ void EquipCameraRig(engine::GameObject& camera) {
         auto* lens = camera.AddComponent<engine::Camera>();
         lens->fieldOfView = 62;
         lens->farClipPlane = 500;
+        // The pages' own models are for the pages' cameras.
+        const int pages = engine::LayerMask::NameToLayer("TKW-Page");
+        if (pages >= 0)
+            lens->cullingMask = ~static_cast<int>(engine::LayerMask::Bit(pages));
     }
 
     auto controller = std::make_shared<engine::AnimatorController>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/ResultPages.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/ShopPage.h"
 #include "content/ui/UiKit.h"
@@ -88,12 +89,15 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
     page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems", true);
     BuildShopPage(*page.containShopItem, page);
     EnableMenuButton(*page.containUIMenu, "ButtonShop", "PageMainGame.ButtonShopClick");
-    page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");
-    page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore");
-    page.containOpenBox = PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox");
-    for (GameObject* result : {page.containAchievement.get(), page.containHighScore.get(),
-                               page.containOpenBox.get()})
-        BuildResultStandIn(*result, page);
+    page.containAchievement =
+        PageContainer<game::PageAchievement>(scene, "PageAchievement", true);
+    page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore", true);
+    page.containOpenBox =
+        PageContainer<game::PageOpenMysteryBox>(scene, "PageOpenMysteryBox", true);
+    BuildAchievementPage(*page.containAchievement);
+    BuildHighScorePage(*page.containHighScore);
+    BuildMysteryBoxPage(*page.containOpenBox);
+    EnableRankButton(*page.containUIMenu);
     BuildDialogs(scene, page);
 }
 

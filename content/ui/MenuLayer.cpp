@@ -2,6 +2,7 @@
 
 #include "content/ui/IconArt.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/PageKit.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -29,19 +30,6 @@ const Color kMenuGreen{0.2f, 0.72f, 0.4f, 1};
 const Color kMenuOrange{0.95f, 0.55f, 0.15f, 1};
 const Color kMenuPurple{0.58f, 0.35f, 0.9f, 1};
 const Color kMenuRed{0.9f, 0.3f, 0.35f, 1};
-
-// "Tap to play" breathes so the player sees where to start.
-void Pulse(GameObject& label) {
-    auto clip = std::make_shared<engine::AnimationClip>("Pulse");
-    clip->Scale("")
-        .Key(0, Vector3(1, 1, 1))
-        .Key(0.55f, Vector3(1.12f, 1.12f, 1))
-        .Key(1.1f, Vector3(1, 1, 1));
-    auto* player = label.AddComponent<engine::Animation>();
-    player->AddClip(clip)->wrapMode = engine::WrapMode::loop;
-    player->playAutomatically = true;
-    player->Play("Pulse");
-}
 
 // A counter pill on the top bar: icon, number and a "+" for more.
 struct Counter {
@@ -114,7 +102,7 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
     engine::Text* title = ui::Label(menu, "Title", {0, 262}, {460, 80}, 58, ui::kGold);
     title->SetText("VARNOLT RUN");
     engine::Text* tap = ui::Label(menu, "TextTapToPlay", {0, -236}, {440, 46}, 34, ui::kInk);
-    Pulse(tap->gameObject());
+    ui::Pulse(tap->gameObject());  // "Tap to play" breathes
     page.textTapToPlay = tap;
     page.textNoteGetFree =
         ui::Label(menu, "TextNoteGetFree", {0, 318}, {440, 26}, 16, Color(0.85f, 0.9f, 1, 0.9f));

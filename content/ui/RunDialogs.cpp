@@ -16,7 +16,6 @@
 #include "game/ui/DeactiveMessageBox.h"
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
-#include "game/ui/PageBackHome.h"
 #include "game/ui/PlayAudioOnEnable.h"
 #include "game/ui/MessageTimeCount.h"
 #include "game/ui/PageMainGame.h"
@@ -134,23 +133,6 @@ void BuildBonusFirstDialog(GameObject& canvas, game::PageMainGame& page) {
     close->operation = "MessageBonusFirst.ButtonCloseBox";
     page.textButtonBonusFirst = ui::Label(ok, "TextButton", {0, 0}, {200, 60}, 26, ui::kInk);
     page.bonusFirstBox = dialog;
-}
-
-void BuildResultStandIn(GameObject& container, game::PageMainGame& page) {
-    GameObject* camera = game::Modules::GetChildObject(&container, "MainCamera");
-    if (!camera)
-        return;
-    auto* back = camera->AddComponent<game::PageBackHome>();
-    back->page = &page;
-    GameObject* ground = ui::Fill(&container, "Ground");
-    ground->AddComponent<engine::Image>()->SetColor(ui::kNightPanel);
-    back->textScore = ui::Label(&container, "TextScore", {0, 200}, {440, 90}, 72, ui::kGold);
-    ui::Picture(&container, "IconCoin", {-40, 110}, {48, 48}, IconArt::Coin());
-    back->textCoin = ui::Label(&container, "TextCoin", {40, 110}, {120, 50}, 40, ui::kInk,
-                               engine::TextAnchor::MiddleLeft);
-    ui::MakeRoundButton(&container, "ButtonHome", {0, -60}, 110, IconArt::List(), kHome,
-                        ui::On(*back, &game::PageBackHome::ButtonHomeClick))
-        .button->operation = "PageBackHome.ButtonHomeClick";
 }
 
 namespace {

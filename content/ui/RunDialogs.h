@@ -16,8 +16,6 @@ void BuildPauseDialogs(engine::GameObject& canvas, game::PageMainGame& page);
 
 /// The first-run bonus dialog, hidden, bound to `bonusFirstBox` and its three labels.
 void BuildBonusFirstDialog(engine::GameObject& canvas, game::PageMainGame& page);
-/// What a result page still to be built shows: a home button, and the back key going home.
-void BuildResultStandIn(engine::GameObject& container, game::PageMainGame& page);
 
 /// The two banners over a run (bonus road, race result), hidden, bound to the page.
 void BuildBanners(engine::GameObject& hud, game::PageMainGame& page);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,13 @@ public:
     float depth = 0;           ///< cameras draw in increasing depth
     /// Draws into this picture instead of the window.
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Non-zero: drawn into the window right after the UI batches of that layer (a canvas's
+    /// handle key), so 3D models show in front of that canvas and behind the ones above it.
+    std::uint64_t drawAfterLayer = 0;
+    /// With `hasScissor`: nothing is drawn or cleared outside window pixels x, y (from the
+    /// bottom-left, as the viewport), width, height.
+    bool hasScissor = false;
+    Vector4 scissor{0};
 
     Matrix4 projectionMatrix(float aspect) const;
     /// World to the camera's view space (looking down −z, as OpenGL does).

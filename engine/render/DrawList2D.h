@@ -29,6 +29,8 @@ struct DrawBatch2D {
     const PixelImage* image = nullptr;
     bool hasClip = false;
     Vector4 clip{0, 0, 0, 0};        ///< x, y, width, height in window pixels
+    /// The canvas that made it (its handle's key; 0 = none), so a camera can draw right after it.
+    std::uint64_t layer = 0;
     std::vector<Vertex2D> vertices;  ///< three per triangle
 };
 

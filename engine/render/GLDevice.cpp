@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -469,6 +470,9 @@ GLDevice::~GLDevice() {
 }
 
 void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewport) {
+    // A pass starts unclipped (a new render texture's first clear included).
+    hasScissor_ = false;
+    glDisable(GL_SCISSOR_TEST);
     blendState_ = -1;
     glFrontFace(GL_CW);  // see Camera::worldToCameraMatrix
     if (target) {
@@ -489,8 +493,15 @@ void GLDevice::BeginPass(RenderTexture* target, int, int, const Vector4& viewpor
 
 void GLDevice::Clear(const Color* color) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
-              static_cast<GLsizei>(viewport_.z), static_cast<GLsizei>(viewport_.w));
+    Vector4 area = viewport_;
+    if (hasScissor_) {
+        const float x0 = std::max(area.x, scissor_.x), y0 = std::max(area.y, scissor_.y);
+        const float x1 = std::min(area.x + area.z, scissor_.x + scissor_.z);
+        const float y1 = std::min(area.y + area.w, scissor_.y + scissor_.w);
+        area = Vector4(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+              static_cast<GLsizei>(area.z), static_cast<GLsizei>(area.w));
     glDepthMask(GL_TRUE);
     blendState_ = -1;
     GLbitfield bits = GL_DEPTH_BUFFER_BIT;
@@ -499,7 +510,20 @@ void GLDevice::Clear(const Color* color) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
+    SetScissor(hasScissor_ ? &scissor_ : nullptr);
+}
+
+void GLDevice::SetScissor(const Vector4* rect) {
+    hasScissor_ = rect != nullptr;
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    scissor_ = *rect;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(rect->x), static_cast<GLint>(rect->y),
+              static_cast<GLsizei>(std::max(0.0f, rect->z)),
+              static_cast<GLsizei>(std::max(0.0f, rect->w)));
 }
 
 void GLDevice::SetFrameUniforms(const FrameUniforms& uniforms) {

@@ -25,6 +25,7 @@ public:
     void BeginPass(RenderTexture* target, int frameWidth, int frameHeight,
                    const Vector4& viewport) override;
     void Clear(const Color* color) override;
+    void SetScissor(const Vector4* rect) override;
     void SetFrameUniforms(const FrameUniforms& uniforms) override;
     void Draw(const DrawCall& call) override;
     void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) override;
@@ -69,6 +70,8 @@ private:
     bool ok_ = false;
     FrameUniforms frame_;
     Vector4 viewport_{0};
+    bool hasScissor_ = false;
+    Vector4 scissor_{0};  // pixels from the bottom-left, while hasScissor_
     int blendState_ = -1;  // last ApplyBlend state, -1 = unknown
     unsigned program_ = 0;  // the program in use
     std::uint64_t frameStamp_ = 0;  // counts SetFrameUniforms calls

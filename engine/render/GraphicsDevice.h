@@ -33,8 +33,11 @@ public:
     /// pixels x, y (from bottom-left), width, height; frameWidth/Height size the window frame.
     virtual void BeginPass(RenderTexture* target, int frameWidth, int frameHeight,
                            const Vector4& viewport) = 0;
-    /// Clears the viewport: colour when given, and depth.
+    /// Clears the viewport (inside the scissor, if one is set): colour when given, and depth.
     virtual void Clear(const Color* color) = 0;
+    /// Limits the pass's later clears and draws to pixels x, y (from the bottom-left), width,
+    /// height; null lifts the limit. A new pass starts without one.
+    virtual void SetScissor(const Vector4* /*rect*/) {}
     virtual void SetFrameUniforms(const FrameUniforms& uniforms) = 0;
     /// Draws one queued mesh with the current frame uniforms.
     virtual void Draw(const DrawCall& call) = 0;

@@ -82,6 +82,7 @@ void RenderWorld::DrawOverlay(const DrawList2D& list) {
         copy.image = batch.image;
         copy.hasClip = batch.hasClip;
         copy.clip = batch.clip;
+        copy.layer = batch.layer;
         copy.vertices.assign(batch.vertices.begin(), batch.vertices.end());
     }
 }
@@ -116,17 +117,12 @@ void RenderWorld::Draw(GraphicsDevice& device, int width, int height, bool runHo
         const Color black(0, 0, 0, 1);
         device.Clear(&black);
     }
-    for (Camera* camera : order)
-        RenderCamera(device, *camera, width, height);
-    overlay_.resize(overlayUsed_);
-    if (!overlay_.empty()) {
-        device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
-        device.DrawOverlay(overlay_, width, height);
-        for (const DrawBatch2D& batch : overlay_) {
-            ++stats_.drawCalls;
-            stats_.triangles += static_cast<std::int64_t>(batch.vertices.size() / 3);
-        }
+    for (Camera* camera : order) {
+        if (!DrawsAfterLayer(*camera))
+            RenderCamera(device, *camera, width, height);
     }
+    overlay_.resize(overlayUsed_);
+    DrawOverlayAndLayerCameras(device, width, height);
     std::swap(overlay_, lastOverlay_);
     overlayUsed_ = 0;
     if (runHooks) {
@@ -137,6 +133,65 @@ void RenderWorld::Draw(GraphicsDevice& device, int width, int height, bool runHo
         }
     }
     device.EndFrame();
+}
+
+bool RenderWorld::DrawsAfterLayer(const Camera& camera) {
+    return camera.drawAfterLayer != 0 && camera.targetTexture == nullptr;
+}
+
+void RenderWorld::DrawOverlayRun(GraphicsDevice& device, int width, int height, std::size_t begin,
+                                 std::size_t end) {
+    if (begin >= end)
+        return;
+    const bool whole = begin == 0 && end == overlay_.size();
+    if (!whole)
+        overlayRun_.assign(overlay_.begin() + static_cast<std::ptrdiff_t>(begin),
+                           overlay_.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::vector<DrawBatch2D>& run = whole ? overlay_ : overlayRun_;
+    device.BeginPass(nullptr, width, height, Vector4(0, 0, width, height));
+    device.DrawOverlay(run, width, height);
+    for (const DrawBatch2D& batch : run) {
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<std::int64_t>(batch.vertices.size() / 3);
+    }
+}
+
+void RenderWorld::DrawOverlayAndLayerCameras(GraphicsDevice& device, int width, int height) {
+    const bool anyLayerCamera = std::any_of(cameraOrder_.begin(), cameraOrder_.end(),
+                                            [](const Camera* c) { return DrawsAfterLayer(*c); });
+    if (!anyLayerCamera) {
+        DrawOverlayRun(device, width, height, 0, overlay_.size());
+        return;
+    }
+    // The overlay is cut after the last batch of each layer a camera waits for; the cameras of
+    // a layer that drew nothing this frame come after the whole overlay.
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < overlay_.size(); ++i) {
+        const std::uint64_t layer = overlay_[i].layer;
+        if (layer == 0 || (i + 1 < overlay_.size() && overlay_[i + 1].layer == layer))
+            continue;
+        bool waited = false;
+        for (Camera* camera : cameraOrder_) {
+            if (!DrawsAfterLayer(*camera) || camera->drawAfterLayer != layer)
+                continue;
+            if (!waited)
+                DrawOverlayRun(device, width, height, begin, i + 1);
+            waited = true;
+            RenderCamera(device, *camera, width, height);
+        }
+        if (waited)
+            begin = i + 1;
+    }
+    DrawOverlayRun(device, width, height, begin, overlay_.size());
+    for (Camera* camera : cameraOrder_) {
+        if (!DrawsAfterLayer(*camera))
+            continue;
+        const bool drawn = std::any_of(overlay_.begin(), overlay_.end(), [&](const DrawBatch2D& b) {
+            return b.layer == camera->drawAfterLayer;
+        });
+        if (!drawn)
+            RenderCamera(device, *camera, width, height);
+    }
 }
 
 void RenderWorld::Redraw(GraphicsDevice& device, int width, int height) {
@@ -155,6 +210,8 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
         return;
     ++stats_.cameras;
     device.BeginPass(target, width, height, viewport);
+    if (camera.hasScissor)
+        device.SetScissor(&camera.scissor);
 
     FrameUniforms u;
     u.camera = camera.View(fw, fh);

@@ -73,6 +73,11 @@ private:
     /// Draws the opaque queue, each run of one mesh and material as one instanced draw.
     void SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCall>& calls);
     void Draw(GraphicsDevice& device, int width, int height, bool runHooks);
+    static bool DrawsAfterLayer(const Camera& camera);
+    /// The overlay with the cameras that wait for a canvas drawn between its batches.
+    void DrawOverlayAndLayerCameras(GraphicsDevice& device, int width, int height);
+    void DrawOverlayRun(GraphicsDevice& device, int width, int height, std::size_t begin,
+                        std::size_t end);
 
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
@@ -80,10 +85,11 @@ private:
     StaticBatcher batcher_;
     RenderQueue queue_;
     std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
-    std::vector<DrawBatch2D> overlay_;  // the first overlayUsed_ are this frame's
+    std::vector<DrawBatch2D> overlay_;     // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
     std::int64_t overlayFrame_ = -1;  // the scene frame overlay_ was queued in
     std::vector<DrawBatch2D> lastOverlay_;
+    std::vector<DrawBatch2D> overlayRun_;  // scratch: one run of the overlay between cameras
     std::vector<Camera*> cameraOrder_;
     std::vector<std::pair<int, PostRenderHook>> hooks_;
     int nextHook_ = 0;

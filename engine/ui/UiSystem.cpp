@@ -240,11 +240,12 @@ Graphic* UiSystem::Raycast(Vector2 point) const {
     return nullptr;
 }
 
-void UiSystem::Append(const Item& item, const GraphicMesh& mesh) {
+void UiSystem::Append(const Item& item, const GraphicMesh& mesh, std::uint64_t layer) {
     const Node& n = nodes_[item.node];
     const Vector4 clip(n.clip.x, n.clip.y, n.clip.width, n.clip.height);
     auto& batches = drawList_.batches;
     if (batchesUsed_ == 0 || batches[batchesUsed_ - 1].image != mesh.image ||
+        batches[batchesUsed_ - 1].layer != layer ||
         batches[batchesUsed_ - 1].hasClip != n.hasClip ||
         (n.hasClip && batches[batchesUsed_ - 1].clip != clip)) {
         if (batchesUsed_ == batches.size())
@@ -253,6 +254,7 @@ void UiSystem::Append(const Item& item, const GraphicMesh& mesh) {
         batch.image = mesh.image;
         batch.hasClip = n.hasClip;
         batch.clip = n.hasClip ? clip : Vector4(0);
+        batch.layer = layer;
         batch.vertices.clear();  // keeps its storage for the next list
     }
     auto& out = batches[batchesUsed_ - 1].vertices;
@@ -294,7 +296,10 @@ void UiSystem::BuildMesh(const Item& item) {
 void UiSystem::ComposeDrawList() {
     batchesUsed_ = 0;
     keepAlive_.clear();
+    std::size_t canvas = 0;  // items come in canvas order
     for (const Item& item : items_) {
+        while (canvas + 1 < laid_.size() && item.node >= laid_[canvas].endNode)
+            ++canvas;
         Graphic* g = item.graphic;
         const Node& n = nodes_[item.node];
         if (n.hasClip) {
@@ -306,7 +311,7 @@ void UiSystem::ComposeDrawList() {
             continue;
         if (auto texture = g->texture())
             keepAlive_.push_back(std::move(texture));
-        Append(item, g->built_);
+        Append(item, g->built_, laid_[canvas].handle.key());
     }
     drawList_.batches.resize(batchesUsed_);
     // Atlas uvs were written in pixels because the atlas may have grown meanwhile.

@@ -112,7 +112,7 @@ private:
     void LayOutCanvas(LaidCanvas& canvas);
     void BuildMesh(const Item& item);
     void ComposeDrawList();
-    void Append(const Item& item, const GraphicMesh& mesh);
+    void Append(const Item& item, const GraphicMesh& mesh, std::uint64_t layer);
 
     Scene& scene_;
     Vector2 screen_{480, 800};

@@ -679,7 +679,11 @@ void PageMainGame::ButtonChallengeClick() {
     OpenDialog(challengeBox);
 }
 void PageMainGame::ButtonRankingClick() {
-    OpenPage(containAchievement);
+    if (!OpenPage(containAchievement))
+        return;
+    // The leaderboard belongs to the online code; its page answers to its operation's name.
+    if (GameObject* board = Modules::GetChildObject(containAchievement.get(), "MainCamera"))
+        board->SendMessage("CallStart");
 }
 void PageMainGame::ButtonHeroClick() {
     OpenPage(containHeroConstruct);

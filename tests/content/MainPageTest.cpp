@@ -25,7 +25,7 @@
 #include "game/run/track/TerrainController.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
-#include "game/ui/PageBackHome.h"
+#include "game/online/PageAchievement.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 #include "support/MainScene.h"
@@ -375,28 +375,26 @@ TEST_F(MainPageTest, AClickFromThePlatformReachesThePlayArea) {
 
 namespace {
 
-// The result pages are still to come: the end of a run stays on its page until the player
-// goes home from it, never stranded there.
+// The end of a run stays on its result page until the player goes home from it.
 TEST_F(MainPageTest, TheEndOfARunWaitsOnItsResultPageUntilThePlayerGoesHome) {
     game::PageMainGame* page = Page();
     Tap({240, 400});
     ASSERT_TRUE(PlayWithin(6));
     Modules::statusGame = StatusGame::over;
+    Modules::scorePlayer = 0;  // no new best: the leaderboard follows the run
     Modules::HandleGameOver();
     Frames(70);
-    EXPECT_TRUE(Modules::showScorePlay);
+    EXPECT_FALSE(Modules::showScorePlay) << "the leaderboard has shown the run";
     EXPECT_FALSE(page->containMainGame->activeSelf());
-    EXPECT_TRUE(page->containAchievement->activeSelf() || page->containHighScore->activeSelf());
-    engine::GameObject* shown =
-        page->containAchievement->activeSelf() ? page->containAchievement.get()
-                                               : page->containHighScore.get();
-    auto* home = Modules::GetChildObject(shown, "MainCamera")->GetComponent<game::PageBackHome>();
-    ASSERT_TRUE(home);
-    home->ButtonHomeClick();
+    ASSERT_TRUE(page->containAchievement->activeSelf());
+    auto* board = Modules::GetChildObject(page->containAchievement.get(), "MainCamera")
+                      ->GetComponent<game::PageAchievement>();
+    ASSERT_TRUE(board);
+    board->ButtonGoHomeClick();
     Frames(1);
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_TRUE(page->containUIMenu->activeInHierarchy());
-    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_FALSE(page->containAchievement->activeSelf());
     Tap({240, 400});
     EXPECT_TRUE(PlayWithin(6));
 }

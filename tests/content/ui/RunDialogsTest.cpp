@@ -27,7 +27,9 @@
 #include "game/ui/MessageBonusFirst.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageTimeCount.h"
-#include "game/ui/PageBackHome.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageHighScore.h"
+#include "game/ui/EffectUpScore.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -196,7 +198,8 @@ TEST_F(RunDialogsTest, TheFirstRunEndingGivesTheBonusOnceAndItsCloseEndsTheRun) 
 
     Back();  // the back key is the dialog's close button
     EXPECT_FALSE(Shown(page->bonusFirstBox));
-    EXPECT_TRUE(Modules::showScorePlay);
+    // The run ended: its coins are banked and its leaderboard shows.
+    EXPECT_TRUE(Shown(page->containAchievement));
     EXPECT_EQ(Modules::totalCoin, coins + 5000 + 12);
     EXPECT_FALSE(Shown(page->containMainGame));
     // A second close (a late press) does not end the run twice.
@@ -211,23 +214,29 @@ TEST_F(RunDialogsTest, TheRewardBoardIsNotAddedTwice) {
               1);
 }
 
-TEST_F(RunDialogsTest, TheBackKeyOnAResultPageGoesHome) {
+TEST_F(RunDialogsTest, TheBackKeyLeadsFromTheNewBestPageToTheLeaderboardAndThenHome) {
     StartRun();
     Modules::statusGame = StatusGame::over;
     Modules::scorePlayer = Modules::totalScore + 10;
     Modules::coinPlayer = 23;
     const int score = static_cast<int>(Modules::scorePlayer + 0.5f);
     Modules::HandleGameOver();
-    Frames(2);
+    Frames(30);
     ASSERT_TRUE(Shown(page->containHighScore));
-    // The stand-in shows what the run made.
-    auto* stand = Modules::GetChildObject(page->containHighScore.get(), "MainCamera")
-                      ->GetComponent<game::PageBackHome>();
-    EXPECT_EQ(stand->textScore->text(), std::to_string(score));
-    EXPECT_EQ(stand->textCoin->text(), "23");
+    auto* best = Modules::GetChildObject(page->containHighScore.get(), "MainCamera")
+                     ->GetComponent<game::PageHighScore>();
+    EXPECT_EQ(best->textHighScore->myText->text(), std::to_string(score));
+    Back();  // as a tap: on to the leaderboard, which shows what the run made
+    Frames(30);
+    EXPECT_FALSE(Shown(page->containHighScore));
+    ASSERT_TRUE(Shown(page->containAchievement));
+    auto* board = Modules::GetChildObject(page->containAchievement.get(), "MainCamera")
+                      ->GetComponent<game::PageAchievement>();
+    EXPECT_EQ(board->textHighScore->myText->text(), std::to_string(score));
+    EXPECT_EQ(board->textHighCoin->myText->text(), "23");
     Back();
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
-    EXPECT_FALSE(Shown(page->containHighScore));
+    EXPECT_FALSE(Shown(page->containAchievement));
     EXPECT_TRUE(Shown(page->containUIMenu));
 }
 

@@ -44,6 +44,7 @@ protected:
     std::shared_ptr<Mesh> box = std::make_shared<Mesh>(Meshes::Box(Vector3(1), Color()));
     std::shared_ptr<Material> grey = Material::Create("Lit", Color(0.5f, 0.5f, 0.5f));
     std::shared_ptr<Material> blue = Material::Create("Lit", Color(0, 0, 1));
+    PixelImage picture;
 };
 
 }  // namespace
@@ -295,4 +296,34 @@ TEST_F(RenderWorldTest, StaticRendererMovedOffADestroyedParentIsStillDrawnSafely
     EXPECT_EQ(world().staticBatchCount(), 1u);
     const Vector3 at = Vector3(d.draws[0].model * Vector4(d.draws[0].mesh->bounds().center(), 1));
     EXPECT_NEAR(at.z, 1.0f, 1e-4f);
+}
+
+TEST_F(RenderWorldTest, ACameraWaitingForALayerDrawsBetweenItsCanvasAndTheNextOne) {
+    AddCamera();
+    Camera* page = AddCamera();
+    page->drawAfterLayer = 7;
+    page->hasScissor = true;
+    page->scissor = Vector4(1, 2, 3, 4);
+    Camera* late = AddCamera();
+    late->drawAfterLayer = 42;  // its canvas drew nothing this frame
+    DrawList2D list;
+    for (std::uint64_t layer : {7u, 7u, 9u}) {
+        DrawBatch2D batch;
+        batch.vertices.resize(3);
+        batch.layer = layer;
+        batch.image = layer == 7 && list.batches.empty() ? nullptr : &picture;
+        list.batches.push_back(batch);
+    }
+    world().DrawOverlay(list);
+    RecordingDevice d;
+    world().Render(d, 10, 10);
+    // World camera; the overlay up to the page's canvas; the page's camera in its scissor; the
+    // rest of the overlay; the camera whose canvas drew nothing.
+    const std::vector<std::string> expected = {"pass", "pass", "overlay 7 7", "pass", "scissor",
+                                               "pass", "overlay 9", "pass"};
+    EXPECT_EQ(d.events, expected);
+    ASSERT_EQ(d.scissors.size(), 1u);
+    EXPECT_EQ(d.scissors[0], Vector4(1, 2, 3, 4));
+    EXPECT_EQ(world().stats().cameras, 3);
+    EXPECT_EQ(world().stats().drawCalls, 3);
 }

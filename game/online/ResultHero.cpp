@@ -1,0 +1,85 @@
+#include "game/online/ResultHero.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/ShadowFixed.h"
+#include "game/state/ModelTemplate.h"
+#include "game/state/Modules.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kPageLayer = "TKW-Page";
+
+engine::GameObject* HeroTemplate() {
+    for (const auto& entry : Modules::listHeroUse) {
+        const auto* hero = entry ? entry->GetComponent<HeroController>() : nullptr;
+        if (hero && hero->idHero == Modules::codeHeroUse)
+            return entry.get();
+    }
+    return nullptr;
+}
+
+HeroController* Copy(engine::GameObject& container, engine::Vector3 point,
+                     engine::Vector3 eulerDegrees, int showMenu, engine::GameObject** made) {
+    *made = nullptr;
+    engine::GameObject* entry = HeroTemplate();
+    const engine::Prefab prefab = ModelTemplate::Of(entry);
+    if (!prefab)
+        return nullptr;
+    engine::GameObject* copy = container.scene().Instantiate(prefab, &container, point,
+                                                             engine::EulerDegrees(eulerDegrees));
+    *made = copy;
+    Modules::SetLayer(copy, kPageLayer, true);
+    auto* hero = copy->GetComponent<HeroController>();
+    if (hero)
+        hero->SetupShowMenu(showMenu);
+    return hero;
+}
+
+}  // namespace
+
+engine::GameObject* ResultHero::PlaceRunning(engine::GameObject& container, engine::Vector3 point,
+                                             engine::Vector3 eulerDegrees) {
+    engine::GameObject* made = nullptr;
+    if (HeroController* hero = Copy(container, point, eulerDegrees, 1, &made))
+        hero->CallAniMenu(hero->aniRunNormal, 1, true);
+    return made;
+}
+
+engine::GameObject* ResultHero::PlaceIdle(engine::GameObject& container, engine::Vector3 point) {
+    engine::GameObject* made = nullptr;
+    if (HeroController* hero = Copy(container, point, engine::Vector3(0, 180, 0), 2, &made))
+        hero->CallAniMenu(hero->aniIdleMenu, 1, true);
+    return made;
+}
+
+engine::GameObject* ResultHero::PlaceStunned(engine::GameObject& container, engine::Vector3 point) {
+    engine::GameObject* entry = HeroTemplate();
+    const auto* source = entry ? entry->GetComponent<HeroController>() : nullptr;
+    const engine::Prefab stunned =
+        source ? ModelTemplate::Of(source->modelIdelStun.get()) : engine::Prefab{};
+    if (stunned) {
+        engine::GameObject* copy = container.scene().Instantiate(
+            stunned, &container, point, engine::EulerDegrees(engine::Vector3(0, 180, 0)));
+        Modules::SetLayer(copy, kPageLayer, true);
+        return copy;
+    }
+    engine::GameObject* made = nullptr;
+    if (HeroController* hero = Copy(container, point, engine::Vector3(0, 180, 0), 2, &made))
+        hero->CallAniMenu(hero->aniOhNoMenu, 1, true);
+    return made;
+}
+
+void ResultHero::Remove(engine::GameObject* hero) {
+    if (!hero)
+        return;
+    if (auto* shadow = hero->GetComponent<ShadowFixed>())
+        shadow->RemoveShadow();
+    hero->SetActive(false);
+    hero->scene().Destroy(hero);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/online/ResultLinks.h"
+
+namespace game {
+
+ResultLinks& ResultLinks::Get() {
+    static ResultLinks links;
+    return links;
+}
+
+}  // namespace game
