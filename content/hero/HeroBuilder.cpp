@@ -1,5 +1,6 @@
 #include "content/hero/HeroBuilder.h"
 
+#include "content/hero/BoardModels.h"
 #include "content/hero/HeroClips.h"
 #include "content/hero/HeroFigure.h"
 #include "engine/anim/Animation.h"
@@ -20,10 +21,11 @@ using engine::Vector3;
 
 namespace {
 
-void FillHero(GameObject& root) {
+void FillHero(GameObject& root, const HeroRow& row) {
+    game::RegisterLayers();  // the layers below are looked up by name
     engine::Scene& scene = root.scene();
     GameObject* hero = &root;
-    BuildHeroFigure(scene, hero);
+    BuildHeroFigure(scene, hero, row.code);
 
     GameObject* collider = scene.CreateGameObject("myCollider", hero);
     collider->transform().SetLocalPosition(Vector3(0, 1.3f, 0));
@@ -52,7 +54,12 @@ void FillHero(GameObject& root) {
     controller->myCollider = collider;
     controller->pointCheckRay = ray;
     controller->pointShowHero = show;
-    controller->mySkis = HeroBoardPrefab();
+    controller->idHero = row.code;
+    controller->codeBody = row.body;
+    controller->costHero = row.price;
+    controller->noteHero = row.note;
+    if (!BoardRows().empty())
+        controller->mySkis = BoardPrefab(BoardRows().front());
     // Hero 001's own pace: brisk lane changes and a jump that clears a low barrier in time.
     controller->speedMoveLeftRight = 11;
     controller->speedMoveBack = 9;
@@ -77,8 +84,13 @@ void FillHero(GameObject& root) {
 
 }  // namespace
 
+engine::Prefab HeroPrefab(const HeroRow& row) {
+    return {row.code, [row](GameObject& root) { FillHero(root, row); }};
+}
+
 engine::Prefab HeroPrefab() {
-    return {"001", FillHero};
+    return HeroPrefab(HeroRows().empty() ? HeroRow{"001", 0, 0, "N01", false, ""}
+                                         : HeroRows().front());
 }
 
 GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {

@@ -28,6 +28,8 @@ struct IconArt {
     static engine::Sprite ScoreBooster();
     static engine::Sprite Close();
     static engine::Sprite Coin();
+    /// The sale badge of a hero or board: a red burst with a white per-cent sign.
+    static engine::Sprite SaleBadge();
     static engine::Sprite Avatar();
     /// A filled disc (button grounds) and a rounded rectangle (panels), white.
     static engine::Sprite Disc();

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ButtonItemBuy.h"
-#include "game/progression/SkisController.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ItemInformation.h"
@@ -22,7 +21,6 @@
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
 #include "game/run/track/TerrainController.h"
-#include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessagePauseGame.h"
@@ -195,25 +193,16 @@ void PageMainGame::CreateCharacters() {
         scene().Destroy(old);
         Modules::mainCharacter = {};
     }
-    for (const auto& entry : Modules::listHeroUse) {
-        const auto* hero = entry ? entry->GetComponent<HeroController>() : nullptr;
-        if (!hero || hero->idHero != Modules::codeHeroUse)
-            continue;
-        GameObject* copy =
-            scene().Instantiate(ModelTemplate::Of(entry.get()), containMainGame.get(),
-                                Vector3(0, ground + 0.3f, 0), engine::EulerDegrees(angleHeroMenu));
-        Modules::mainCharacter = copy;
-        break;
+    if (const HeroEntry* entry = FindHeroEntry(Modules::listHeroUse, Modules::codeHeroUse)) {
+        Modules::mainCharacter =
+            scene().Instantiate(entry->prefab, containMainGame.get(), Vector3(0, ground + 0.3f, 0),
+                                engine::EulerDegrees(angleHeroMenu));
     }
     if (HeroController* hero = Hero()) {
         hero->CallAniMenu(hero->aniActionMenu, 1, true);
-        for (const auto& entry : Modules::listSkisUse) {
-            const auto* skis = entry ? entry->GetComponent<SkisController>() : nullptr;
-            if (!skis || skis->idSkis != Modules::codeSkisUse)
-                continue;
-            hero->mySkis = ModelTemplate::Of(entry.get());
+        if (const SkisEntry* skis = FindSkisEntry(Modules::listSkisUse, Modules::codeSkisUse)) {
+            hero->mySkis = skis->prefab;
             Modules::SetModelUseItem(hero->transform(), hero->codeBody, hero->mySkis, "Skis", true);
-            break;
         }
     }
 
