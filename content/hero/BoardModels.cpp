@@ -9,6 +9,8 @@
 #include "content/track/SegmentKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "game/progression/SkisController.h"
 #include "game/run/hero/MagnetController.h"
 #include "game/state/ItemAddHero.h"
 #include "game/state/GameTypes.h"
@@ -155,16 +157,32 @@ const std::map<std::string, Trim>& Trims() {
 
 }  // namespace
 
+std::shared_ptr<engine::Mesh> BoardMesh(const BoardRow& row) {
+    static std::map<std::string, std::shared_ptr<engine::Mesh>> built;
+    std::shared_ptr<engine::Mesh>& mesh = built[row.code];
+    if (!mesh) {
+        MeshKit kit;
+        const auto& trims = Trims();
+        const auto it = trims.find(row.code);
+        (it != trims.end() ? it->second : trims.at("001"))(kit, row.length * kLengthUnit,
+                                                           row.width * kWidthUnit);
+        mesh = kit.Build();
+    }
+    return mesh;
+}
+
+std::shared_ptr<engine::Material> BoardMaterial() {
+    static const auto material = engine::Material::Create("Lit", Color(1, 1, 1));
+    return material;
+}
+
 engine::Prefab BoardPrefab(const BoardRow& row) {
     return {"Skis" + row.code, [row](engine::GameObject& root) {
-                const float l = row.length * kLengthUnit;
-                const float w = row.width * kWidthUnit;
-                MeshKit kit;
-                const auto& trims = Trims();
-                const auto it = trims.find(row.code);
-                (it != trims.end() ? it->second : trims.at("001"))(kit, l, w);
-                AddRenderer(root, kit.Build(), engine::Material::Create("Lit", Color(1, 1, 1)),
-                            false);
+                AddRenderer(root, BoardMesh(row), BoardMaterial(), false);
+                auto* entry = root.AddComponent<game::SkisController>();
+                entry->idSkis = row.code;
+                entry->costSkis = static_cast<float>(row.price);
+                entry->noteSkis = row.note;
                 // The board sweeps up the coins it rides over, and sparks at its edges on a wall.
                 root.AddComponent<game::MagnetController>()->typeMagnet =
                     game::TypeMagnet::hoverboard;

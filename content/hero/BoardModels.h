@@ -1,7 +1,14 @@
 #pragma once
 
 #include "content/data/CatalogueData.h"
+#include <memory>
+
 #include "engine/core/Prefab.h"
+
+namespace engine {
+class Material;
+class Mesh;
+}  // namespace engine
 
 namespace content {
 
@@ -9,5 +16,9 @@ namespace content {
 /// and its own trim, the magnet sweep and edge sparks every board has, and a placement record
 /// under the feet of every hero body.
 engine::Prefab BoardPrefab(const BoardRow& row);
+/// The board's mesh, built once per code.
+std::shared_ptr<engine::Mesh> BoardMesh(const BoardRow& row);
+/// The one material every board draws with.
+std::shared_ptr<engine::Material> BoardMaterial();
 
 }  // namespace content

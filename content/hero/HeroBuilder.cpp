@@ -2,6 +2,8 @@
 
 #include "content/hero/BoardModels.h"
 #include "content/hero/HeroClips.h"
+#include "content/hero/HeroPose.h"
+#include "content/track/SegmentKit.h"
 #include "content/hero/HeroFigure.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Game.h"
+#include "game/progression/AddChangeMesh.h"
+#include "game/progression/ChangeMeshHoverboard.h"
+#include "game/progression/CheckUseSkis.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/state/Modules.h"
@@ -20,6 +25,29 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+// The board carried on the back while none is ridden: it takes the look of the chosen board.
+void CarriedBoard(GameObject& hero) {
+    engine::Scene& scene = hero.scene();
+    engine::Transform* spine = hero.transform().Find(bone::spine);
+    if (!spine || BoardRows().empty())
+        return;
+    GameObject* back = scene.CreateGameObject("SkisBack", &spine->gameObject());
+    back->transform().SetLocalPosition(Vector3(0, 0.42f, -0.44f));
+    back->transform().SetLocalRotation(engine::EulerDegrees(Vector3(-80, 0, 0)));
+    back->transform().SetLocalScale(Vector3(0.7f, 0.7f, 0.7f));
+    AddRenderer(*back, BoardMesh(BoardRows().front()), BoardMaterial(), false);
+    back->AddComponent<game::AddChangeMesh>()->objectCheck = {
+        "SkisLook", [](GameObject& look) {
+            auto* change = look.AddComponent<game::ChangeMeshHoverboard>();
+            for (const BoardRow& board : BoardRows())
+                change->listHoverboard.push_back({board.code, BoardMesh(board), BoardMaterial()});
+        }};
+    auto* check = hero.AddComponent<game::CheckUseSkis>();
+    if (engine::Transform* body = hero.transform().Find(bone::body))
+        check->boneControllSkis = &body->gameObject();
+    check->meshShowSkis = back;
+}
 
 void FillHero(GameObject& root, const HeroRow& row) {
     game::RegisterLayers();  // the layers below are looked up by name
@@ -71,6 +99,8 @@ void FillHero(GameObject& root, const HeroRow& row) {
     controller->speedJumpBonus = 5;
     controller->speedBalloonFly = 12;
     AssignHeroClips(*controller);
+
+    CarriedBoard(*hero);
 
     auto* shadow = hero->AddComponent<game::ShadowFixed>();
     shadow->fakeShadow = HeroShadowPrefab();

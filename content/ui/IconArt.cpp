@@ -263,6 +263,14 @@ engine::Sprite IconArt::Coin() {
                   Color(0.85f, 0.55f, 0.05f, 1)}});
 }
 
+engine::Sprite IconArt::RowFrame() {
+    static const engine::Sprite frame = White([](float x, float y) {
+        const float outer = Box(x, y, 0.5f, 0.5f, 0.48f, 0.48f, 0.12f);
+        return std::max(outer, -Box(x, y, 0.5f, 0.5f, 0.43f, 0.43f, 0.08f));
+    });
+    return frame;
+}
+
 engine::Sprite IconArt::SaleBadge() {
     static const engine::Sprite badge = Draw(
         {{[](float x, float y) {

@@ -28,6 +28,8 @@ struct IconArt {
     static engine::Sprite ScoreBooster();
     static engine::Sprite Close();
     static engine::Sprite Coin();
+    /// A hollow rounded frame: a list row that lets the 3D thumbnail behind it show.
+    static engine::Sprite RowFrame();
     /// The sale badge of a hero or board: a red burst with a white per-cent sign.
     static engine::Sprite SaleBadge();
     static engine::Sprite Avatar();

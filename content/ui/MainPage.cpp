@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/HeroesPage.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UiInputModule.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
-#include "game/progression/PageConstructHero.h"
 #include "game/progression/PageOpenMysteryBox.h"
 #include "game/progression/PageShopItems.h"
 #include "game/state/CheckActiveMain.h"
@@ -82,7 +82,10 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
     page.containUIPlay = BuildRunHud(*canvas, page);
     page.containUIMenu = BuildMenuLayer(*canvas, page);
 
-    page.containHeroConstruct = PageContainer<game::PageConstructHero>(scene, "PageConstructHero");
+    GameObject* heroes = MakeCanvas(scene, "PageConstructHero", nullptr, 5);
+    heroes->SetActive(false);
+    BuildHeroesPage(*heroes);
+    page.containHeroConstruct = heroes;
     page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems");
     page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");
     page.containHighScore = PageContainer<game::PageHighScore>(scene, "PageHighScore");

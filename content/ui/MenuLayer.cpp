@@ -183,7 +183,8 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
         const float size = bottom ? 76.0f : 56.0f;
         ui::RoundButton made =
             ui::MakeRoundButton(menu, spot.name, spot.at, size, spot.icon(), spot.ground,
-                                spot.op ? ui::On(page, spot.op) : std::function<void()>{}, false);
+                                spot.op ? ui::On(page, spot.op) : std::function<void()>{},
+                            spot.name == std::string("ButtonHero"));
         if (spot.name == std::string("ButtonUploadVideo"))
             page.butShareVideo = made.object;
         if (!spot.caption)

@@ -21,6 +21,7 @@
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/EnemyController.h"
 #include "game/run/track/TerrainController.h"
+#include "game/progression/PageConstructHero.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessagePauseGame.h"
@@ -645,7 +646,11 @@ void PageMainGame::ButtonRankingClick() {
     OpenPage(containAchievement);
 }
 void PageMainGame::ButtonHeroClick() {
-    OpenPage(containHeroConstruct);
+    if (!OpenPage(containHeroConstruct))
+        return;
+    GameObject* camera = Modules::GetChildObject(containHeroConstruct.get(), "MainCamera");
+    if (auto* heroes = camera ? camera->GetComponent<PageConstructHero>() : nullptr)
+        heroes->CallStart();
 }
 void PageMainGame::ButtonShopClick() {
     OpenPage(containShopItem);
