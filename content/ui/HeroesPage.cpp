@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/hero/HeroFigure.h"
+#include "content/data/CatalogueData.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
@@ -254,8 +254,9 @@ void BuildHeroesPage(GameObject& container) {
     hero->itemTempHero = RowTemplate("ButtonHeroClick");
     hero->itemTempSkis = RowTemplate("ButtonSkisClick");
     hero->spaceRowHero = hero->spaceRowSkis = kRowSpace;
-    hero->valueScrollHero = ScrollStops(game::Modules::listHeroUse.size());
-    hero->valueScrollSkis = ScrollStops(game::Modules::listSkisUse.size());
+    // The catalogue may not be published yet while the scene is being built.
+    hero->valueScrollHero = ScrollStops(HeroRows().size());
+    hero->valueScrollSkis = ScrollStops(BoardRows().size());
     hero->pointShowHero = Vector3(0, 0, 8);
     hero->scaleShowHero = Vector3(0.95f);
     hero->pointShowSkis = Vector3(0, 0.45f, 8);
