@@ -29,7 +29,8 @@ nlohmann::json Hero() {
     const engine::Vector3 p = hero->transform().position();
     return {{"position", {p.x, p.y, p.z}},
             {"lane", hero->laneNew()},
-            {"clip", ValueName(hero->aniNow())}};
+            {"clip", ValueName(hero->aniNow())},
+            {"idHero", hero->idHero}};
 }
 
 bool Under(const engine::GameObject* object, const engine::GameObject& ancestor) {
