@@ -167,7 +167,7 @@ void BuildStage(engine::Scene& scene, PageConstructHero& hero) {
     const int heroLayer = engine::LayerMask::NameToLayer("TKW-Hero");
     const int rows = engine::LayerMask::Bit(engine::LayerMask::NameToLayer("Default")) |
                      engine::LayerMask::Bit(engine::LayerMask::NameToLayer("TKW-Night"));
-    StageCamera(stage, "StageCamera", kStageAt + Vector3(0, 1.2f, -1), 4, 40,
+    StageCamera(stage, "StageCamera", kStageAt + Vector3(0, 0.9f, -1), 4, 40,
                 engine::LayerMask::Bit(heroLayer), 5, kStage);
     GameObject* floor = scene.CreateGameObject("StageFloor", stage);
     floor->transform().SetLocalPosition(Vector3(0, -0.05f, 8));
@@ -224,7 +224,7 @@ void Tabs(GameObject* page, PageConstructHero& hero) {
 void BottomBar(GameObject* page, PageConstructHero& hero) {
     GameObject* bar = ui::Widget(page, "BottomBar", {0, -366}, {480, 68});
     bar->AddComponent<engine::Image>()->SetColor(kBar);
-    ui::MakeRoundButton(bar, "ButtonHome", {-180, 0}, 56, IconArt::Arrow(2), kTab,
+    ui::MakeRoundButton(bar, "ButtonHome", {-180, 0}, 56, IconArt::Arrow(0), kTab,
                         ui::On(hero, &PageConstructHero::ButtonGoHomeClick));
     GameObject* play =
         Button(bar, "ButtonPlay", {0, 0}, {200, 54}, kPlay, ui::On(hero, &PageConstructHero::ButtonPlayClick));
