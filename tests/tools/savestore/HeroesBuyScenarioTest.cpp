@@ -74,4 +74,24 @@ TEST(HeroesBuyScenario, BuysBothAndRunsWithThemAndARelaunchKeepsThem) {
     EXPECT_EQ(second["hero"]["idHero"], "002");
 }
 
+// Every hero plays alike: a short autoplay run as each one gets going and covers ground.
+TEST(HeroesBuyScenario, EveryHeroRunsAShortAutoplayRun) {
+    for (const char* code : {"001", "002", "003", "004", "005", "006", "007"}) {
+        TempDir dir;
+        const std::string data = "--data-dir " + dir.path().string();
+        ASSERT_EQ(Program("varnolt-save", data + " set SaveHeroUnlock '001;" + code + "'").exitCode, 0);
+        ASSERT_EQ(Program("varnolt-save", data + " set SaveBodyHero " + code).exitCode, 0);
+        const ShellRun run =
+            Program("varnolt", "--headless --autoplay --skip-guide --seed 3 --seconds 16 " + data +
+                                   " --dump-state " + (dir / "s.json").string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json dump = Dump(dir, "s.json");
+        ASSERT_TRUE(dump["hero"].is_object()) << code;
+        EXPECT_EQ(dump["hero"]["idHero"], code);
+        const std::size_t at = run.output.find("distance=");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        EXPECT_GT(std::stoi(run.output.substr(at + 9)), 100) << code << ": " << run.output;
+    }
+}
+
 }  // namespace
