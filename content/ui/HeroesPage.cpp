@@ -258,13 +258,13 @@ void BuildHeroesPage(GameObject& container) {
     hero->valueScrollHero = ScrollStops(HeroRows().size());
     hero->valueScrollSkis = ScrollStops(BoardRows().size());
     hero->pointShowHero = Vector3(0, 0, 8);
-    hero->scaleShowHero = Vector3(0.95f);
-    hero->pointShowSkis = Vector3(0, 0.45f, 8);
-    hero->scaleShowSkis = Vector3(0.9f);
+    hero->scaleShowHero = Vector3(0.8f);
+    hero->pointShowSkis = Vector3(0, 0.25f, 8);
+    hero->scaleShowSkis = Vector3(0.75f);
     hero->pointShowThumHero = Vector3(0, -1.9f, 0);
     hero->scaleShowThumHero = Vector3(1.45f);
     hero->pointShowThumSkis = Vector3(0, 0, 0);
-    hero->scaleShowThumSkis = Vector3(1.6f);
+    hero->scaleShowThumSkis = Vector3(2.1f);
     hero->thumbDistance = 10;
     BuildStage(scene, *hero);
 }

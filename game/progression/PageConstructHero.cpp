@@ -352,7 +352,7 @@ void PageConstructHero::LoadHeroChoose() {
         AllLanguages::SetLabel(*textNoteHero,
                                AllLanguages::Text(AllLanguages::heroInfoHero, item->note,
                                                   Modules::indexLanguage),
-                               Modules::indexLanguage, true);
+                               Modules::indexLanguage, true, engine::TextAnchor::MiddleLeft);
     SetButtonLabel(HeroTab());
     PlayAudioHero(static_cast<int>(item - items.data()));
 }
@@ -370,7 +370,8 @@ void PageConstructHero::LoadSkisChoose() {
     if (GameObject* show = heroChooseShow.get()) {
         show->transform().SetLocalPosition(pointShowSkis);
         show->transform().SetLocalScale(scaleShowSkis);
-        show->transform().SetLocalRotation(engine::EulerDegrees(Vector3(20, 0, 0)) *
+        // Leaning its top towards the camera, so the deck it stands on shows.
+        show->transform().SetLocalRotation(engine::EulerDegrees(Vector3(-20, 0, 0)) *
                                            engine::EulerDegrees(Vector3(0, 180, 0)));
         if (auto* hero = show->GetComponent<HeroController>()) {
             hero->CallAniMenu(hero->aniIdleMenu, 1, true);
@@ -389,7 +390,7 @@ void PageConstructHero::LoadSkisChoose() {
         AllLanguages::SetLabel(*textNoteSkis,
                                AllLanguages::Text(AllLanguages::heroInfoHoverboard, item->note,
                                                   Modules::indexLanguage),
-                               Modules::indexLanguage, true);
+                               Modules::indexLanguage, true, engine::TextAnchor::MiddleLeft);
     SetButtonLabel(SkisTab());
 }
 
