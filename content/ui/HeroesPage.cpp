@@ -235,12 +235,13 @@ void BottomBar(GameObject* page, PageConstructHero& hero) {
 
 }  // namespace
 
-void BuildHeroesPage(GameObject& container) {
+void BuildHeroesPage(GameObject& container, engine::Camera* behind) {
     engine::Scene& scene = container.scene();
     GameObject* camera = scene.CreateGameObject("MainCamera", &container);
     auto* hero = camera->AddComponent<PageConstructHero>();
     camera->AddComponent<HeroesPageName>();
     hero->audioSource = camera->AddComponent<engine::AudioSource>();
+    hero->cameraBehind = behind;
     game::Modules::containHeroConstruct = &container;
 
     // Opaque bars around a clear middle: the stage's cameras show through it.

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchSurface.h"
@@ -84,7 +85,7 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
 
     GameObject* heroes = MakeCanvas(scene, "PageConstructHero", nullptr, 5);
     heroes->SetActive(false);
-    BuildHeroesPage(*heroes);
+    BuildHeroesPage(*heroes, page.gameObject().GetComponent<engine::Camera>());
     page.containHeroConstruct = heroes;
     page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems");
     page.containAchievement = PageContainer<game::PageAchievement>(scene, "PageAchievement");

@@ -170,11 +170,15 @@ void PageConstructHero::OnEnable() {
     openedFrame_ = engine::Time::frameCount();
     if (stageShow)
         stageShow->SetActive(true);
+    if (cameraBehind)
+        cameraBehind->SetEnabled(false);
 }
 
 void PageConstructHero::OnDisable() {
     if (stageShow)
         stageShow->SetActive(false);
+    if (cameraBehind)
+        cameraBehind->SetEnabled(true);
 }
 
 void PageConstructHero::CallStart() {

@@ -65,6 +65,8 @@ public:
     ObjectRef stageShow, stageListHero, stageListSkis;
     engine::Ref<engine::Camera> cameraListHero, cameraListSkis;
     float thumbDistance = 10;
+    /// The run's camera: the stage covers all it would draw, so it rests while the page shows.
+    engine::Ref<engine::Camera> cameraBehind;
     /// The page's own source for the voice clips.
     engine::Ref<engine::AudioSource> audioSource;
 
