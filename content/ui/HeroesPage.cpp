@@ -6,6 +6,7 @@
 #include "content/data/CatalogueData.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ChangeImageClick.h"
 #include "game/progression/PageConstructHero.h"
+#include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
 #include "game/ui/UiPage.h"
 
@@ -267,6 +269,10 @@ void BuildHeroesPage(GameObject& container, engine::Camera* behind) {
     hero->pointShowThumSkis = Vector3(0, 0, 0);
     hero->scaleShowThumSkis = Vector3(2.1f);
     hero->thumbDistance = 10;
+    // One shout per hero, by list position; a missing file leaves that hero silent.
+    for (const HeroRow& row : HeroRows())
+        hero->audioHero.push_back(engine::AudioClip::Load(
+            game::ListResourcesGame::SoundsFolder() / (row.voice + ".wav")));
     BuildStage(scene, *hero);
 }
 

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Image.h"
@@ -234,6 +236,21 @@ TEST_F(PageConstructHeroTest, PlayAfterAChangeRunsWithTheNewHeroAndBoard) {
     EXPECT_EQ(hero->idHero, "005");
     EXPECT_EQ(hero->mySkis.name, "Skis009");
     EXPECT_NE(Modules::statusGame, game::StatusGame::over);
+}
+
+// Each hero has its own shout, played on the page's source when it is looked at.
+TEST_F(PageConstructHeroTest, EachHeroShoutsInItsOwnVoice) {
+    Open();
+    ASSERT_EQ(heroes->audioHero.size(), Modules::listHeroUse.size());
+    std::set<const engine::AudioClip*> clips;
+    for (const auto& clip : heroes->audioHero) {
+        ASSERT_TRUE(clip);
+        clips.insert(clip.get());
+    }
+    EXPECT_EQ(clips.size(), heroes->audioHero.size());
+    heroes->ButtonHeroClick("005");
+    EXPECT_EQ(heroes->audioSource->clip(), heroes->audioHero[4]);
+    EXPECT_TRUE(heroes->audioSource->isPlaying());
 }
 
 TEST_F(PageConstructHeroTest, TheBackKeyGoesHome) {
