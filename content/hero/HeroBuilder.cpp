@@ -5,6 +5,7 @@
 #include "content/hero/HeroPose.h"
 #include "content/track/SegmentKit.h"
 #include "content/hero/HeroFigure.h"
+#include "content/hero/HeroLooks.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -98,7 +99,7 @@ void FillHero(GameObject& root, const HeroRow& row) {
     controller->speedJumpCable = 5;
     controller->speedJumpBonus = 5;
     controller->speedBalloonFly = 12;
-    AssignHeroClips(*controller);
+    AssignHeroClips(*controller, HeroLookOf(row.code).style);
 
     CarriedBoard(*hero);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hero/FigureKit.h"
+#include "content/hero/HeroClips.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ struct HeroLook {
     FigurePalette palette;
     engine::Vector3 build{1, 1, 1};
     void (*dress)(FigureKit& kit, const FigureBones& bones, engine::GameObject& root);
+    ClipStyle style{};
 };
 
 /// The look of the hero with that code; an unknown code looks like "001".
