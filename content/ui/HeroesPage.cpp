@@ -24,6 +24,7 @@
 #include "game/progression/PageConstructHero.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/Modules.h"
+#include "game/ui/EffectUpScore.h"
 #include "game/ui/UiPage.h"
 
 namespace content {
@@ -206,6 +207,8 @@ void TopBar(GameObject* page, PageConstructHero& hero) {
     ui::Picture(bar, "IconBest", {80, 0}, {30, 30}, IconArt::Trophy(), ui::kGold);
     hero.textHighScore = ui::Label(bar, "TextHighScore", {164, 0}, {130, 32}, 20, ui::kInk,
                                    engine::TextAnchor::MiddleLeft);
+    // The best score counts up each time the page opens.
+    hero.textHighScore->gameObject().AddComponent<game::EffectUpScore>()->timeEffect = 40;
 }
 
 void Tabs(GameObject* page, PageConstructHero& hero) {

@@ -253,6 +253,23 @@ TEST_F(PageConstructHeroTest, EachHeroShoutsInItsOwnVoice) {
     EXPECT_TRUE(heroes->audioSource->isPlaying());
 }
 
+TEST_F(PageConstructHeroTest, TotalsShowAndTheBestScoreCountsUpToTheSavedOne) {
+    Modules::totalScore = 4321;
+    Modules::totalCoin = 777;
+    Modules::totalKey = 12;
+    page->ButtonHeroClick();
+    heroes = Modules::GetChildObject(page->containHeroConstruct.get(), "MainCamera")
+                 ->GetComponent<PageConstructHero>();
+    EXPECT_EQ(heroes->textCoin->text(), "777");
+    EXPECT_EQ(heroes->textKey->text(), "12");
+    Steps(5);
+    const int counting = std::stoi(heroes->textHighScore->text());
+    EXPECT_GT(counting, 0);
+    EXPECT_LT(counting, 4321);
+    Steps(60);
+    EXPECT_EQ(heroes->textHighScore->text(), "4321");
+}
+
 TEST_F(PageConstructHeroTest, TheBackKeyGoesHome) {
     Open();
     engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
