@@ -7,6 +7,7 @@
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
 #include "game/progression/ButtonItemBuy.h"
+#include "game/progression/PageLinks.h"
 #include "game/progression/PageOpenMysteryBox.h"
 #include "game/progression/PanelShowUseItem.h"
 #include "game/run/hero/HeroController.h"
@@ -136,7 +137,35 @@ void BuildMainGame(engine::Scene& scene) {
 
 }  // namespace
 
+PageMainGame* MainPage() {
+    GameObject* camera = GameObject::Find("MainCamera");
+    return camera ? camera->GetComponent<PageMainGame>() : nullptr;
+}
+
+// The progression pages go back through the main page's reset, which builds the chosen hero.
+void InstallPageLinks() {
+    PageLinks::goHome = [] {
+        if (PageMainGame* page = MainPage()) {
+            Modules::PlayAudioClipFree(Modules::audioButton, false);
+            page->ResetGame();
+        }
+    };
+    PageLinks::playRun = [] {
+        if (PageMainGame* page = MainPage()) {
+            page->ResetGame();
+            page->ClickPlayGame(true);
+        }
+    };
+    PageLinks::openRank = [] {
+        if (PageMainGame* page = MainPage()) {
+            page->ResetGame();
+            page->ButtonRankingClick();
+        }
+    };
+}
+
 void InstallModulesHooks() {
+    InstallPageLinks();
     ModulesHooks& hooks = Modules::hooks;
     hooks.loadListEnemy = On<LoadListEnemy>([](LoadListEnemy& c) { c.CallStart(); });
     hooks.resetAllItems =

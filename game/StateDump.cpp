@@ -31,7 +31,8 @@ nlohmann::json Hero() {
     const engine::Vector3 p = hero->transform().position();
     return {{"position", {p.x, p.y, p.z}},
             {"lane", hero->laneNew()},
-            {"clip", ValueName(hero->clipStarted())}};
+            {"clip", ValueName(hero->clipStarted())},
+            {"idHero", hero->idHero}};
 }
 
 bool Under(const engine::GameObject* object, const engine::GameObject& ancestor) {

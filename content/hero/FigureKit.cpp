@@ -25,12 +25,18 @@ GameObject* FigureKit::Bone(const char* name, GameObject* parent, const Vector3&
     return bone;
 }
 
-void FigureKit::Box(GameObject* bone, const std::string& name, const Vector3& size,
-                    const Color& color, const Vector3& at) {
+GameObject* FigureKit::Box(GameObject* bone, const std::string& name, const Vector3& size,
+                           const Color& color, const Vector3& at) {
     GameObject* part = scene_.CreateGameObject(name, bone);
     part->transform().SetLocalPosition(at);
     part->AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Meshes::Box(size, color)), material_);
+    return part;
+}
+
+void FigureKit::Box(GameObject* bone, const std::string& name, const Vector3& size,
+                    const Color& color, const Vector3& at, const Vector3& turn) {
+    Box(bone, name, size, color, at)->transform().SetLocalRotation(engine::EulerDegrees(turn));
 }
 
 void FigureKit::Limb(GameObject* bone, const std::string& name, float length, float width,

@@ -40,8 +40,12 @@ public:
 
     engine::GameObject* Bone(const char* name, engine::GameObject* parent,
                              const engine::Vector3& at);
+    engine::GameObject* Box(engine::GameObject* bone, const std::string& name,
+                            const engine::Vector3& size, const engine::Color& color,
+                            const engine::Vector3& at);
+    /// A box turned by Euler degrees under the bone.
     void Box(engine::GameObject* bone, const std::string& name, const engine::Vector3& size,
-             const engine::Color& color, const engine::Vector3& at);
+             const engine::Color& color, const engine::Vector3& at, const engine::Vector3& turn);
     /// The bones under root with limbs, pelvis and face in the palette's colours.
     FigureBones Skeleton(engine::GameObject* root, const FigurePalette& palette);
 

@@ -1,7 +1,11 @@
 #include "content/hero/HeroBuilder.h"
 
+#include "content/hero/BoardModels.h"
 #include "content/hero/HeroClips.h"
+#include "content/hero/HeroPose.h"
+#include "content/track/SegmentKit.h"
 #include "content/hero/HeroFigure.h"
+#include "content/hero/HeroLooks.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +14,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Game.h"
 #include "content/hero/ResultPoses.h"
+#include "game/progression/AddChangeMesh.h"
+#include "game/progression/ChangeMeshHoverboard.h"
+#include "game/progression/CheckUseSkis.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/state/Modules.h"
@@ -21,10 +28,34 @@ using engine::Vector3;
 
 namespace {
 
-void FillHero(GameObject& root) {
+// The board carried on the back while none is ridden: it takes the look of the chosen board.
+void CarriedBoard(GameObject& hero) {
+    engine::Scene& scene = hero.scene();
+    engine::Transform* spine = hero.transform().Find(bone::spine);
+    if (!spine || BoardRows().empty())
+        return;
+    GameObject* back = scene.CreateGameObject("SkisBack", &spine->gameObject());
+    back->transform().SetLocalPosition(Vector3(0, 0.42f, -0.44f));
+    back->transform().SetLocalRotation(engine::EulerDegrees(Vector3(-80, 0, 0)));
+    back->transform().SetLocalScale(Vector3(0.7f, 0.7f, 0.7f));
+    AddRenderer(*back, BoardMesh(BoardRows().front()), BoardMaterial(), false);
+    back->AddComponent<game::AddChangeMesh>()->objectCheck = {
+        "SkisLook", [](GameObject& look) {
+            auto* change = look.AddComponent<game::ChangeMeshHoverboard>();
+            for (const BoardRow& board : BoardRows())
+                change->listHoverboard.push_back({board.code, BoardMesh(board), BoardMaterial()});
+        }};
+    auto* check = hero.AddComponent<game::CheckUseSkis>();
+    if (engine::Transform* body = hero.transform().Find(bone::body))
+        check->boneControllSkis = &body->gameObject();
+    check->meshShowSkis = back;
+}
+
+void FillHero(GameObject& root, const HeroRow& row) {
+    game::RegisterLayers();  // the layers below are looked up by name
     engine::Scene& scene = root.scene();
     GameObject* hero = &root;
-    BuildHeroFigure(scene, hero);
+    BuildHeroFigure(scene, hero, row.code);
 
     GameObject* collider = scene.CreateGameObject("myCollider", hero);
     collider->transform().SetLocalPosition(Vector3(0, 1.3f, 0));
@@ -53,7 +84,12 @@ void FillHero(GameObject& root) {
     controller->myCollider = collider;
     controller->pointCheckRay = ray;
     controller->pointShowHero = show;
-    controller->mySkis = HeroBoardPrefab();
+    controller->idHero = row.code;
+    controller->codeBody = row.body;
+    controller->costHero = row.price;
+    controller->noteHero = row.note;
+    if (!BoardRows().empty())
+        controller->mySkis = BoardPrefab(BoardRows().front());
     // Hero 001's own pace: brisk lane changes and a jump that clears a low barrier in time.
     controller->speedMoveLeftRight = 11;
     controller->speedMoveBack = 9;
@@ -64,8 +100,10 @@ void FillHero(GameObject& root) {
     controller->speedJumpCable = 5;
     controller->speedJumpBonus = 5;
     controller->speedBalloonFly = 12;
-    AssignHeroClips(*controller);
+    AssignHeroClips(*controller, HeroLookOf(row.code).style);
     AddResultPoses(*hero, *controller);
+
+    CarriedBoard(*hero);
 
     auto* shadow = hero->AddComponent<game::ShadowFixed>();
     shadow->fakeShadow = HeroShadowPrefab();
@@ -79,8 +117,13 @@ void FillHero(GameObject& root) {
 
 }  // namespace
 
+engine::Prefab HeroPrefab(const HeroRow& row) {
+    return {row.code, [row](GameObject& root) { FillHero(root, row); }};
+}
+
 engine::Prefab HeroPrefab() {
-    return {"001", FillHero};
+    return HeroPrefab(HeroRows().empty() ? HeroRow{"001", 0, 0, "N01", false, ""}
+                                         : HeroRows().front());
 }
 
 GameObject* BuildHero(engine::Scene& scene, GameObject* parent) {

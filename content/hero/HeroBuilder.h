@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/data/CatalogueData.h"
 #include "engine/core/Prefab.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace content {
 /// a HeroController bound to all of it. Stands 2.6 units tall with its feet at the origin; a roll
 /// halves the collider to 1.3. Also makes it `Modules::mainCharacter`.
 engine::GameObject* BuildHero(engine::Scene& scene, engine::GameObject* parent);
+/// A hero of the catalogue as a template: 001's bones, collider, points and clips, dressed as
+/// that hero, its HeroController holding the row's catalogue fields.
+engine::Prefab HeroPrefab(const HeroRow& row);
 /// Hero "001" as a template: what BuildHero places.
 engine::Prefab HeroPrefab();
 

@@ -315,6 +315,62 @@ Pose OhNoPose(float phase) {
     return p;
 }
 
+// The run and the menu clips in one hero's own style.
+PoseCurve StyledRun(const ClipStyle& st) {
+    return [st](float phase) {
+        Pose p = RunPose(phase);
+        p.spine = Vector3(-st.lean, 0, 0);
+        for (Vector3* leg : {&p.legL, &p.legR, &p.footL, &p.footR})
+            leg->x *= st.stride;
+        p.armL.x *= st.armSwing;
+        p.armR.x *= st.armSwing;
+        p.bodyOffset.y *= st.bounce;
+        return p;
+    };
+}
+
+PoseCurve StyledIdle(const ClipStyle& st) {
+    return [st](float phase) {
+        Pose p = IdlePose(phase);
+        p.spine *= st.sway;
+        p.head = p.head * st.sway + Vector3(0, 0, st.headTilt);
+        return p;
+    };
+}
+
+// The menu action: a wave, a fist pumped in the air, or a little hop.
+PoseCurve StyledAction(const ClipStyle& st) {
+    return [st](float phase) {
+        Pose p = StyledIdle(st)(phase);
+        const float up = Ease(phase, 0, 0.15f) * (1 - Ease(phase, 0.85f, 1.0f));
+        switch (st.action) {
+            case ClipStyle::Action::wave:
+                return WavePose(phase);
+            case ClipStyle::Action::fistPump:
+                p.armR = Vector3(-20, 0, 10 + (120 + 25 * Wave(phase, 3)) * up);
+                p.foreR = Vector3(-60 * up, 0, 0);
+                return p;
+            case ClipStyle::Action::hop:
+                p.bodyOffset = Vector3(0, 0.25f * std::max(0.0f, Wave(phase, 3)) * up, 0);
+                p.armL = Vector3(0, 0, -6 - 50 * up);
+                p.armR = Vector3(0, 0, 6 + 50 * up);
+                return p;
+        }
+        return p;
+    };
+}
+
+PoseCurve StyledOhNo(const ClipStyle& st) {
+    return [st](float phase) {
+        Pose p = OhNoPose(phase);
+        const float jump = Hump(Ease(phase, 0, 0.35f)) * (1 - Ease(phase, 0.35f, 0.6f));
+        p.bodyOffset = Vector3(0, 0.12f * st.startle * jump, 0);
+        p.armL.z *= st.startle;
+        p.armR.z *= st.startle;
+        return p;
+    };
+}
+
 Pose HangPose(float phase) {
     Pose p;
     const float s = Wave(phase);
@@ -394,8 +450,9 @@ engine::ClipRef Clip(const std::string& name, float seconds, const PoseCurve& cu
 
 }  // namespace
 
-void AssignHeroClips(game::HeroController& hero) {
-    const PoseCurve run = RunPose, board = BoardPose, rocket = RocketPose, cable = CablePose;
+void AssignHeroClips(game::HeroController& hero, const ClipStyle& style) {
+    const PoseCurve run = StyledRun(style), board = BoardPose, rocket = RocketPose,
+                    cable = CablePose;
     hero.aniRunNormal = Clip("RunNormal", 1.05f, run);
     hero.aniRunMagnet = Clip("RunMagnet", 1.05f, Magnet(run));
     hero.aniRunSkis = Clip("RunSkis", 1.6f, board);
@@ -461,10 +518,10 @@ void AssignHeroClips(game::HeroController& hero) {
     hero.aniMoveUp = Clip("BalloonUp", 3, GrabBalloon);
     hero.aniDriver = Clip("BalloonDriver", 2, HangPose);
     hero.aniMoveDown = Clip("BalloonDown", 2.4f, LandBalloon);
-    hero.aniIdleMenu = Clip("IdleMenu", 3, IdlePose);
-    hero.aniActionMenu = Clip("ActionMenu", 3, WavePose);
+    hero.aniIdleMenu = Clip("IdleMenu", 3, StyledIdle(style));
+    hero.aniActionMenu = Clip("ActionMenu", 3, StyledAction(style));
     // Short: the run-in lasts as long as this startle.
-    hero.aniOhNoMenu = Clip("OhNoMenu", 1.8f, OhNoPose);
+    hero.aniOhNoMenu = Clip("OhNoMenu", 1.8f, StyledOhNo(style));
     hero.aniSideLeft = Clip("SideLeft", 2.4f, LookBack(-1));
     hero.aniSideRight = Clip("SideRight", 2.4f, LookBack(1));
     hero.aniCallSkis = Clip("CallSkis", 1.5f, HopOnBoard);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Prefab.h"
 
 namespace engine {
@@ -9,12 +11,11 @@ class Scene;
 
 namespace content {
 
-/// The jointed, vertex-coloured figure of hero "001" under root: "Body", "Hips", "Spine",
-/// "Head", upper and lower arms and legs, hands and feet ("UpperArmL" … "FootR").
-void BuildHeroFigure(engine::Scene& scene, engine::GameObject* root);
+/// The jointed, vertex-coloured figure of the hero with that code under root: "Body", "Hips",
+/// "Spine", "Head", upper and lower arms and legs, hands and feet ("UpperArmL" … "FootR"),
+/// dressed and built as that hero.
+void BuildHeroFigure(engine::Scene& scene, engine::GameObject* root, const std::string& code);
 /// The blob shadow's template: a dark translucent disc.
 engine::Prefab HeroShadowPrefab();
-/// The hoverboard's template.
-engine::Prefab HeroBoardPrefab();
 
 }  // namespace content

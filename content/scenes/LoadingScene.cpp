@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "content/hero/CharacterCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -91,6 +92,9 @@ void BuildLoadingScene(engine::Scene& scene) {
         scene.DontDestroyOnLoad(poolOthers);
         EquipPoolOthers(*poolOthers);
     }
+
+    // The catalogue too; the main scene builds it only when started without this screen.
+    BuildCharacterCatalogue(scene);
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::Canvas>();

@@ -24,10 +24,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "game/Game.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/run/hero/AutoPlayer.h"
@@ -145,6 +147,10 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     GameObject* sunObject = scene.CreateGameObject("Sun");
     sunObject->transform().SetEulerAngles(Vector3(48, -30, 0));
     auto* sun = sunObject->AddComponent<engine::Light>();
+    // Rows of the heroes page not chosen stand on this layer, in the ambient light only.
+    game::RegisterLayers();
+    sun->cullingMask = ~static_cast<int>(
+        engine::LayerMask::Bit(engine::LayerMask::NameToLayer("TKW-Night")));
 
     auto backdrop = BackdropMaterial();
     GameObject* city = FakeCity(scene, backdrop);

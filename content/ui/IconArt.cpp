@@ -235,6 +235,30 @@ engine::Sprite IconArt::Coin() {
                   Color(0.85f, 0.55f, 0.05f, 1)}});
 }
 
+engine::Sprite IconArt::RowFrame() {
+    static const engine::Sprite frame = White([](float x, float y) {
+        const float outer = Box(x, y, 0.5f, 0.5f, 0.48f, 0.48f, 0.12f);
+        return std::max(outer, -Box(x, y, 0.5f, 0.5f, 0.43f, 0.43f, 0.08f));
+    });
+    return frame;
+}
+
+engine::Sprite IconArt::SaleBadge() {
+    static const engine::Sprite badge = Draw(
+        {{[](float x, float y) {
+              const float angle = std::atan2(y - 0.5f, x - 0.5f);
+              return std::hypot(x - 0.5f, y - 0.5f) - 0.4f - 0.06f * std::cos(angle * 12);
+          },
+          Color(0.9f, 0.12f, 0.15f, 1)},
+         {[](float x, float y) {
+              return Union({Ring(x, y, 0.36f, 0.36f, 0.08f, 0.05f),
+                            Ring(x, y, 0.64f, 0.64f, 0.08f, 0.05f),
+                            Segment(x, y, 0.66f, 0.3f, 0.34f, 0.7f, 0.06f)});
+          },
+          Color(1, 1, 1, 1)}});
+    return badge;
+}
+
 engine::Sprite IconArt::Avatar() {
     return Draw({{[](float x, float y) { return Circle(x, y, 0.5f, 0.5f, 0.48f); },
                   Color(0.3f, 0.34f, 0.48f, 1)},

@@ -33,6 +33,10 @@ struct IconArt {
     /// Ten level pips in a row, white, on a strip ten times as wide as it is high.
     static engine::Sprite Pips();
     static engine::Sprite Coin();
+    /// A hollow rounded frame: a list row that lets the 3D thumbnail behind it show.
+    static engine::Sprite RowFrame();
+    /// The sale badge of a hero or board: a red burst with a white per-cent sign.
+    static engine::Sprite SaleBadge();
     static engine::Sprite Avatar();
     /// A filled disc (button grounds) and a rounded rectangle (panels), white.
     static engine::Sprite Disc();

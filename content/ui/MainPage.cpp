@@ -3,19 +3,20 @@
 #include <memory>
 
 #include "content/ui/ResultPages.h"
+#include "content/ui/HeroesPage.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/ShopPage.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchSurface.h"
 #include "engine/ui/UiInputModule.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
-#include "game/progression/PageConstructHero.h"
 #include "game/progression/PageOpenMysteryBox.h"
 #include "game/progression/PageShopItems.h"
 #include "game/state/CheckActiveMain.h"
@@ -85,7 +86,10 @@ void BuildMainPage(engine::Scene& scene, PageMainGame& page) {
     page.containUIPlay = BuildRunHud(*canvas, page);
     page.containUIMenu = BuildMenuLayer(*canvas, page);
 
-    page.containHeroConstruct = PageContainer<game::PageConstructHero>(scene, "PageConstructHero");
+    GameObject* heroes = MakeCanvas(scene, "PageConstructHero", nullptr, 5);
+    heroes->SetActive(false);
+    BuildHeroesPage(*heroes, page.gameObject().GetComponent<engine::Camera>());
+    page.containHeroConstruct = heroes;
     page.containShopItem = PageContainer<game::PageShopItems>(scene, "PageShopItems", true);
     BuildShopPage(*page.containShopItem, page);
     EnableMenuButton(*page.containUIMenu, "ButtonShop", "PageMainGame.ButtonShopClick");

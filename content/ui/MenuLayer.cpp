@@ -175,7 +175,8 @@ GameObject* BuildMenuLayer(GameObject& canvas, PageMainGame& page) {
                            spot.op == &PageMainGame::ButtonChallengeClick;
         ui::RoundButton made =
             ui::MakeRoundButton(menu, spot.name, spot.at, size, spot.icon(), spot.ground,
-                                spot.op ? ui::On(page, spot.op) : std::function<void()>{}, built);
+                                spot.op ? ui::On(page, spot.op) : std::function<void()>{},
+                                built || spot.name == std::string("ButtonHero"));
         if (spot.name == std::string("ButtonUploadVideo"))
             page.butShareVideo = made.object;
         if (!spot.caption)

@@ -96,6 +96,29 @@ void Component::RegisterOperation(std::string name, std::function<void()> fn) {
     operations_.emplace_back(std::move(name), std::move(fn));
 }
 
+void Component::RegisterOperation(std::string name,
+                                  std::function<void(std::string_view)> fn) {
+    for (auto& [n, f] : argOperations_) {
+        if (n == name) {
+            f = std::move(fn);
+            return;
+        }
+    }
+    argOperations_.emplace_back(std::move(name), std::move(fn));
+}
+
+bool Component::CallOperation(std::string_view name, std::string_view argument) {
+    for (auto& [n, f] : argOperations_) {
+        if (n == name) {
+            auto fn = f;  // the call may register more operations
+            const std::string copy(argument);  // and may destroy what the argument points into
+            fn(copy);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Component::CallOperation(std::string_view name) {
     for (auto& [n, f] : operations_) {
         if (n == name) {

@@ -78,6 +78,11 @@ public:
     void RegisterOperation(std::string name, std::function<void()> fn);
     /// Calls a registered operation; false if this component has none of that name.
     bool CallOperation(std::string_view name);
+    /// Makes an operation that takes one text argument callable by name (SendMessage with a
+    /// value, such as a list row passing its code).
+    void RegisterOperation(std::string name, std::function<void(std::string_view)> fn);
+    /// Calls a registered operation with its argument; false if there is none of that name.
+    bool CallOperation(std::string_view name, std::string_view argument);
 
 private:
     friend class GameObject;
@@ -93,6 +98,7 @@ private:
     std::uint64_t sequence_ = 0;
     std::size_t listSlot_ = static_cast<std::size_t>(-1);  // index in the scene's frame list
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
+    std::vector<std::pair<std::string, std::function<void(std::string_view)>>> argOperations_;
 };
 
 }  // namespace engine

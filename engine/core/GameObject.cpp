@@ -36,6 +36,14 @@ bool GameObject::SendMessage(std::string_view operation) {
     return any;
 }
 
+bool GameObject::SendMessage(std::string_view operation, std::string_view argument) {
+    bool any = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        any = components_[i]->CallOperation(operation, argument) || any;
+    }
+    return any;
+}
+
 GameObject* GameObject::Find(std::string_view objectName) {
     Scene* scene = Scene::Current();
     return scene ? scene->Find(objectName) : nullptr;

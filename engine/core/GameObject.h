@@ -119,6 +119,8 @@ public:
 
     /// Calls the operation of that name on every component that registered it; false if none did.
     bool SendMessage(std::string_view operation);
+    /// The same for operations that take one text argument.
+    bool SendMessage(std::string_view operation, std::string_view argument);
 
     /// An active object by name in the current scene (depth-first from the roots), or null.
     static GameObject* Find(std::string_view name);

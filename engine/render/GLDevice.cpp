@@ -76,6 +76,7 @@ uniform sampler2D u_mainTex;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+uniform float u_lightScale;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 void main() {
@@ -85,7 +86,7 @@ void main() {
 #endif
 #ifdef LIT
     float d = max(dot(normalize(v_normal), u_toLight), 0.0);
-    c.rgb *= u_ambient + u_lightColor * d;
+    c.rgb *= u_ambient + u_lightColor * (d * u_lightScale);
 #endif
 #if FOG_MODE != 0
     float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
@@ -367,7 +368,7 @@ struct GLDevice::WorldShader {
         bool failed = false;
         std::uint64_t frameStamp = 0;  // the frame uniforms it holds
         GLint model, normalMatrix, view, projection, cameraPosition, bendForward, bendRight, bend,
-            color, mainTex, toLight, lightColor, ambient, fogColor, fogRange;
+            color, mainTex, toLight, lightColor, ambient, lightScale, fogColor, fogRange;
 };
 
 struct GLDevice::Programs {
@@ -444,6 +445,7 @@ GLDevice::WorldShader* GLDevice::WorldProgram(int variant) {
     w.toLight = at("u_toLight");
     w.lightColor = at("u_lightColor");
     w.ambient = at("u_ambient");
+    w.lightScale = at("u_lightScale");
     w.fogColor = at("u_fogColor");
     w.fogRange = at("u_fogRange");
     return &w;
@@ -675,6 +677,7 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
     }
     ApplyBlend(static_cast<int>(shader.blend), shader.cullBack);
     SetColor(w->color, m.color());
+    glUniform1f(w->lightScale, call.light);
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);

@@ -10,6 +10,8 @@ class Light : public Component {
 public:
     Color color{1, 0.96f, 0.9f, 1};
     float intensity = 1;
+    /// Bit per layer it lights; objects on the other layers get the ambient light only.
+    int cullingMask = ~0;
 
     void OnEnable() override;
     void OnDisable() override;

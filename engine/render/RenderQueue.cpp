@@ -86,7 +86,7 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     float distance = glm::dot(center - view.position, view.forward);
     if (std::isnan(distance))
         distance = 0;  // a broken placement must not break the ordering the sort relies on
-    DrawCall call{&mesh, &material, model, distance, 0, 0, sequence_++};
+    DrawCall call{&mesh, &material, model, distance, 0, 0, sequence_++, light_};
     if (material.shader().blend != BlendMode::Opaque) {
         blended_.push_back(call);
         return;

@@ -47,6 +47,7 @@ struct DrawCall {
     std::uint32_t materialRank = 0;  ///< order in which its material first came this frame
     std::uint32_t meshRank = 0;      ///< order in which its mesh first came this frame
     std::uint32_t sequence = 0;      ///< order in which it was queued
+    float light = 1;                 ///< share of the directional light it receives
 };
 
 /// The draws of one camera: opaque ones first, then blended ones back to front. Its storage is
@@ -60,6 +61,8 @@ public:
     /// to be drawn as instances), nearest group first and near to far inside one; blended
     /// farthest first.
     void Sort();
+    /// The share of the directional light the draws added from now on receive (1 by default).
+    void SetLight(float light) { light_ = light; }
     /// Empties the queue for the next camera, keeping its storage.
     void Clear();
     const std::vector<DrawCall>& opaque() const { return opaque_; }
@@ -72,6 +75,7 @@ private:
     std::uint32_t ranks_ = 0;
     std::uint32_t meshRanks_ = 0;
     std::uint32_t sequence_ = 0;
+    float light_ = 1;
     static std::uint64_t NextStamp();
 };
 

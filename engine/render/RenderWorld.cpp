@@ -243,11 +243,17 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     }
 
     queue_.Clear();
-    batcher_.Collect(u.camera, queue_);
+    const Light* sun = light();
+    const int lit = sun ? sun->cullingMask : ~0;
+    batcher_.Collect(u.camera, queue_, lit);
     for (Renderer* r : renderers_) {
-        if (u.camera.Sees(r->gameObject().layer()))
-            r->Collect(u.camera, queue_);
+        const int layer = r->gameObject().layer();
+        if (!u.camera.Sees(layer))
+            continue;
+        queue_.SetLight((lit >> layer) & 1 ? 1.0f : 0.0f);
+        r->Collect(u.camera, queue_);
     }
+    queue_.SetLight(1);
     queue_.Sort();
     SubmitOpaque(device, queue_.opaque());
     // The sky lies at the far plane: drawn after the opaque world, it fills only what they left.
@@ -267,7 +273,7 @@ void RenderWorld::SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCal
     for (std::size_t i = 0; i < calls.size();) {
         std::size_t end = i + 1;
         while (end < calls.size() && calls[end].mesh == calls[i].mesh &&
-               calls[end].material == calls[i].material)
+               calls[end].material == calls[i].material && calls[end].light == calls[i].light)
             ++end;
         if (end - i == 1) {
             Submit(device, calls[i]);

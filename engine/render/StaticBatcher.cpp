@@ -96,7 +96,7 @@ void StaticBatcher::Rebuild(Batch& batch) {
     batch.dirty = false;
 }
 
-void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue) {
+void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue, int litLayers) {
     DropOrphans();
     for (const Key& key : order_) {
         Batch& batch = batches_.at(key);
@@ -105,6 +105,7 @@ void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue) {
             continue;
         if (batch.dirty)
             Rebuild(batch);
+        queue.SetLight((litLayers >> layer) & 1 ? 1.0f : 0.0f);
         queue.Add(view, batch.mesh, *batch.material,
                   batch.parent ? batch.parent->localToWorldMatrix() : Matrix4(1.0f));
     }

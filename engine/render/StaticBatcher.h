@@ -25,7 +25,8 @@ public:
     void Add(MeshRenderer* renderer);
     void Remove(MeshRenderer* renderer);
     /// Rebuilds changed batches and queues one draw per batch the camera's mask lets through.
-    void Collect(const CameraView& view, RenderQueue& queue);
+    /// `litLayers`: bit per layer the directional light reaches.
+    void Collect(const CameraView& view, RenderQueue& queue, int litLayers = ~0);
     std::size_t batchCount() const { return batches_.size(); }
 
 private:

@@ -52,10 +52,49 @@ float ScrollRect::MoveContentTop(float newTop) {
     return moved;
 }
 
+// Puts the content's left edge at newLeft (window pixels) within its ends; returns the move made.
+float ScrollRect::MoveContentLeft(float newLeft) {
+    RectTransform& c = *content_;
+    const UiRect& cr = c.worldRect();
+    const UiRect& vr = viewport()->worldRect();
+    const float leftmost = vr.x + std::min(0.0f, vr.width - cr.width);
+    const float left = std::clamp(newLeft, leftmost, vr.x);
+    const float moved = left - cr.x;
+    const float unitsPerPixel = 1.0f / (c.canvasScale() * std::max(1e-6f, c.relativeScale().x));
+    if (moved != 0) {
+        c.SetAnchoredPosition(c.anchoredPosition() + Vector2(moved * unitsPerPixel, 0));
+        onValueChanged.Invoke(horizontalNormalizedPosition());
+    }
+    return moved;
+}
+
+float ScrollRect::MoveAlong(float pixels) {
+    return horizontal ? MoveContentLeft(content_->worldRect().x + pixels)
+                      : MoveContentTop(content_->worldRect().y + pixels);
+}
+
 void ScrollRect::ScrollBy(float pixels) {
     if (!Ready() || !std::isfinite(pixels))
         return;
-    MoveContentTop(content_->worldRect().y + pixels);
+    MoveAlong(pixels);
+}
+
+float ScrollRect::horizontalNormalizedPosition() {
+    if (!Ready())
+        return 0;
+    const UiRect& cr = content_->worldRect();
+    const UiRect& vr = viewport()->worldRect();
+    const float range = cr.width - vr.width;
+    if (range <= 0)
+        return 0;
+    return std::clamp((vr.x - cr.x) / range, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    if (!Ready() || !std::isfinite(position))
+        return;
+    const float range = std::max(0.0f, content_->worldRect().width - viewport()->worldRect().width);
+    MoveContentLeft(viewport()->worldRect().x - std::clamp(position, 0.0f, 1.0f) * range);
 }
 
 float ScrollRect::verticalNormalizedPosition() {
@@ -86,7 +125,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData&) {
 void ScrollRect::OnDrag(const PointerEventData& e) {
     if (!Ready())
         return;
-    dragPixels_ += MoveContentTop(content_->worldRect().y + e.delta.y);
+    dragPixels_ += MoveAlong(horizontal ? e.delta.x : e.delta.y);
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
@@ -109,7 +148,7 @@ void ScrollRect::LateUpdate() {
     if (!Ready())
         return;
     const float want = velocity_ * dt;
-    const float moved = MoveContentTop(content_->worldRect().y + want);
+    const float moved = MoveAlong(want);
     velocity_ =
         std::abs(moved) < std::abs(want) * 0.5f ? 0 : velocity_ * std::pow(decelerationRate, dt);
 }

@@ -3,16 +3,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/state/CatalogueEntry.h"
 
 namespace game {
 
-/// The hero and board catalogue: hidden template objects, published to Modules when it starts.
+/// The hero and board catalogue, published to Modules when it wakes. Kept across scene changes.
 class ListCharacterUse : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::GameObject>> listHeroUse;
-    std::vector<engine::Ref<engine::GameObject>> listSkisUse;
+    std::vector<HeroEntry> listHeroUse;
+    std::vector<SkisEntry> listSkisUse;
 
     void Awake() override;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "game/state/ChosenCharacters.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -19,6 +20,8 @@ void LoadDataGame::Awake() {
     engine::Time::SetTimeScale(1);
     CountLaunch();
     Modules::LoadDataSave();
+    // The catalogue came with the loading screen, before the save was read.
+    CheckChosenCharacters();
     Modules::listResources = listResources;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Sprite.h"
+#include "game/state/CatalogueEntry.h"
 #include "game/state/GameTypes.h"
 #include "game/state/ListChallengeClass.h"
 #include "game/state/ListMissionsClass.h"
@@ -289,8 +290,8 @@ public:
     static inline engine::Ref<engine::GameObject> poolTerrains;
     static inline engine::Ref<engine::GameObject> poolOthers;
     static inline engine::Ref<engine::GameObject> listResources;
-    static inline std::vector<engine::Ref<engine::GameObject>> listHeroUse;
-    static inline std::vector<engine::Ref<engine::GameObject>> listSkisUse;
+    static inline std::vector<HeroEntry> listHeroUse;
+    static inline std::vector<SkisEntry> listSkisUse;
     static inline engine::Ref<engine::Text> textDebug;
 
     /// Attaches a copy of itemAdd to the bone its placement record for codeBody names, under

@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kVersionKey = "SaveVersionCode";
 constexpr std::string_view kOldDayKey = "SaveOldDay";
 // Length of the device identifier's prefix that becomes the scrambling key.
-constexpr std::size_t kDeviceKeyLength = 5;
 
 void Save(std::string_view key, std::string_view value) {
     SaveLoadData::SaveData(key, value, true);
@@ -229,10 +228,7 @@ void Modules::LoadLinkSettings() {
 }
 
 void Modules::LoadDataSave() {
-    // Scrambled twins are tied to this device. Without an identifier the built-in key stays.
-    const std::string id = engine::Device::UniqueIdentifier();
-    if (!id.empty())
-        SaveLoadData::khoaBiMat = id.substr(0, kDeviceKeyLength);
+    SaveLoadData::UseDeviceKey();
 
     totalScore = static_cast<float>(
         LoadInt("SaveScore", std::to_string(engine::Mathf::RoundHalfEven(totalScore))));

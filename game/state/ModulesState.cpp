@@ -66,6 +66,12 @@ json Json(const ListMissionsClass& item) {
 json Json(const ListChallengeClass& item) {
     return json{{"value", item.value}, {"model", Json(item.model)}};
 }
+json Json(const HeroEntry& entry) {
+    return entry.idHero;
+}
+json Json(const SkisEntry& entry) {
+    return entry.idSkis;
+}
 template <class T>
 json Json(const std::vector<T>& list) {
     json out = json::array();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 
@@ -100,6 +101,14 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
         out += kAlphabet[d];
     }
     return out;
+}
+
+void SaveLoadData::UseDeviceKey() {
+    // The first characters of the identifier: enough to tie the twins to this device.
+    constexpr std::size_t kDeviceKeyLength = 5;
+    const std::string id = engine::Device::UniqueIdentifier();
+    if (!id.empty())
+        khoaBiMat = id.substr(0, kDeviceKeyLength);
 }
 
 void SaveLoadData::SaveData(std::string_view varName, std::string_view data, bool MaHoa) {

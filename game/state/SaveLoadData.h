@@ -22,6 +22,10 @@ public:
     /// The key used before the device's key is known: the "scrambleKey" setting, or the default.
     static std::string BuiltInKey();
 
+    /// Scrambles with this device's key from now on (the start-up load does so); the built-in
+    /// key stays when the device has no identifier.
+    static void UseDeviceKey();
+
     /// Stores data under varName (and its scrambled twin when MaHoa), then flushes the store.
     static void SaveData(std::string_view varName, std::string_view data, bool MaHoa);
     /// The plain value; empty when missing or (with MaHoa) when the twin does not match.

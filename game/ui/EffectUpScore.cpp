@@ -1,5 +1,6 @@
 #include "game/ui/EffectUpScore.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,10 @@ engine::Color AddScaled(const engine::Color& a, float k, const engine::Color& b)
 
 void EffectUpScore::Awake() {
     Prepare();
+    // Pages that cannot name this component start it by name with the score as text.
+    RegisterOperation("StartEffect", [this](std::string_view score) {
+        StartEffect(static_cast<float>(std::atof(std::string(score).c_str())));
+    });
 }
 
 void EffectUpScore::Prepare() {

@@ -26,7 +26,7 @@
 #include "game/run/track/EnemyController.h"
 #include "game/run/track/RivalAvatar.h"
 #include "game/run/track/TerrainController.h"
-#include "game/state/ModelTemplate.h"
+#include "game/progression/PageConstructHero.h"
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessagePauseGame.h"
@@ -206,25 +206,16 @@ void PageMainGame::CreateCharacters() {
         scene().Destroy(old);
         Modules::mainCharacter = {};
     }
-    for (const auto& entry : Modules::listHeroUse) {
-        const auto* hero = entry ? entry->GetComponent<HeroController>() : nullptr;
-        if (!hero || hero->idHero != Modules::codeHeroUse)
-            continue;
-        GameObject* copy =
-            scene().Instantiate(ModelTemplate::Of(entry.get()), containMainGame.get(),
-                                Vector3(0, ground + 0.3f, 0), engine::EulerDegrees(angleHeroMenu));
-        Modules::mainCharacter = copy;
-        break;
+    if (const HeroEntry* entry = FindHeroEntry(Modules::listHeroUse, Modules::codeHeroUse)) {
+        Modules::mainCharacter =
+            scene().Instantiate(entry->prefab, containMainGame.get(), Vector3(0, ground + 0.3f, 0),
+                                engine::EulerDegrees(angleHeroMenu));
     }
     if (HeroController* hero = Hero()) {
         hero->CallAniMenu(hero->aniActionMenu, 1, true);
-        for (const auto& entry : Modules::listSkisUse) {
-            const auto* skis = entry ? entry->GetComponent<SkisController>() : nullptr;
-            if (!skis || skis->idSkis != Modules::codeSkisUse)
-                continue;
-            hero->mySkis = ModelTemplate::Of(entry.get());
+        if (const SkisEntry* skis = FindSkisEntry(Modules::listSkisUse, Modules::codeSkisUse)) {
+            hero->mySkis = skis->prefab;
             Modules::SetModelUseItem(hero->transform(), hero->codeBody, hero->mySkis, "Skis", true);
-            break;
         }
     }
 
@@ -686,7 +677,11 @@ void PageMainGame::ButtonRankingClick() {
         board->SendMessage("CallStart");
 }
 void PageMainGame::ButtonHeroClick() {
-    OpenPage(containHeroConstruct);
+    if (!OpenPage(containHeroConstruct))
+        return;
+    GameObject* camera = Modules::GetChildObject(containHeroConstruct.get(), "MainCamera");
+    if (auto* heroes = camera ? camera->GetComponent<PageConstructHero>() : nullptr)
+        heroes->CallStart();
 }
 void PageMainGame::ButtonShopClick() {
     if (!OpenPage(containShopItem))

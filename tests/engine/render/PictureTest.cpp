@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
@@ -183,6 +184,43 @@ TEST_F(PictureTest, RenderTextureReadsBackItsSizeInRgb) {
     // The window frame was not touched by the texture's camera.
     const Picture window{gl.Read(), kW};
     EXPECT_LT(Distance(window.At(kW / 2, kH / 2), Color(0, 0, 0)), 0.01f);
+}
+
+// The light's culling mask: the same box on a layer it leaves out gets the ambient light only,
+// in a single draw and in a run of instanced draws alike.
+TEST_F(PictureTest, ALayerOutsideTheLightsMaskIsLitByTheAmbientOnly) {
+    LayerMask::ResetNames();
+    const int night = LayerMask::AddLayer("TKW-Night");
+    Scene scene;
+    auto* cam = scene.CreateGameObject("cam")->AddComponent<Camera>();
+    cam->clearFlags = CameraClear::SolidColor;
+    cam->backgroundColor = Color(0, 0, 0, 1);
+    GameObject* sun = scene.CreateGameObject("sun");
+    // Facing the way the camera looks, it lights the boxes' faces the camera sees.
+    auto* light = sun->AddComponent<Light>();
+    light->color = Color(1, 1, 1, 1);
+    light->cullingMask = ~static_cast<int>(LayerMask::Bit(night));
+    RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.3f, 1));
+    auto mesh = std::make_shared<Mesh>(Meshes::Box(Vector3(1), Color(1, 1, 1)));
+    auto material = Material::Create("Lit", Color(1, 1, 1));
+    // Two boxes on the left row and two on the right: one mesh and material, so each pair can
+    // go as instances; the right pair is on the night layer.
+    for (int i = 0; i < 4; ++i) {
+        GameObject* box = scene.CreateGameObject("box");
+        box->transform().SetPosition(Vector3(i < 2 ? -1.2f : 1.2f, i % 2 ? 0.8f : -0.8f, 6));
+        box->AddComponent<MeshRenderer>(mesh, material);
+        if (i >= 2)
+            box->SetLayer(night);
+    }
+    scene.Service<RenderWorld>().Render(*gl.device, kW, kH);
+    const Picture p{gl.Read(), kW};
+    const Color day = p.At(kW / 2 - 95, kH / 2 - 60);
+    const Color dark = p.At(kW / 2 + 95, kH / 2 - 60);
+    EXPECT_GT(day.r, 0.8f);
+    EXPECT_NEAR(dark.r, 0.3f, 0.03f);
+    EXPECT_LT(Distance(p.At(kW / 2 + 95, kH / 2 + 60), dark), 0.02f);
+    EXPECT_LT(Distance(p.At(kW / 2 - 95, kH / 2 + 60), day), 0.02f);
+    LayerMask::ResetNames();
 }
 
 TEST_F(PictureTest, OverlayDrawsTopLeftClippedAndUploadsPicturesPerVersion) {

@@ -264,3 +264,58 @@ TEST(ToggleTest, ClickFlipsAndShowsTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+class HorizontalScrollTest : public UiFixture {
+protected:
+    // A 200 × 100 list at the top-left (0..200, 0..100) holding 8 rows of 60 side by side.
+    HorizontalScrollTest() {
+        GameObject* view = Rect(nullptr, {0, 1}, {0, 0}, {200, 100}, "list");
+        view->GetComponent<RectTransform>()->SetPivot({0, 1});
+        view->AddComponent<Image>();
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->horizontal = true;
+        content = Rect(view, {0, 1}, {0, 0}, {480, 100}, "content")->GetComponent<RectTransform>();
+        content->SetPivot({0, 1});
+        scroll->SetContent(content);
+    }
+    ScrollRect* scroll;
+    RectTransform* content;
+};
+
+TEST_F(HorizontalScrollTest, DraggingSidewaysScrollsWithinTheEndsAndNeverUpOrDown) {
+    Press({150, 50});
+    MoveTo({120, 10});
+    MoveTo({100, -30});
+    Release({100, -30});
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().x, -50, 0.01f);
+    EXPECT_NEAR(content->worldRect().y, 0, 0.01f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 50.0f / 280, 1e-4f);
+    // Far past the right end: stops with the last row at the viewport's right edge.
+    Press({150, 50});
+    MoveTo({-3000, 50});
+    Release({-3000, 50});
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().x, -280, 0.01f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1, 1e-5f);
+    Press({50, 50});
+    MoveTo({3000, 50});
+    Release({3000, 50});
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().x, 0, 0.01f);
+}
+
+TEST_F(HorizontalScrollTest, SettingThePositionPlacesTheContentAndIgnoresNonsense) {
+    scroll->SetHorizontalNormalizedPosition(0.5f);
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().x, -140, 0.01f);
+    scroll->SetHorizontalNormalizedPosition(std::nanf(""));
+    scroll->SetHorizontalNormalizedPosition(7);
+    ui.Layout();
+    EXPECT_NEAR(content->worldRect().x, -280, 0.01f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-5f);
+}
+
+}  // namespace

@@ -128,6 +128,8 @@ TEST(Recipe, ErrorsNameTheFileAndLine) {
     EXPECT_EQ(errorOf("sound a\nlayer\n  env 0.1 0.1\n"),
               "bad.sfx:3: \"env\" takes 4 values, got 2");
     EXPECT_EQ(errorOf("sound a\nlayer\n  freq loud\n"), "bad.sfx:3: not a number: loud");
+    EXPECT_EQ(errorOf("sound a\nlayer\n  vowel y\n"), "bad.sfx:3: not a vowel (a e i o u): y");
+    EXPECT_EQ(errorOf("sound a\nlayer\n  vowel ae\n"), "bad.sfx:3: not a vowel (a e i o u): ae");
     EXPECT_EQ(errorOf("sound a\nlevel -3\n"), "bad.sfx:2: sound has no layers");
     EXPECT_EQ(errorOf("sound a\nbogus 1\n"), "bad.sfx:2: unknown sound setting: bogus");
     EXPECT_EQ(errorOf("tune a\n"),

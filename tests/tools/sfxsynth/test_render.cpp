@@ -42,6 +42,40 @@ TEST(Voice, PitchSweepEndsAtTheTargetPitch) {
     EXPECT_NEAR(crossings, 500, 3);
 }
 
+// High-frequency share of a sound: the RMS of its sample-to-sample change over its own RMS.
+double Brightness(const std::vector<float>& v) {
+    double all = 0, change = 0;
+    for (size_t i = 1; i < v.size(); ++i) {
+        all += double(v[i]) * v[i];
+        change += double(v[i] - v[i - 1]) * (v[i] - v[i - 1]);
+    }
+    return std::sqrt(change / std::max(all, 1e-12));
+}
+
+TEST(Voice, AVowelShapesTheSoundByItsFormants) {
+    LayerSpec L;
+    L.wave = Wave::Saw;
+    L.env = {0.01, 0.05, 0.8, 0.05};
+    auto voice = [&](char from, char to) {
+        L.vowelFrom = from;
+        L.vowelTo = to;
+        return renderVoice(L, 150.0, 0.3, 1.0, 0.0, 1, kRate);
+    };
+    const auto i = voice('i', 'i'), u = voice('u', 'u'), raw = voice(0, 0);
+    EXPECT_GT(peakOf(i), 0.01);
+    EXPECT_GT(peakOf(u), 0.01);
+    // "ee" has its second formant high, "oo" low.
+    EXPECT_GT(Brightness(i), Brightness(u) * 1.3);
+    EXPECT_NE(Brightness(raw), Brightness(i));
+    // A glide ends on its second vowel: the last part of "oo" to "ee" sounds like "ee".
+    const auto glide = voice('u', 'i');
+    auto tail = [](const std::vector<float>& v) {
+        return std::vector<float>(v.end() - kRate / 20 - 2000, v.end() - 2000);
+    };
+    const double g = Brightness(tail(glide));
+    EXPECT_LT(std::abs(g - Brightness(tail(i))), std::abs(g - Brightness(tail(u))));
+}
+
 TEST(Mix, WrapsAroundTheEndOfALoop) {
     std::vector<float> dst(10, 0.0f);
     mixInto(dst, {1, 2, 3, 4}, 8, true);

@@ -192,6 +192,15 @@ bool Parser::layerKey(LayerSpec& L, const Line& l) const {
         wantArgs(l, 1, 2);
         L.highpassFrom = frequency(l.tokens[1]);
         L.highpassTo = l.tokens.size() > 2 ? frequency(l.tokens[2]) : L.highpassFrom;
+    } else if (k == "vowel") {
+        wantArgs(l, 1, 2);
+        auto vowel = [this](const std::string& token) {
+            if (token.size() != 1 || std::string("aeiou").find(token[0]) == std::string::npos)
+                fail("not a vowel (a e i o u): " + token);
+            return token[0];
+        };
+        L.vowelFrom = vowel(l.tokens[1]);
+        L.vowelTo = l.tokens.size() > 2 ? vowel(l.tokens[2]) : L.vowelFrom;
     } else if (k == "q") {
         wantArgs(l, 1, 1);
         L.q = number(l.tokens[1]);

@@ -40,6 +40,9 @@ struct LayerSpec {
     double lowpassFrom = 0.0, lowpassTo = 0.0;    // Hz; 0 = off; swept over the voice
     double highpassFrom = 0.0, highpassTo = 0.0;  // Hz; 0 = off
     double q = 0.707;
+    // A voice: the source through three formant band-passes of vowel `vowelFrom` gliding to
+    // `vowelTo` over the voice ('a', 'e', 'i', 'o', 'u'; 0 = off).
+    char vowelFrom = 0, vowelTo = 0;
 
     int unison = 1;  // oscillators spread over +-unisonCents
     double unisonCents = 0.0;

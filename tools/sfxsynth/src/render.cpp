@@ -50,6 +50,26 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
     }
     const double unisonGain = 1.0 / std::sqrt(static_cast<double>(L.unison));
 
+    // Formants of a vowel (Hz) and their levels, for an adult voice.
+    struct Formants {
+        double f[3];
+        double g[3];
+    };
+    auto formantsOf = [](char v) -> Formants {
+        switch (v) {
+            case 'e': return {{530, 1840, 2480}, {1.0, 0.5, 0.25}};
+            case 'i': return {{300, 2300, 3000}, {1.0, 0.35, 0.3}};
+            case 'o': return {{570, 840, 2410}, {1.0, 0.6, 0.15}};
+            case 'u': return {{330, 870, 2240}, {1.0, 0.35, 0.1}};
+            default: return {{730, 1090, 2440}, {1.0, 0.55, 0.2}};  // 'a'
+        }
+    };
+    const bool vowel = L.vowelFrom != 0;
+    const Formants vFrom = formantsOf(L.vowelFrom), vTo = formantsOf(L.vowelTo);
+    std::vector<Svf> formant;
+    for (int k = 0; vowel && k < 3; ++k)
+        formant.emplace_back(sr, vFrom.f[k], vFrom.f[k] / 90.0);
+
     const bool lp = L.lowpassFrom > 0.0;
     const bool hp = L.highpassFrom > 0.0;
     Svf low(sr, lp ? L.lowpassFrom : 1000.0, L.q);
@@ -86,6 +106,18 @@ std::vector<float> renderVoice(const LayerSpec& L, double baseHz, double gate, d
         s *= unisonGain;
 
         const double p = t / total;
+        if (vowel) {
+            // The glide eases in and out, as a mouth moves.
+            const double m = p * p * (3.0 - 2.0 * p);
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double hz = vFrom.f[k] + (vTo.f[k] - vFrom.f[k]) * m;
+                formant[static_cast<size_t>(k)].setCutoff(hz, hz / 90.0);
+                sum += (vFrom.g[k] + (vTo.g[k] - vFrom.g[k]) * m) *
+                       formant[static_cast<size_t>(k)].process(s).band;
+            }
+            s = sum;
+        }
         if (lp) {
             if (lpSweep)
                 low.setCutoff(sweepHz(L.lowpassFrom, L.lowpassTo, p), L.q);
