@@ -125,6 +125,10 @@ protected:
 };
 
 TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandshake) {
+    auto large = std::make_shared<engine::PixelImage>();
+    large->width = 300, large->height = 200;
+    large->rgba.assign(300 * 200 * 4, 128);
+    Modules::fbMyAvatar = engine::Sprite::Whole(large);
     page->ButtonOnlineClick();
     ASSERT_TRUE(Until([&] { return Game().isMaster(); })) << "a failed random join creates a room";
     EXPECT_EQ(Modules::listNamePlayer, std::vector<std::string>{"Racer"});
@@ -145,7 +149,15 @@ TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandsh
     EXPECT_EQ(Count("SendJoinRoom"), 1);
 
     ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 400)) << "3-2-1, then step 1";
-    EXPECT_EQ(Count("SendNullAvatar") + Count("SendSyncAvatar"), 1) << "avatars go out when the room is full";
+    ASSERT_EQ(Count("SendSyncAvatar"), 1) << "avatars go out when the room is full";
+    engine::PixelImage avatar;
+    EXPECT_EQ(engine::JpegCodec::Decode(Last("SendSyncAvatar")->args.at(0),
+                                        {game::NetworkMagnager::kMaxAvatarBytes, 128, 128, false}, avatar),
+              "")
+        << "a large avatar goes out within what the other side takes";
+    EXPECT_EQ(avatar.width, 128);
+    EXPECT_EQ(avatar.height, 85);
+    Modules::fbMyAvatar = {};
     ASSERT_NE(peer.FindObject("PreSyncServer(Clone)"), nullptr);
     const std::int32_t mine = peer.Instantiate("PreSyncClient");
     PeerCall("SendSyncClient", CallTarget::master);
@@ -178,6 +190,14 @@ TEST_F(RaceScene, AsGuestTheGameAsksOnceFollowsTheHostAndALostLinkIsALoss) {
     PeerCall("SendJoinRoom", CallTarget::others, {"Peer;Racer"});
     ASSERT_TRUE(Until([&] { return Modules::listNamePlayer.size() == 2; }));
     EXPECT_EQ(Modules::listNamePlayer, (std::vector<std::string>{"Peer", "Racer"}));
+
+    // The host's avatar shows; one past 128 × 128 is refused and the last stays.
+    PeerCall("SendSyncAvatar", CallTarget::others, {Frame(64, 64)});
+    ASSERT_TRUE(Until([&] { return bool(Modules::fbEnemyAvatar); }));
+    EXPECT_EQ(Modules::fbEnemyAvatar.texture->width, 64);
+    PeerCall("SendSyncAvatar", CallTarget::others, {Frame(129, 128)});
+    Pump(20);
+    EXPECT_EQ(Modules::fbEnemyAvatar.texture->width, 64);
 
     // A kick naming someone else is ignored; the guest's own countdown and StartGame start nothing.
     PeerCall("SendKickPlayer", CallTarget::others, {"Someone"});
