@@ -333,14 +333,15 @@ protected:
         RaceScene::TearDown();
         forwarder.reset();
     }
-    // Frames paced to the wall clock, so the link's delay is felt.
+    // Frames paced to the wall clock, so the link's delay is felt; at most half as much game
+    // time passes, so the game's own unsteered hero does not reach his first crash meanwhile.
     void PumpFor(double seconds) {
         const auto end = std::chrono::steady_clock::now() +
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              std::chrono::duration<double>(seconds));
         while (std::chrono::steady_clock::now() < end) {
             Pump(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            std::this_thread::sleep_for(std::chrono::milliseconds(34));
         }
     }
 
