@@ -11,6 +11,7 @@
 #include "engine/render/JpegCodec.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/InputField.h"
+#include "game/online/ButtonRoom.h"
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
 #include "game/online/MessageRoom.h"
@@ -261,6 +262,18 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
     page->ButtonOnlineClick();
     FindDialog()->ButtonRooms();
     ASSERT_TRUE(Until([&] { return Game().inLobby(); }));
+    ConnectPeer();
+    peer.CreateRoom("PeerRoom", 2);
+    const auto listed = [&] {
+        for (engine::Transform* row : browser->contentListRoom->transform().children()) {
+            engine::GameObject* name = Modules::GetChildObject(&row->gameObject(), "Name");
+            if (name && name->GetComponent<engine::Text>()->text() == "PeerRoom")
+                return row->gameObject().GetComponent<game::ButtonRoom>()->nameRoom == "PeerRoom";
+        }
+        return false;
+    };
+    ASSERT_TRUE(Until(listed, 600)) << "the relay's rooms are listed as rows";
+    peer.LeaveRoom();
     const std::string saved = Modules::namePlayOnline;
     for (const char* bad : {"", "   ", "Ann;Bo"}) {
         browser->inputNamePlay->SetText(bad);
@@ -283,7 +296,6 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
     auto* lobby = page->roomBox->GetComponent<game::MessageRoom>();
     EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (1/2)");
 
-    ConnectPeer();
     peer.JoinRoom("Track7");
     ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
     PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
