@@ -5,6 +5,9 @@
 #include "content/ui/IconArt.h"
 #include "content/ui/RoomDialogs.h"
 #include "content/ui/UiKit.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AssetLocator.h"
@@ -98,6 +101,27 @@ GameObject* FindDialog(GameObject& dialogs, PageMainGame& page) {
     return box;
 }
 
+// The panel's result clips: the text pops in and holds (the panel's timed call ends the effect).
+engine::ControllerRef PanelClips(float seconds) {
+    const auto result = [seconds](const char* name) {
+        auto clip = std::make_shared<engine::AnimationClip>(name);
+        clip->Scale("TextMessage")
+            .Key(0, engine::Vector3(0.2f))
+            .Key(0.25f, engine::Vector3(1.25f))
+            .Key(0.4f, engine::Vector3(1))
+            .Key(seconds, engine::Vector3(1));
+        return clip;
+    };
+    auto closed = std::make_shared<engine::AnimationClip>("PanelClosed");
+    closed->Scale("TextMessage").Key(0, engine::Vector3(1));
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("Closed", closed).AddState("Win", result("PanelWin")).AddState("Lose", result("PanelLose"));
+    c->AddAnyStateTransition("Win", "TriWin")
+        .AddAnyStateTransition("Lose", "TriLose")
+        .AddAnyStateTransition("Closed", "TriClose");
+    return c;
+}
+
 // The opponent panel: avatar, the live picture at 2× in a frame, the loading icon, the result.
 void OpponentPanel(PageMainGame& page, game::NetworkMagnager& manager) {
     GameObject* panel = page.panelViewEnemy.get();
@@ -114,6 +138,9 @@ void OpponentPanel(PageMainGame& page, game::NetworkMagnager& manager) {
     engine::Image* loading = ui::Picture(panel, "ImageLoading", {0, -12}, {40, 40}, IconArt::Arrow(1), ui::kGold);
     effect->imageLoading = &loading->gameObject();
     effect->textMessage = ui::Label(panel, "TextMessage", {0, -12}, {150, 120}, 36, effect->colorWin);
+    auto* clips = panel->AddComponent<engine::Animator>();
+    clips->SetController(PanelClips(effect->timeEffect));
+    effect->myAni = clips;
     effect->audioEffect = Sound("audioRaceWin");
     effect->audioEffectLose = Sound("audioRaceLose");
 }

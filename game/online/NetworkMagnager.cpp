@@ -1,5 +1,7 @@
 #include "game/online/NetworkMagnager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,6 +23,30 @@
 namespace game {
 
 using engine::net::CallTarget;
+
+namespace {
+
+// The picture scaled down (nearest pixel) so neither side passes `side`; smaller ones as they are.
+engine::PixelImage FitWithin(const engine::PixelImage& image, int side) {
+    const int longest = std::max(image.width, image.height);
+    if (longest <= side)
+        return image;
+    engine::PixelImage out;
+    out.width = std::max(1, image.width * side / longest);
+    out.height = std::max(1, image.height * side / longest);
+    out.rgba.resize(std::size_t(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int from = y * image.height / out.height;
+        for (int x = 0; x < out.width; ++x) {
+            const int at = from * image.width + x * image.width / out.width;
+            std::copy_n(image.rgba.begin() + std::size_t(at) * 4, 4,
+                        out.rgba.begin() + (std::size_t(y) * out.width + x) * 4);
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 void NetworkMagnager::Awake() {
     Modules::networkManager = &gameObject();
@@ -113,9 +139,11 @@ void NetworkMagnager::SyncAvatar() {
         client().Call(kViewNumber, "SendNullAvatar", CallTarget::others);
         return;
     }
-    // A reliable call carries at most 16 KiB: lower the quality until the avatar fits.
+    // The other side takes at most 128 × 128, and a reliable call carries at most 16 KiB:
+    // shrink the picture, then lower the quality until it fits.
+    const engine::PixelImage avatar = FitWithin(*Modules::fbMyAvatar.texture, kAvatarSize);
     for (int quality : {85, 60, 35, 15}) {
-        const std::string jpeg = engine::JpegCodec::Encode(*Modules::fbMyAvatar.texture, quality);
+        const std::string jpeg = engine::JpegCodec::Encode(avatar, quality);
         if (!jpeg.empty() && client().Call(kViewNumber, "SendSyncAvatar", CallTarget::others, {jpeg}))
             return;
     }

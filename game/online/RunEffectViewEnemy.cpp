@@ -60,6 +60,7 @@ void RunEffectViewEnemy::ResetView() {
         textMessage->SetText("");
     statusRun = false;
     shownAtReset_ = RaceStats::viewShown;
+    shownResult_ = false;
     CancelInvoke("HideEffect");
 }
 
@@ -90,7 +91,7 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     const auto& sound = !gameWin && audioEffectLose ? audioEffectLose : audioEffect;
     if (sound)
         Modules::PlayAudioClipFree(sound, false);
-    // The panel's clip ends in HideEffect; the timed call stands for that clip's end.
+    // The effect lasts as long as the panel's clip; the timed call ends it.
     Invoke("HideEffect", timeEffect, [this] { HideEffect(); });
 }
 
@@ -136,6 +137,9 @@ void RunEffectViewEnemy::PlaceResultModel(bool win) {
 
 void RunEffectViewEnemy::HideEffect() {
     CancelInvoke("HideEffect");
+    if (!statusRun || shownResult_)
+        return;  // once per race, after its result
+    shownResult_ = true;
     gameObject().SetActive(false);
     if (Modules::panelHighScoreNow)
         Modules::panelHighScoreNow->SetActive(true);

@@ -51,6 +51,7 @@ private:
 
     /// Frames shown before this race's reset.
     int shownAtReset_ = 0;
+    bool shownResult_ = false;
 };
 
 }  // namespace game

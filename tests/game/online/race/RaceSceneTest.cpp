@@ -11,6 +11,7 @@
 #include "engine/render/JpegCodec.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/InputField.h"
+#include "game/online/ButtonRoom.h"
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
 #include "game/online/MessageRoom.h"
@@ -125,6 +126,10 @@ protected:
 };
 
 TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandshake) {
+    auto large = std::make_shared<engine::PixelImage>();
+    large->width = 300, large->height = 200;
+    large->rgba.assign(300 * 200 * 4, 128);
+    Modules::fbMyAvatar = engine::Sprite::Whole(large);
     page->ButtonOnlineClick();
     ASSERT_TRUE(Until([&] { return Game().isMaster(); })) << "a failed random join creates a room";
     EXPECT_EQ(Modules::listNamePlayer, std::vector<std::string>{"Racer"});
@@ -145,7 +150,15 @@ TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandsh
     EXPECT_EQ(Count("SendJoinRoom"), 1);
 
     ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 400)) << "3-2-1, then step 1";
-    EXPECT_EQ(Count("SendNullAvatar") + Count("SendSyncAvatar"), 1) << "avatars go out when the room is full";
+    ASSERT_EQ(Count("SendSyncAvatar"), 1) << "avatars go out when the room is full";
+    engine::PixelImage avatar;
+    EXPECT_EQ(engine::JpegCodec::Decode(Last("SendSyncAvatar")->args.at(0),
+                                        {game::NetworkMagnager::kMaxAvatarBytes, 128, 128, false}, avatar),
+              "")
+        << "a large avatar goes out within what the other side takes";
+    EXPECT_EQ(avatar.width, 128);
+    EXPECT_EQ(avatar.height, 85);
+    Modules::fbMyAvatar = {};
     ASSERT_NE(peer.FindObject("PreSyncServer(Clone)"), nullptr);
     const std::int32_t mine = peer.Instantiate("PreSyncClient");
     PeerCall("SendSyncClient", CallTarget::master);
@@ -178,6 +191,14 @@ TEST_F(RaceScene, AsGuestTheGameAsksOnceFollowsTheHostAndALostLinkIsALoss) {
     PeerCall("SendJoinRoom", CallTarget::others, {"Peer;Racer"});
     ASSERT_TRUE(Until([&] { return Modules::listNamePlayer.size() == 2; }));
     EXPECT_EQ(Modules::listNamePlayer, (std::vector<std::string>{"Peer", "Racer"}));
+
+    // The host's avatar shows; one past 128 × 128 is refused and the last stays.
+    PeerCall("SendSyncAvatar", CallTarget::others, {Frame(64, 64)});
+    ASSERT_TRUE(Until([&] { return bool(Modules::fbEnemyAvatar); }));
+    EXPECT_EQ(Modules::fbEnemyAvatar.texture->width, 64);
+    PeerCall("SendSyncAvatar", CallTarget::others, {Frame(129, 128)});
+    Pump(20);
+    EXPECT_EQ(Modules::fbEnemyAvatar.texture->width, 64);
 
     // A kick naming someone else is ignored; the guest's own countdown and StartGame start nothing.
     PeerCall("SendKickPlayer", CallTarget::others, {"Someone"});
@@ -241,6 +262,18 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
     page->ButtonOnlineClick();
     FindDialog()->ButtonRooms();
     ASSERT_TRUE(Until([&] { return Game().inLobby(); }));
+    ConnectPeer();
+    peer.CreateRoom("PeerRoom", 2);
+    const auto listed = [&] {
+        for (engine::Transform* row : browser->contentListRoom->transform().children()) {
+            engine::GameObject* name = Modules::GetChildObject(&row->gameObject(), "Name");
+            if (name && name->GetComponent<engine::Text>()->text() == "PeerRoom")
+                return row->gameObject().GetComponent<game::ButtonRoom>()->nameRoom == "PeerRoom";
+        }
+        return false;
+    };
+    ASSERT_TRUE(Until(listed, 600)) << "the relay's rooms are listed as rows";
+    peer.LeaveRoom();
     const std::string saved = Modules::namePlayOnline;
     for (const char* bad : {"", "   ", "Ann;Bo"}) {
         browser->inputNamePlay->SetText(bad);
@@ -263,7 +296,6 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
     auto* lobby = page->roomBox->GetComponent<game::MessageRoom>();
     EXPECT_EQ(lobby->textTitleMessage->text(), "Track7 (1/2)");
 
-    ConnectPeer();
     peer.JoinRoom("Track7");
     ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
     PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
@@ -313,14 +345,15 @@ protected:
         RaceScene::TearDown();
         forwarder.reset();
     }
-    // Frames paced to the wall clock, so the link's delay is felt.
+    // Frames paced to the wall clock, so the link's delay is felt; at most half as much game
+    // time passes, so the game's own unsteered hero does not reach his first crash meanwhile.
     void PumpFor(double seconds) {
         const auto end = std::chrono::steady_clock::now() +
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              std::chrono::duration<double>(seconds));
         while (std::chrono::steady_clock::now() < end) {
             Pump(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            std::this_thread::sleep_for(std::chrono::milliseconds(34));
         }
     }
 
