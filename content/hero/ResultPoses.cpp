@@ -1,5 +1,7 @@
 #include "content/hero/ResultPoses.h"
 
+#include <string>
+
 #include "content/hero/HeroFigure.h"
 #include "content/hero/HeroPose.h"
 #include "engine/core/GameObject.h"
@@ -28,9 +30,9 @@ void Turn(GameObject& root, const char* path, const Vector3& degrees) {
         bone->transform().SetLocalRotation(engine::EulerDegrees(degrees));
 }
 
-engine::Prefab Pose(const char* name, bool win) {
-    return engine::Prefab{name, [win](GameObject& root) {
-                              BuildHeroFigure(root.scene(), &root);
+engine::Prefab Pose(const char* name, const std::string& code, bool win) {
+    return engine::Prefab{name, [code, win](GameObject& root) {
+                              BuildHeroFigure(root.scene(), &root, code);
                               if (win) {
                                   Turn(root, bone::armL, {-165, 0, 20});
                                   Turn(root, bone::armR, {-165, 0, -20});
@@ -46,9 +48,9 @@ engine::Prefab Pose(const char* name, bool win) {
                           }};
 }
 
-GameObject* Template(GameObject& hero, const char* name, bool win) {
+GameObject* Template(GameObject& hero, const char* name, const std::string& code, bool win) {
     GameObject* holder = hero.scene().CreateGameObject(name, &hero);
-    holder->AddComponent<game::ModelTemplate>()->prefab = Pose(name, win);
+    holder->AddComponent<game::ModelTemplate>()->prefab = Pose(name, code, win);
     holder->SetActive(false);
     return holder;
 }
@@ -56,8 +58,8 @@ GameObject* Template(GameObject& hero, const char* name, bool win) {
 }  // namespace
 
 void AddResultPoses(GameObject& hero, game::HeroController& controller) {
-    controller.modelIdelWin = Template(hero, "ModelIdelWin", true);
-    controller.modelIdelLose = Template(hero, "ModelIdelLose", false);
+    controller.modelIdelWin = Template(hero, "ModelIdelWin", controller.idHero, true);
+    controller.modelIdelLose = Template(hero, "ModelIdelLose", controller.idHero, false);
 }
 
 }  // namespace content

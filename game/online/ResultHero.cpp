@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
+#include "game/state/CatalogueEntry.h"
 #include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
 
@@ -13,20 +14,15 @@ namespace {
 
 constexpr const char* kPageLayer = "TKW-Page";
 
-engine::GameObject* HeroTemplate() {
-    for (const auto& entry : Modules::listHeroUse) {
-        const auto* hero = entry ? entry->GetComponent<HeroController>() : nullptr;
-        if (hero && hero->idHero == Modules::codeHeroUse)
-            return entry.get();
-    }
-    return nullptr;
+engine::Prefab HeroPrefab() {
+    const HeroEntry* entry = FindHeroEntry(Modules::listHeroUse, Modules::codeHeroUse);
+    return entry ? entry->prefab : engine::Prefab{};
 }
 
 HeroController* Copy(engine::GameObject& container, engine::Vector3 point,
                      engine::Vector3 eulerDegrees, int showMenu, engine::GameObject** made) {
     *made = nullptr;
-    engine::GameObject* entry = HeroTemplate();
-    const engine::Prefab prefab = ModelTemplate::Of(entry);
+    const engine::Prefab prefab = HeroPrefab();
     if (!prefab)
         return nullptr;
     engine::GameObject* copy = container.scene().Instantiate(prefab, &container, point,
@@ -57,19 +53,19 @@ engine::GameObject* ResultHero::PlaceIdle(engine::GameObject& container, engine:
 }
 
 engine::GameObject* ResultHero::PlaceStunned(engine::GameObject& container, engine::Vector3 point) {
-    engine::GameObject* entry = HeroTemplate();
-    const auto* source = entry ? entry->GetComponent<HeroController>() : nullptr;
-    const engine::Prefab stunned =
-        source ? ModelTemplate::Of(source->modelIdelStun.get()) : engine::Prefab{};
-    if (stunned) {
+    engine::GameObject* made = nullptr;
+    HeroController* hero = Copy(container, point, engine::Vector3(0, 180, 0), 2, &made);
+    if (!hero)
+        return made;
+    // The hero's own stunned pose when it has one, else its startled clip.
+    if (const engine::Prefab stunned = ModelTemplate::Of(hero->modelIdelStun.get())) {
         engine::GameObject* copy = container.scene().Instantiate(
             stunned, &container, point, engine::EulerDegrees(engine::Vector3(0, 180, 0)));
         Modules::SetLayer(copy, kPageLayer, true);
+        Remove(made);
         return copy;
     }
-    engine::GameObject* made = nullptr;
-    if (HeroController* hero = Copy(container, point, engine::Vector3(0, 180, 0), 2, &made))
-        hero->CallAniMenu(hero->aniOhNoMenu, 1, true);
+    hero->CallAniMenu(hero->aniOhNoMenu, 1, true);
     return made;
 }
 
