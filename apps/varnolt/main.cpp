@@ -11,6 +11,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/protocol/ServerAddress.h"
 #include "engine/platform/App.h"
+#include "engine/platform/CalendarTime.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
 #include "game/StateDump.h"
@@ -120,6 +122,9 @@ int main(int argc, char** argv) {
     std::string roomServer;
     auto* roomServerOpt = cli.add_option("--room-server", roomServer,
                                          "room relay of the online race, HOST:PORT");
+    std::string clock;
+    auto* clockOpt = cli.add_option("--clock", clock,
+                                    "start the device clock at YYYY-MM-DDTHH:MM:SS (local time)");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
     try {
@@ -177,6 +182,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (*clockOpt) {
+        const auto start = engine::CalendarTime::Parse(clock);
+        if (!start) {
+            std::fprintf(stderr,
+                         "varnolt: --clock wants YYYY-MM-DDTHH:MM:SS such as 2030-06-05T10:00:00, "
+                         "not \"%s\" (see --help)\n",
+                         clock.c_str());
+            return 2;
+        }
+        engine::StartDeviceClockAt(*start);
+    }
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);

@@ -13,6 +13,7 @@
 #include "content/track/ItemModels.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
+#include "content/ui/HouseAdArt.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
@@ -177,6 +178,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     camera->AddComponent<game::PageKeys>()->page = page;
     page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
     BuildMainPage(scene, *page);
+    BuildHouseAds(scene, *page, options.autoplay);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 

@@ -1,3 +1,4 @@
+#include "content/ui/CooldownDialogs.h"
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/RunEndDialogs.h"
@@ -41,8 +42,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         const char* component;
     };
     const Entry entries[] = {
-        {&PageMainGame::getSkisBox, "CooldownSkis"},
-        {&PageMainGame::getKeysBox, "CooldownKey"},
         {&PageMainGame::missionsBox, "MissionsController"},
         {&PageMainGame::challengeBox, "ChallengeController"},
         {&PageMainGame::rateBox, "MessageRate"},
@@ -55,6 +54,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
+    BuildCooldownDialogs(*canvas, page);
     page.mesSaveMeBox = BuildSaveMeDialog(*canvas);
     page.mesNotEnoughKey = BuildBuyKeysDialog(*canvas, page);
     DrawCrackGlass(page);

@@ -372,6 +372,8 @@ public:
     static void SaveNewDateTime(std::string_view prefix);
     /// The time stored under the prefix; each part missing reads as that part of now.
     static engine::DateTime LoadOldDateTime(std::string_view prefix);
+    /// Grants the reward `itemBonusViewAds` names ("Key" or "Skis") after a completed video.
+    static void RewardKeysSkis();
 
     static void SaveScore();
     static void SaveCoin();

@@ -144,7 +144,8 @@ void PageMainGame::Start() {
 
 void PageMainGame::ResetGame() {
     CancelInvoke("ResetGame");  // a return to the menu already asked for is this one
-    // Step 1 asks for an interstitial: advertising is not built yet.
+    if (GameObject* ads = GameObject::Find("AdsManager"))
+        ads->SendMessage("RequestInterstitial");
     if (parSpeedFly)
         parSpeedFly->Stop();
     if (butShareVideo) {
@@ -641,10 +642,12 @@ void PageMainGame::ButtonOnlineClick() {
     OpenDialog(findOpponentsBox);
 }
 void PageMainGame::ButtonSkisMenuClick() {
-    OpenDialog(getSkisBox);
+    if (OpenDialog(getSkisBox))
+        getSkisBox->SendMessage("ShowMessageBox");
 }
 void PageMainGame::ButtonKeyMenuClick() {
-    OpenDialog(getKeysBox);
+    if (OpenDialog(getKeysBox))
+        getKeysBox->SendMessage("ShowMessageBox");
 }
 void PageMainGame::ButtonMissionsClick() {
     OpenDialog(missionsBox);
