@@ -38,10 +38,12 @@ const Color kRoad{0.22f, 0.22f, 0.27f, 1};
 const Color kStripe{1, 1, 1, 0.85f};
 const Color kRed{0.9f, 0.25f, 0.3f, 1};
 
+// A flat rectangle of colour.
 engine::Image* Block(GameObject* parent, const char* name, Vector2 at, Vector2 size,
                      const Color& color) {
-    engine::Image* image = ui::Picture(parent, name, at, size, IconArt::Panel(), color);
-    image->preserveAspect = false;
+    auto* image = ui::Widget(parent, name, at, size)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->raycastTarget = false;
     return image;
 }
 
@@ -81,15 +83,26 @@ void Street(GameObject* poster, Vector2 size, bool moving) {
     }
 }
 
-// The hero on a board in a pool of light.
+// The hero on a board in a pool of light, built of flat blocks as the game's figures are:
+// yellow cap, teal jacket, dark trousers.
 GameObject* HeroOnBoard(GameObject* poster, Vector2 at, float size) {
     GameObject* hero = ui::Widget(poster, "Hero", at, {size, size * 1.3f});
-    Block(hero, "Light", {0, 0}, {size * 1.2f, size * 1.2f}, Color(1, 0.95f, 0.6f, 0.35f))
+    Block(hero, "Light", {0, 0}, {size * 1.2f, size * 1.2f}, Color(1, 0.95f, 0.6f, 0.3f))
         ->SetSprite(IconArt::Disc());
-    ui::Picture(hero, "Board", {0, -size * 0.52f}, {size * 0.9f, size * 0.36f}, IconArt::Board())
-        ->raycastTarget = false;
-    ui::Picture(hero, "Figure", {0, size * 0.08f}, {size * 0.85f, size * 0.85f}, IconArt::Hero())
-        ->raycastTarget = false;
+    const float u = size / 10;
+    const Color skin{0.93f, 0.72f, 0.55f, 1}, jacket{0.1f, 0.62f, 0.62f, 1},
+        trousers{0.12f, 0.14f, 0.3f, 1}, cap{1, 0.85f, 0.15f, 1}, shade{0, 0, 0, 0.18f};
+    Block(hero, "Board", {0, -5.2f * u}, {8 * u, 1.1f * u}, Color(0.62f, 0.3f, 0.95f, 1));
+    Block(hero, "BoardStripe", {0, -5.2f * u}, {6 * u, 0.3f * u}, cap);
+    Block(hero, "LegLeft", {-1.1f * u, -3 * u}, {1.6f * u, 3.6f * u}, trousers);
+    Block(hero, "LegRight", {1.1f * u, -3 * u}, {1.6f * u, 3.6f * u}, trousers);
+    Block(hero, "Body", {0, 0.8f * u}, {4.4f * u, 4.4f * u}, jacket);
+    Block(hero, "BodyShade", {1.4f * u, 0.8f * u}, {1.6f * u, 4.4f * u}, shade);
+    Block(hero, "ArmLeft", {-3 * u, 1.6f * u}, {1.4f * u, 3.4f * u}, jacket);
+    Block(hero, "ArmRight", {3 * u, 1.6f * u}, {1.4f * u, 3.4f * u}, jacket);
+    Block(hero, "Head", {0, 4.4f * u}, {2.8f * u, 2.8f * u}, skin);
+    Block(hero, "Cap", {0, 5.9f * u}, {3.2f * u, 1 * u}, cap);
+    Block(hero, "Peak", {1.4f * u, 5.5f * u}, {2.2f * u, 0.5f * u}, cap);
     return hero;
 }
 
