@@ -12,7 +12,9 @@
 #include "engine/net/protocol/ServerAddress.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CalendarTime.h"
+#include "engine/platform/DesktopNotification.h"
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
 #include "game/StateDump.h"
@@ -75,6 +77,25 @@ bool IsWebAddress(std::string_view text) {
     return false;
 }
 
+// The scheduler's turn: each due reminder through the desktop's notifications (logged when no
+// service answers); no window, no game.
+int ShowDueReminders(const std::optional<std::filesystem::path>& dataDir) {
+    const engine::AppDirs dirs = engine::AppDirs::Resolve(dataDir);
+    engine::LocalNotifications::SetFolder(dirs.data);
+    std::string error;
+    const int due = engine::LocalNotifications::ShowDue(
+        [](const engine::PendingNotification& n) {
+            return engine::DesktopNotification::Show(n.title, n.message);
+        },
+        &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "varnolt: %s; left as it is\n", error.c_str());
+        return 1;
+    }
+    std::printf("reminders due: %d\n", due);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +143,9 @@ int main(int argc, char** argv) {
     std::string roomServer;
     auto* roomServerOpt = cli.add_option("--room-server", roomServer,
                                          "room relay of the online race, HOST:PORT");
+    bool showDueReminders = false;
+    cli.add_flag("--show-due-reminders", showDueReminders,
+                 "show the reminders whose time has come and exit");
     std::string clock;
     auto* clockOpt = cli.add_option("--clock", clock,
                                     "start the device clock at YYYY-MM-DDTHH:MM:SS (local time)");
@@ -193,6 +217,8 @@ int main(int argc, char** argv) {
         }
         engine::StartDeviceClockAt(*start);
     }
+    if (showDueReminders)
+        return ShowDueReminders(options.dataDir);
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
@@ -202,6 +228,7 @@ int main(int argc, char** argv) {
         engine::Settings::Set("scoreServer", scoreServer);
     if (*roomServerOpt)
         engine::Settings::Set("roomServer", roomServer);
+    engine::LocalNotifications::SetFolder(app.dirs().data);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else

@@ -6,6 +6,7 @@
 #include "content/chaser/ChaserBuilder.h"
 #include "content/data/TrackData.h"
 #include "content/hero/CharacterCatalogue.h"
+#include "content/scenes/Reminder.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
@@ -179,6 +180,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
     BuildMainPage(scene, *page);
     BuildHouseAds(scene, *page, options.autoplay);
+    BuildReminder(scene);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 
