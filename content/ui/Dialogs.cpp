@@ -1,6 +1,7 @@
 #include "content/ui/CooldownDialogs.h"
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/RateDialog.h"
 #include "content/ui/RunEndDialogs.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
@@ -44,7 +45,6 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     const Entry entries[] = {
         {&PageMainGame::missionsBox, "MissionsController"},
         {&PageMainGame::challengeBox, "ChallengeController"},
-        {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
         {&PageMainGame::networkBox, "MessageNetwork"},
@@ -55,6 +55,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
     BuildCooldownDialogs(*canvas, page);
+    page.rateBox = BuildRateDialog(*canvas);
     page.mesSaveMeBox = BuildSaveMeDialog(*canvas);
     page.mesNotEnoughKey = BuildBuyKeysDialog(*canvas, page);
     DrawCrackGlass(page);

@@ -27,6 +27,7 @@
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageSetting.h"
+#include "game/services/NativeShare.h"
 #include "game/ui/UiPlaceholder.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -636,7 +637,8 @@ void PageMainGame::ButtonSettingClick() {
 }
 
 void PageMainGame::ButtonRateClick() {
-    OpenDialog(rateBox);
+    if (OpenDialog(rateBox))
+        rateBox->SendMessage("StartShowMessage");
 }
 void PageMainGame::ButtonOnlineClick() {
     OpenDialog(findOpponentsBox);
@@ -664,7 +666,9 @@ void PageMainGame::ButtonHeroClick() {
 void PageMainGame::ButtonShopClick() {
     OpenPage(containShopItem);
 }
-void PageMainGame::ButtonShareFacebook() {}
+void PageMainGame::ButtonShareFacebook() {
+    NativeShare::Share();
+}
 void PageMainGame::ButtonInviteFacebook() {
     OpenDialog(inviteFBBox);
 }

@@ -255,11 +255,9 @@ TEST_F(MainPageTest, ThePlayTapFlagStartsTheNextRunWithoutATap) {
 TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
     game::PageMainGame* page = Page();
     page->ButtonMissionsClick();
-    page->ButtonRateClick();
     page->ButtonHeroClick();
     Frames(1);
     EXPECT_FALSE(page->missionsBox->activeSelf());
-    EXPECT_FALSE(page->rateBox->activeSelf());
     EXPECT_TRUE(page->containMainGame->activeSelf());
     EXPECT_FALSE(page->containHeroConstruct->activeSelf());
     // The settings are built: they open, and the back key is then theirs, not the page's.
