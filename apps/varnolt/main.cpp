@@ -15,6 +15,8 @@
 #include "engine/platform/DesktopNotification.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/VideoRecorder.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
 #include "game/StateDump.h"
@@ -229,6 +231,11 @@ int main(int argc, char** argv) {
     if (*roomServerOpt)
         engine::Settings::Set("roomServer", roomServer);
     engine::LocalNotifications::SetFolder(app.dirs().data);
+    // Made after the app so it ends first: a recording still running at exit is finished.
+    engine::VideoRecorder recorder(app.dirs().data / "recordings");
+    const bool keepsPixels = !options.headless || options.screenshot.has_value();
+    recorder.Attach(app.scene().Service<engine::RenderWorld>(), app.graphics(), keepsPixels);
+    engine::VideoRecorder::SetCurrent(&recorder);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else

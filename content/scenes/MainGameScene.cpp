@@ -16,6 +16,7 @@
 #include "content/track/SegmentTemplates.h"
 #include "content/ui/HouseAdArt.h"
 #include "content/ui/IconArt.h"
+#include "content/ui/RecordButtons.h"
 #include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
@@ -181,6 +182,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     BuildMainPage(scene, *page);
     BuildHouseAds(scene, *page, options.autoplay);
     BuildReminder(scene);
+    BuildRecordButtons(scene, *page);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 

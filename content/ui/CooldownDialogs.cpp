@@ -30,7 +30,7 @@ GameObject* Build(GameObject& canvas, const char* name, const engine::Sprite& ar
     auto* dialog = box->AddComponent<Dialog>();
     dialog->messageBox = box;
     dialog->textNumMenu = counter;
-    dialog->textTitle = ui::Label(panel, "TextTitle", {0, 190}, {360, 50}, 32, ui::kGold);
+    dialog->textTitle = ui::Label(panel, "TextTitle", {0, 190}, {300, 50}, 28, ui::kGold);
     ui::Picture(panel, "Glow", {0, 85}, {150, 150}, IconArt::Disc(), glow);
     ui::Picture(panel, "Art", {0, 85}, {112, 112}, art);
     dialog->textInfo = ui::Label(panel, "TextInfo", {0, -10}, {360, 50}, 18, ui::kInk);
@@ -51,7 +51,7 @@ GameObject* Build(GameObject& canvas, const char* name, const engine::Sprite& ar
     ui::MakeRoundButton(panel, "ButtonViewAds", {0, -170}, 84, IconArt::Video(), kVideo,
                         ui::On<game::CooldownDialog>(*dialog, &game::CooldownDialog::ButtonViewAdsClick))
         .button->operation = std::string(name) + ".ButtonViewAdsClick";
-    ui::MakeRoundButton(panel, "ButtonClose", {170, 200}, 48, IconArt::Close(), kClose,
+    ui::MakeRoundButton(panel, "ButtonClose", {180, 212}, 48, IconArt::Close(), kClose,
                         ui::On<game::CooldownDialog>(*dialog, &game::CooldownDialog::ButtonCloseClick))
         .button->operation = std::string(name) + ".ButtonCloseClick";
     return box;

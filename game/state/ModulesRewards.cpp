@@ -15,6 +15,11 @@ int Draw(engine::Vector2 range) {
 
 }  // namespace
 
+void Modules::SetStatusButShareVideo(engine::GameObject* objButton) {
+    if (objButton && hooks.setStatusButShareVideo)
+        hooks.setStatusButShareVideo(*objButton);
+}
+
 void Modules::RewardKeysSkis() {
     if (itemBonusViewAds == "Skis") {
         totalSkis = std::min(totalSkis + Draw(numberSkisBonus), maxHoverboard);

@@ -28,6 +28,7 @@
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageSetting.h"
 #include "game/services/NativeShare.h"
+#include "game/services/Recorder.h"
 #include "game/ui/UiPlaceholder.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -149,11 +150,7 @@ void PageMainGame::ResetGame() {
         ads->SendMessage("RequestInterstitial");
     if (parSpeedFly)
         parSpeedFly->Stop();
-    if (butShareVideo) {
-        // Nothing is ever recorded yet, so there is never a video to share.
-        if (auto* status = butShareVideo->GetComponent<ButtonStatus>())
-            status->Disable();
-    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     ButtonStopRecord();
     Show(rateBox, false);
     Show(containUIMenu, true);
@@ -673,16 +670,43 @@ void PageMainGame::ButtonInviteFacebook() {
     OpenDialog(inviteFBBox);
 }
 
-void PageMainGame::ButtonRecord() {}
+void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (!recorder)
+        return;
+    // Stopped → recording → paused → recording, each only when the recorder takes it.
+    if (statusRecord == 0 && recorder->StartRecord()) {
+        statusRecord = 1;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStart);
+    } else if (statusRecord == 1 && recorder->PauseRecord()) {
+        statusRecord = 2;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStop);
+    } else if (statusRecord == 2 && recorder->ResumeRecord()) {
+        statusRecord = 1;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStart);
+    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
+}
 
 void PageMainGame::ButtonStopRecord() {
-    // No recorder accepts yet; the icon keeps its stopped colour.
+    if (!Recorder::Instance || !Recorder::Instance->StopRecord())
+        return;
     if (imgRecordIcon)
         imgRecordIcon->SetColor(colorRecordStop);
     statusRecord = 0;
 }
 
 void PageMainGame::ButtonUploadVideo(GameObject* myButton) {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder && recorder->isAvailableVideo) {
+        ButtonStopRecord();
+        recorder->ShareRecord();
+        Modules::SetStatusButShareVideo(myButton);
+        return;
+    }
     if (myButton) {
         if (auto* status = myButton->GetComponent<ButtonStatus>())
             status->Disable();

@@ -35,10 +35,13 @@ protected:
                (dir / "s.json").string() + " --input " + Fixtures() +
                "/free-key-video.txt";
     }
+public:
     static std::string Fixtures() {
         const char* source = std::getenv("VARNOLT_SOURCE_DIR");
         return std::string(source ? source : ".") + "/tests/fixtures/input";
     }
+
+protected:
     TempDir dir;
 };
 
@@ -85,6 +88,59 @@ TEST_F(ServicesProgramTest, ABadClockValueStopsBeforeTheGame) {
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("--clock wants"), std::string::npos) << run.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Seconds of the video file in the data folder's recordings, and its size, as ffprobe reads it.
+struct Probe {
+    int files = 0;
+    std::string streams;
+    double duration = 0;
+};
+
+Probe ProbeRecordings(const std::filesystem::path& folder) {
+    Probe probe;
+    if (!std::filesystem::exists(folder))
+        return probe;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++probe.files;
+        const std::string out =
+            Shell("ffprobe -v error -of default=noprint_wrappers=1 -show_entries "
+                  "stream=width,height:format=duration '" + entry.path().string() + "'")
+                .output;
+        probe.streams = out.substr(0, out.find("duration"));
+        const auto at = out.find("duration=");
+        if (at != std::string::npos)
+            probe.duration = std::stod(out.substr(at + 9));
+    }
+    return probe;
+}
+
+TEST_F(ServicesProgramTest, APausedRecordingReadsBackWithItsSizeAndTheTimeRecorded) {
+    const std::string script = Fixtures() + "/record.txt";
+    ASSERT_EQ(Varnolt("--seconds 11 --screenshot " + (dir / "s.png").string() + " --input " +
+                      script).exitCode, 0);
+    const Probe probe = ProbeRecordings(dir / "data/recordings");
+    ASSERT_EQ(probe.files, 1);
+    EXPECT_EQ(probe.streams, "width=480\nheight=800\n");
+    EXPECT_NEAR(probe.duration, 4.5, 0.2) << "2 s, a pause, then 2.5 s";
+}
+
+TEST_F(ServicesProgramTest, AnExitWhileRecordingLeavesAFinishedFile) {
+    std::ofstream(dir / "rec.txt") << "4 tap 62 330\n";
+    ASSERT_EQ(Varnolt("--seconds 7 --screenshot " + (dir / "s.png").string() + " --input " +
+                      (dir / "rec.txt").string()).exitCode, 0);
+    const Probe probe = ProbeRecordings(dir / "data/recordings");
+    ASSERT_EQ(probe.files, 1);
+    EXPECT_NEAR(probe.duration, 3, 0.2);
+}
+
+TEST_F(ServicesProgramTest, TheNullRendererRecordsNothing) {
+    ASSERT_EQ(Varnolt("--seconds 7 --input " + Fixtures() + "/record.txt").exitCode, 0);
+    EXPECT_EQ(ProbeRecordings(dir / "data/recordings").files, 0);
 }
 
 }  // namespace
