@@ -15,6 +15,7 @@
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
 #include "content/ui/HouseAdArt.h"
+#include "content/ui/DebugOverlay.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/RecordButtons.h"
 #include "content/ui/LanguageResources.h"
@@ -183,6 +184,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     BuildHouseAds(scene, *page, options.autoplay);
     BuildReminder(scene);
     BuildRecordButtons(scene, *page);
+    BuildDebugOverlay(scene);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 
