@@ -17,6 +17,8 @@
 #include "game/run/track/BarrierInformation.h"
 #include "game/run/track/EnemyController.h"
 #include "game/services/ADSController.h"
+#include "game/services/Recorder.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
@@ -123,6 +125,16 @@ void ShowInterstitial() {
     }
 }
 
+void SetStatusButShareVideo(GameObject& button) {
+    auto* status = button.GetComponent<ButtonStatus>();
+    if (!status)
+        return;
+    if (Recorder::Instance && Recorder::Instance->isAvailableVideo)
+        status->Enable();
+    else
+        status->Disable();
+}
+
 // The main scene until the authored one replaces it: the start-up loader and the resource list.
 void BuildMainGame(engine::Scene& scene) {
     GameObject* loader = scene.CreateGameObject("LoadDataGame");
@@ -195,6 +207,7 @@ void InstallModulesHooks() {
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();
     hooks.showInterstitial = ShowInterstitial;
+    hooks.setStatusButShareVideo = SetStatusButShareVideo;
 }
 
 void RegisterLayers() {

@@ -13,6 +13,12 @@
 #include "engine/net/protocol/ServerAddress.h"
 #include "game/online/RaceStats.h"
 #include "engine/platform/App.h"
+#include "engine/platform/CalendarTime.h"
+#include "engine/platform/DesktopNotification.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/VideoRecorder.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/platform/InputScript.h"
 #include "engine/ui/CanvasScriptSink.h"
 #include "game/StateDump.h"
@@ -94,6 +100,25 @@ bool IsWebAddress(std::string_view text) {
     return false;
 }
 
+// The scheduler's turn: each due reminder through the desktop's notifications (logged when no
+// service answers); no window, no game.
+int ShowDueReminders(const std::optional<std::filesystem::path>& dataDir) {
+    const engine::AppDirs dirs = engine::AppDirs::Resolve(dataDir);
+    engine::LocalNotifications::SetFolder(dirs.data);
+    std::string error;
+    const int due = engine::LocalNotifications::ShowDue(
+        [](const engine::PendingNotification& n) {
+            return engine::DesktopNotification::Show(n.title, n.message);
+        },
+        &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "varnolt: %s; left as it is\n", error.c_str());
+        return 1;
+    }
+    std::printf("reminders due: %d\n", due);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +172,12 @@ int main(int argc, char** argv) {
     std::string roomServer;
     auto* roomServerOpt = cli.add_option("--room-server", roomServer,
                                          "room relay of the online race, HOST:PORT");
+    bool showDueReminders = false;
+    cli.add_flag("--show-due-reminders", showDueReminders,
+                 "show the reminders whose time has come and exit");
+    std::string clock;
+    auto* clockOpt = cli.add_option("--clock", clock,
+                                    "start the device clock at YYYY-MM-DDTHH:MM:SS (local time)");
     cli.set_version_flag("--version", std::string("varnolt ") + kVersion);
 
     try {
@@ -206,6 +237,19 @@ int main(int argc, char** argv) {
 
     sceneOptions.autoplay = autoplayOpt->count() > 0;
     sceneOptions.autoplayOnline = autoplay == "online";
+    if (*clockOpt) {
+        const auto start = engine::CalendarTime::Parse(clock);
+        if (!start) {
+            std::fprintf(stderr,
+                         "varnolt: --clock wants YYYY-MM-DDTHH:MM:SS such as 2030-06-05T10:00:00, "
+                         "not \"%s\" (see --help)\n",
+                         clock.c_str());
+            return 2;
+        }
+        engine::StartDeviceClockAt(*start);
+    }
+    if (showDueReminders)
+        return ShowDueReminders(options.dataDir);
     if (options.headless)
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
     engine::App app(options);
@@ -215,6 +259,12 @@ int main(int argc, char** argv) {
         engine::Settings::Set("scoreServer", scoreServer);
     if (*roomServerOpt)
         engine::Settings::Set("roomServer", roomServer);
+    engine::LocalNotifications::SetFolder(app.dirs().data);
+    // Made after the app so it ends first: a recording still running at exit is finished.
+    engine::VideoRecorder recorder(app.dirs().data / "recordings");
+    const bool keepsPixels = !options.headless || options.screenshot.has_value();
+    recorder.Attach(app.scene().Service<engine::RenderWorld>(), app.graphics(), keepsPixels);
+    engine::VideoRecorder::SetCurrent(&recorder);
     if (example == "render")
         examples::BuildRenderScene(app.scene());
     else

@@ -8,6 +8,7 @@
 #include "content/data/TrackData.h"
 #include "content/hero/CharacterCatalogue.h"
 #include "content/hero/WornItems.h"
+#include "content/scenes/Reminder.h"
 #include "content/scenes/RunStats.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Scenes.h"
@@ -17,8 +18,11 @@
 #include "content/track/SegmentKit.h"
 #include "content/track/SegmentTemplates.h"
 #include "content/ui/BonusRoadHud.h"
+#include "content/ui/DebugOverlay.h"
+#include "content/ui/HouseAdArt.h"
 #include "content/ui/IconArt.h"
 #include "content/ui/ItemIcons.h"
+#include "content/ui/RecordButtons.h"
 #include "content/ui/LanguageResources.h"
 #include "content/ui/MainPage.h"
 #include "engine/core/GameObject.h"
@@ -197,6 +201,10 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     EquipWornItems(*page);
     BuildMainPage(scene, *page);
     EquipBonusRoadHud(*page);
+    BuildHouseAds(scene, *page, options.autoplay);
+    BuildReminder(scene);
+    BuildRecordButtons(scene, *page);
+    BuildDebugOverlay(scene);
     if (auto* setting = page->mesSetting->GetComponent<game::MessageSetting>())
         setting->curvedWorld = game::Modules::GetChildObject(camera, "CurvedWorld");
 

@@ -1,7 +1,9 @@
+#include "content/ui/CooldownDialogs.h"
 #include "content/ui/LanguageList.h"
 #include "content/ui/MainPage.h"
 #include "content/ui/MissionDialogs.h"
 #include "content/ui/OnlineRace.h"
+#include "content/ui/RateDialog.h"
 #include "content/ui/RunEndDialogs.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
@@ -43,15 +45,14 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
         const char* component;
     };
     const Entry entries[] = {
-        {&PageMainGame::getSkisBox, "CooldownSkis"},
-        {&PageMainGame::getKeysBox, "CooldownKey"},
-        {&PageMainGame::rateBox, "MessageRate"},
         {&PageMainGame::shareFBBox, "MessageShareFB"},
         {&PageMainGame::inviteFBBox, "MessageInviteFB"},
     };
     for (const Entry& entry : entries)
         page.*(entry.field) = Placeholder(canvas, entry.component);
     BuildMissionDialogs(*canvas, page);
+    BuildCooldownDialogs(*canvas, page);
+    page.rateBox = BuildRateDialog(*canvas);
     page.mesSaveMeBox = BuildSaveMeDialog(*canvas);
     page.mesNotEnoughKey = BuildBuyKeysDialog(*canvas, page);
     DrawCrackGlass(page);

@@ -61,9 +61,15 @@ public:
     /// Whether a web address may be handed to the system browser: http or https, a host, and
     /// no spaces or control characters.
     static bool IsWebAddress(std::string_view url);
-    /// Opens a web page in the system browser. The address goes to the opener as one argument
-    /// (never through a shell); false when it is not a web address or the opener cannot start.
-    static bool OpenURL(std::string_view url, const std::string& opener = "xdg-open");
+    /// What the opener may be handed: a web address, a `mailto:` address without spaces or
+    /// control characters, or the recordings folder (or a file in it).
+    static bool IsOpenable(std::string_view url);
+    /// The one local folder OpenURL opens (the game's recordings); empty: none.
+    static void SetRecordingsFolder(const std::filesystem::path& folder);
+    /// Opens an address with the desktop's opener: `opener`, else the `urlOpener` setting
+    /// (default `xdg-open`). The address goes to it as one argument (never through a shell);
+    /// false when it may not be opened or the opener cannot start.
+    static bool OpenURL(std::string_view url, const std::string& opener = {});
     /// Asks the running program to end after the current frame (the game's quit button).
     static void RequestQuit();
     static bool quitRequestedByGame();

@@ -380,6 +380,10 @@ public:
     static void SaveNewDateTime(std::string_view prefix);
     /// The time stored under the prefix; each part missing reads as that part of now.
     static engine::DateTime LoadOldDateTime(std::string_view prefix);
+    /// The share-video button shows enabled while a recording waits to be shared.
+    static void SetStatusButShareVideo(engine::GameObject* objButton);
+    /// Grants the reward `itemBonusViewAds` names ("Key" or "Skis") after a completed video.
+    static void RewardKeysSkis();
 
     static void SaveScore();
     static void SaveCoin();

@@ -54,6 +54,8 @@ struct ModulesHooks {
     std::function<void()> showInterstitial;
     /// Applies a swipe-threshold offset (reference pixels) to the main page.
     std::function<void(int offset)> updateValueSensitivity;
+    /// Enables the share-video button (its ButtonStatus) while a recording waits for upload.
+    std::function<void(engine::GameObject& button)> setStatusButShareVideo;
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
 };

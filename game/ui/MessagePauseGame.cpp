@@ -29,11 +29,7 @@ void MessagePauseGame::Awake() {
 
 void MessagePauseGame::ShowMessageBox() {
     openedFrame_ = engine::Time::frameCount();
-    // No recording to share yet: the button stays off.
-    if (butShareVideo) {
-        if (auto* status = butShareVideo->GetComponent<ButtonStatus>())
-            status->Disable();
-    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     UpdateLanguages();
     engine::Time::SetTimeScale(0);
 }

@@ -33,11 +33,7 @@ void MessageSaveMe::StartShowMessage() {
         adsManager = ads;
         ads->SendMessage("ShowGameOver");
     }
-    // Sharing a video waits for gameplay recording.
-    if (butShareVideo) {
-        if (auto* status = butShareVideo->GetComponent<ButtonStatus>())
-            status->Disable();
-    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     LabelA(textSaveMe, Localised(AllLanguages::playSaveMe));
     LabelA(textButUpVideo, Localised(AllLanguages::menuUpVideo));
     LabelA(totalTextKey, std::to_string(Modules::totalKey));

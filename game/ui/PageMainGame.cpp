@@ -31,6 +31,8 @@
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageSetting.h"
+#include "game/services/NativeShare.h"
+#include "game/services/Recorder.h"
 #include "game/ui/UiPlaceholder.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -152,14 +154,11 @@ void PageMainGame::Start() {
 
 void PageMainGame::ResetGame() {
     CancelInvoke("ResetGame");  // a return to the menu already asked for is this one
-    // Step 1 asks for an interstitial: advertising is not built yet.
+    if (GameObject* ads = GameObject::Find("AdsManager"))
+        ads->SendMessage("RequestInterstitial");
     if (parSpeedFly)
         parSpeedFly->Stop();
-    if (butShareVideo) {
-        // Nothing is ever recorded yet, so there is never a video to share.
-        if (auto* status = butShareVideo->GetComponent<ButtonStatus>())
-            status->Disable();
-    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     ButtonStopRecord();
     Show(rateBox, false);
     Show(containUIMenu, true);
@@ -647,17 +646,20 @@ void PageMainGame::ButtonSettingClick() {
 }
 
 void PageMainGame::ButtonRateClick() {
-    OpenDialog(rateBox);
+    if (OpenDialog(rateBox))
+        rateBox->SendMessage("StartShowMessage");
 }
 void PageMainGame::ButtonOnlineClick() {
     if (OpenDialog(findOpponentsBox))
         findOpponentsBox->SendMessage("CallStart");
 }
 void PageMainGame::ButtonSkisMenuClick() {
-    OpenDialog(getSkisBox);
+    if (OpenDialog(getSkisBox))
+        getSkisBox->SendMessage("ShowMessageBox");
 }
 void PageMainGame::ButtonKeyMenuClick() {
-    OpenDialog(getKeysBox);
+    if (OpenDialog(getKeysBox))
+        getKeysBox->SendMessage("ShowMessageBox");
 }
 void PageMainGame::ButtonMissionsClick() {
     if (missionsController)
@@ -690,21 +692,50 @@ void PageMainGame::ButtonShopClick() {
     if (auto* shop = camera ? camera->GetComponent<PageShopItems>() : nullptr)
         shop->CallStart();
 }
-void PageMainGame::ButtonShareFacebook() {}
+void PageMainGame::ButtonShareFacebook() {
+    NativeShare::Share();
+}
 void PageMainGame::ButtonInviteFacebook() {
     OpenDialog(inviteFBBox);
 }
 
-void PageMainGame::ButtonRecord() {}
+void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (!recorder)
+        return;
+    // Stopped → recording → paused → recording, each only when the recorder takes it.
+    if (statusRecord == 0 && recorder->StartRecord()) {
+        statusRecord = 1;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStart);
+    } else if (statusRecord == 1 && recorder->PauseRecord()) {
+        statusRecord = 2;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStop);
+    } else if (statusRecord == 2 && recorder->ResumeRecord()) {
+        statusRecord = 1;
+        if (imgRecordIcon)
+            imgRecordIcon->SetColor(colorRecordStart);
+    }
+    Modules::SetStatusButShareVideo(butShareVideo.get());
+}
 
 void PageMainGame::ButtonStopRecord() {
-    // No recorder accepts yet; the icon keeps its stopped colour.
+    if (!Recorder::Instance || !Recorder::Instance->StopRecord())
+        return;
     if (imgRecordIcon)
         imgRecordIcon->SetColor(colorRecordStop);
     statusRecord = 0;
 }
 
 void PageMainGame::ButtonUploadVideo(GameObject* myButton) {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder && recorder->isAvailableVideo) {
+        ButtonStopRecord();
+        recorder->ShareRecord();
+        Modules::SetStatusButShareVideo(myButton);
+        return;
+    }
     if (myButton) {
         if (auto* status = myButton->GetComponent<ButtonStatus>())
             status->Disable();

@@ -260,11 +260,9 @@ TEST_F(MainPageTest, ThePlayTapFlagStartsTheNextRunWithoutATap) {
 
 TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
     game::PageMainGame* page = Page();
-    page->ButtonSkisMenuClick();
-    page->ButtonRateClick();
+    page->ButtonInviteFacebook();
     Frames(1);
-    EXPECT_FALSE(page->getSkisBox->activeSelf());
-    EXPECT_FALSE(page->rateBox->activeSelf());
+    EXPECT_FALSE(page->inviteFBBox->activeSelf());
     EXPECT_TRUE(page->containMainGame->activeSelf());
     // The settings are built: they open, and the back key is then theirs, not the page's.
     page->ButtonSettingClick();

@@ -80,20 +80,20 @@ TEST(HarnessDialogs, ButtonsAreThoseAPressReachesWithPointsAScriptCanTap) {
 }
 
 TEST(HarnessDialogs, EscapeFreezesTheScoreAndItGrowsOnlyAfterTheCountdown) {
-    TempDir dir;
+    // A fresh folder each launch: from the third launch on the menu offers the rate dialog.
     const std::string pause = "6 tap 240 400\n10 key Escape\n";
-    const nlohmann::json paused = Launch(dir, pause, "--skip-guide --seconds 11");
+    const nlohmann::json paused = Launch(TempDir(), pause, "--skip-guide --seconds 11");
     ASSERT_TRUE(Active(paused, "MessagePauseGame")) << paused["active"];
     ASSERT_TRUE(Button(paused, "MessagePauseGame.ButtonCloseClick"));
     const double frozen = paused["modules"]["scorePlayer"].get<double>();
     EXPECT_GT(frozen, 0);
-    EXPECT_EQ(Launch(dir, pause, "--skip-guide --seconds 14")["modules"]["scorePlayer"], frozen);
+    EXPECT_EQ(Launch(TempDir(), pause, "--skip-guide --seconds 14")["modules"]["scorePlayer"], frozen);
 
     const std::string resume = pause + "12 key Escape\n";
-    const nlohmann::json counting = Launch(dir, resume, "--skip-guide --seconds 14.5");
+    const nlohmann::json counting = Launch(TempDir(), resume, "--skip-guide --seconds 14.5");
     EXPECT_TRUE(Active(counting, "MessageTimeCount")) << counting["active"];
     EXPECT_EQ(counting["modules"]["scorePlayer"], frozen);
-    const nlohmann::json resumed = Launch(dir, resume, "--skip-guide --seconds 17");
+    const nlohmann::json resumed = Launch(TempDir(), resume, "--skip-guide --seconds 17");
     EXPECT_FALSE(Active(resumed, "MessageTimeCount"));
     EXPECT_GT(resumed["modules"]["scorePlayer"].get<double>(), frozen);
 }
