@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -65,6 +66,13 @@ Camera* RenderWorld::mainCamera() const {
 }
 
 void RenderWorld::DrawOverlay(const DrawList2D& list) {
+    // Frames stepped without a render (tests, a minimised window) leave their overlay behind:
+    // only this frame's is drawn, and the pictures an older one points at may be gone.
+    const std::int64_t frame = Time::frameCount();
+    if (frame != overlayFrame_) {
+        overlayUsed_ = 0;
+        overlayFrame_ = frame;
+    }
     for (const DrawBatch2D& batch : list.batches) {
         if (batch.vertices.empty())
             continue;

@@ -44,7 +44,8 @@ public:
     Light* light() const { return lights_.empty() ? nullptr : lights_.front(); }
 
     /// Queues 2D batches (the UI) to draw over this frame's 3D world, in submission order; the
-    /// batches are copied, their pictures must live until Render.
+    /// batches are copied, their pictures must live until Render. A new frame's first call
+    /// drops what an unrendered earlier frame queued.
     void DrawOverlay(const DrawList2D& list);
     /// Draws every camera (render-texture targets first, then by depth) and then the overlay into
     /// a window frame of width × height pixels.
@@ -87,6 +88,7 @@ private:
     std::vector<Matrix4> instanceModels_;  // scratch of one instanced draw, kept
     std::vector<DrawBatch2D> overlay_;     // the first overlayUsed_ are this frame's
     std::size_t overlayUsed_ = 0;
+    std::int64_t overlayFrame_ = -1;  // the frame the queued overlay belongs to
     std::vector<DrawBatch2D> lastOverlay_;
     std::vector<DrawBatch2D> overlayRun_;  // scratch: one run of the overlay between cameras
     std::vector<Camera*> cameraOrder_;
