@@ -488,7 +488,13 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    if (engine::Input::backPressed() || engine::Input::GetButtonDown(engine::GamepadButton::B)) {
+    const std::int64_t frame = engine::Time::frameCount();
+    if (!Shown(containMainGame))
+        pageShownFrame_ = frame;
+    // A page that went home this frame, before or after this update, took the back key itself.
+    const bool pageHadBack = pageShownFrame_ >= frame - 1;
+    if (!pageHadBack &&
+        (engine::Input::backPressed() || engine::Input::GetButtonDown(engine::GamepadButton::B))) {
         if (!CheckNoMessageShow())
             return;
         BackKey();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,6 +193,8 @@ private:
     void ShowRival(const engine::Sprite& avatar, const std::string& name);
 
     std::vector<engine::Ref<engine::MeshRenderer>> hiddenOnMenu_;
+    // Last frame a full page stood in for this one: its back key was that page's.
+    std::int64_t pageShownFrame_ = -2;
     DesignedAlignments alignments_;
 };
 

@@ -238,6 +238,9 @@ TEST_F(RunDialogsTest, TheBackKeyLeadsFromTheNewBestPageToTheLeaderboardAndThenH
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     EXPECT_FALSE(Shown(page->containAchievement));
     EXPECT_TRUE(Shown(page->containUIMenu));
+    EXPECT_FALSE(Shown(page->mesSetting)) << "the page's back key does not reach the menu";
+    Back();  // the menu's own back key opens the settings again
+    EXPECT_TRUE(Shown(page->mesSetting));
 }
 
 }  // namespace

@@ -327,3 +327,18 @@ TEST_F(RenderWorldTest, ACameraWaitingForALayerDrawsBetweenItsCanvasAndTheNextOn
     EXPECT_EQ(world().stats().cameras, 3);
     EXPECT_EQ(world().stats().drawCalls, 3);
 }
+
+TEST_F(RenderWorldTest, AFrameSteppedWithoutARenderLeavesNoOverlayBehind) {
+    DrawList2D list;
+    DrawBatch2D batch;
+    batch.vertices.resize(3);
+    list.batches.push_back(batch);
+    for (int frame = 0; frame < 5; ++frame) {
+        scene.Step(1.0 / 60);  // each frame's UI queues its list once the frame ends
+        world().DrawOverlay(list);
+    }
+    world().DrawOverlay(list);  // a second list of the same frame is kept with the first
+    RecordingDevice d;
+    world().Render(d, 10, 10);
+    EXPECT_EQ(d.overlays.size(), 2u) << "only the last frame's lists";
+}
