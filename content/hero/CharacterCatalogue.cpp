@@ -15,7 +15,9 @@ std::vector<game::HeroEntry> HeroEntries() {
     std::vector<game::HeroEntry> list;
     for (const HeroRow& row : HeroRows()) {
         list.push_back({row.code, row.body, row.price, row.note,
-                        row.badge ? IconArt::SaleBadge() : engine::Sprite{}, HeroPrefab(row)});
+                        row.badge ? IconArt::SaleBadge() : engine::Sprite{}, HeroPrefab(row),
+                        HeroMoodPrefab(row, HeroMood::stun), HeroMoodPrefab(row, HeroMood::win),
+                        HeroMoodPrefab(row, HeroMood::lose)});
     }
     return list;
 }

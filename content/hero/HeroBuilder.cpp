@@ -121,6 +121,20 @@ engine::Prefab HeroPrefab(const HeroRow& row) {
     return {row.code, [row](GameObject& root) { FillHero(root, row); }};
 }
 
+engine::Prefab HeroMoodPrefab(const HeroRow& row, HeroMood mood) {
+    static const char* const kNames[] = {"IdelStun", "IdelWin", "IdelLose"};
+    const std::string name = kNames[static_cast<int>(mood)];
+    return {name + row.code, [row, mood](GameObject& root) {
+                BuildHeroFigure(root.scene(), &root, row.code);
+                auto* animation = root.AddComponent<engine::Animation>();
+                engine::AnimationState* state =
+                    animation->AddClip(MoodClip(mood, HeroLookOf(row.code).style));
+                state->wrapMode = engine::WrapMode::loop;
+                animation->defaultClip = state->clip()->name();
+                animation->playAutomatically = true;
+            }};
+}
+
 engine::Prefab HeroPrefab() {
     return HeroPrefab(HeroRows().empty() ? HeroRow{"001", 0, 0, "N01", false, ""}
                                          : HeroRows().front());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/data/CatalogueData.h"
+#include "content/hero/HeroClips.h"
 #include "engine/core/Prefab.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ engine::GameObject* BuildHero(engine::Scene& scene, engine::GameObject* parent);
 /// A hero of the catalogue as a template: 001's bones, collider, points and clips, dressed as
 /// that hero, its HeroController holding the row's catalogue fields.
 engine::Prefab HeroPrefab(const HeroRow& row);
+/// The hero's figure alone in one mood, its clip looping from when it is shown.
+engine::Prefab HeroMoodPrefab(const HeroRow& row, HeroMood mood);
 /// Hero "001" as a template: what BuildHero places.
 engine::Prefab HeroPrefab();
 

@@ -450,6 +450,41 @@ engine::ClipRef Clip(const std::string& name, float seconds, const PoseCurve& cu
 
 }  // namespace
 
+engine::ClipRef MoodClip(HeroMood mood, const ClipStyle& style) {
+    const PoseCurve idle = StyledIdle(style);
+    switch (mood) {
+        case HeroMood::stun:
+            return Clip("IdelStun", 2, [idle](float phase) {
+                Pose p = idle(phase);
+                p.head = Vector3(15, 20 * Wave(phase, 2), 15 * Wave(phase + 0.125f, 2));
+                p.spine = Vector3(8 * Wave(phase, 2), 0, 6 * Wave(phase, 1));
+                p.armL = Vector3(0, 0, -20);
+                p.armR = Vector3(0, 0, 20);
+                return p;
+            });
+        case HeroMood::win:
+            return Clip("IdelWin", 1.5f, [idle](float phase) {
+                Pose p = idle(phase);
+                p.armL = Vector3(-10, 0, -150 - 10 * Wave(phase, 2));
+                p.armR = Vector3(-10, 0, 150 + 10 * Wave(phase, 2));
+                p.head = Vector3(-15, 0, 0);
+                p.bodyOffset = Vector3(0, 0.15f * std::max(0.0f, Wave(phase, 2)), 0);
+                return p;
+            });
+        case HeroMood::lose:
+            break;
+    }
+    return Clip("IdelLose", 3, [idle](float phase) {
+        Pose p = idle(phase);
+        p.head = Vector3(35, 8 * Wave(phase), 0);
+        p.spine = Vector3(18, 0, 0);
+        p.armL = Vector3(5, 0, -4);
+        p.armR = Vector3(5, 0, 4);
+        p.foreL = p.foreR = Vector3(-5, 0, 0);
+        return p;
+    });
+}
+
 void AssignHeroClips(game::HeroController& hero, const ClipStyle& style) {
     const PoseCurve run = StyledRun(style), board = BoardPose, rocket = RocketPose,
                     cable = CablePose;

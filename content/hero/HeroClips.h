@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/AnimationClip.h"
+
 namespace game {
 class HeroController;
 }
@@ -18,6 +20,11 @@ struct ClipStyle {
     enum class Action { wave, fistPump, hop } action = Action::wave;
     float startle = 1;    ///< size of the startled jump at the run-in
 };
+
+/// The still moods a hero's posed models loop: dizzy after a crash, cheering after a won race,
+/// slumped after a lost one, in that hero's style.
+enum class HeroMood { stun, win, lose };
+engine::ClipRef MoodClip(HeroMood mood, const ClipStyle& style);
 
 /// Fills every clip slot and clip list of a hero with the clips of the jointed figure, in that
 /// hero's style.

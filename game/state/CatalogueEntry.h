@@ -18,6 +18,9 @@ struct HeroEntry {
     int noteHero = 0;
     engine::Sprite iconSale;
     engine::Prefab prefab;
+    /// The hero's figure alone, posed: dizzy after a crash, cheering after a won race, slumped
+    /// after a lost one (what result pages show).
+    engine::Prefab modelIdelStun, modelIdelWin, modelIdelLose;
 };
 
 /// One board of the catalogue; a copy of `prefab` is the board model itself.

@@ -5,6 +5,7 @@
 
 #include "content/data/CatalogueData.h"
 #include "content/hero/CharacterCatalogue.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -107,6 +108,25 @@ TEST_F(CatalogueContentTest, EveryHeroKeepsTheBonesColliderAndPointsOf001) {
                   base->pointShowHero->transform().localPosition());
         EXPECT_EQ(controller->aniDownNormal.size(), base->aniDownNormal.size());
         EXPECT_TRUE(controller->aniIdleMenu && controller->aniDieFront);
+    }
+}
+
+// The posed models the result pages copy: the hero's own figure, looping its mood.
+TEST_F(CatalogueContentTest, EveryHeroHasItsStunnedWinningAndLosingPoses) {
+    for (const game::HeroEntry& entry : content::HeroEntries()) {
+        std::set<std::string> clips;
+        for (const engine::Prefab* mood :
+             {&entry.modelIdelStun, &entry.modelIdelWin, &entry.modelIdelLose}) {
+            ASSERT_TRUE(*mood) << entry.idHero;
+            GameObject* model = scene.Instantiate(*mood, nullptr);
+            EXPECT_TRUE(Modules::GetChildObject(model, "FootR")) << entry.idHero;
+            EXPECT_FALSE(model->GetComponent<game::HeroController>());
+            auto* animation = model->GetComponent<engine::Animation>();
+            ASSERT_TRUE(animation);
+            EXPECT_TRUE(animation->IsPlaying()) << entry.idHero;
+            clips.insert(animation->defaultClip);
+        }
+        EXPECT_EQ(clips.size(), 3u) << entry.idHero;
     }
 }
 

@@ -74,6 +74,24 @@ TEST(HeroesBuyScenario, BuysBothAndRunsWithThemAndARelaunchKeepsThem) {
     EXPECT_EQ(second["hero"]["idHero"], "002");
 }
 
+// Through the loading screen too: a saved hero never bought and a board that does not exist
+// become "001", saved, and the menu has its hero.
+TEST(HeroesBuyScenario, ASavedChoiceNotOwnedFallsBackTo001AtLaunch) {
+    TempDir dir;
+    const std::string data = "--data-dir " + dir.path().string();
+    ASSERT_EQ(Program("varnolt-save", data + " set SaveBodyHero 005").exitCode, 0);
+    ASSERT_EQ(Program("varnolt-save", data + " set SaveSkisHero 099").exitCode, 0);
+    const ShellRun run = Program(
+        "varnolt", "--headless --frames 300 " + data + " --dump-state " + (dir / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json dump = Dump(dir, "s.json");
+    EXPECT_EQ(dump["modules"]["codeHeroUse"], "001");
+    EXPECT_EQ(dump["modules"]["codeSkisUse"], "001");
+    EXPECT_EQ(dump["hero"]["idHero"], "001");
+    EXPECT_EQ(Program("varnolt-save", data + " get SaveBodyHero").output, "001\n");
+    EXPECT_EQ(Program("varnolt-save", data + " get SaveSkisHero").output, "001\n");
+}
+
 // Every hero plays alike: a short autoplay run as each one gets going and covers ground.
 TEST(HeroesBuyScenario, EveryHeroRunsAShortAutoplayRun) {
     for (const char* code : {"001", "002", "003", "004", "005", "006", "007"}) {
