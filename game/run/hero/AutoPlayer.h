@@ -102,6 +102,8 @@ private:
     bool SeekItem(HeroController& hero, int lane, float y);
     /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
     bool NearestItem(float y, int& lane, float& distance) const;
+    /// On the bonus road the tiles sink under the feet: the hero hops from one to the next.
+    bool HopBonusRoad(HeroController& hero);
     /// A crash that cannot be dodged: rides a board when one is in stock.
     void RideBoard(HeroController& hero);
     /// Presses the run-start buttons (head start, score booster) shown without a lock.
