@@ -122,7 +122,9 @@ private:
     float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
     std::vector<std::string> pressedButtons_;
-    float seekTimer_ = 0;  // seconds to the next look for power-ups  // run-start buttons pressed this run, by name
+    float seekTimer_ = 0;  // seconds to the next look for power-ups
+    float chestAhead_ = -1;  // distance to the chest on the bonus road; negative: none seen
+    int chestLane_ = 0;  // run-start buttons pressed this run, by name
 };
 
 }  // namespace game

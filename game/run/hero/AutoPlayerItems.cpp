@@ -120,7 +120,16 @@ bool AutoPlayer::HopBonusRoad(HeroController& hero) {
     // The chest at the road's end is looked for at the road's own height, even mid-hop.
     int lane = hero.laneNew();
     float distance = 0;
-    if (NearestItem(0, lane, distance)) {
+    if ((seekTimer_ -= engine::Time::deltaTime()) <= 0) {
+        seekTimer_ = kSeekInterval;
+        chestAhead_ = NearestItem(0, lane, distance) ? distance : -1;
+        chestLane_ = lane;
+    } else if (chestAhead_ >= 0) {
+        chestAhead_ -= speed_ * engine::Time::deltaTime();
+    }
+    lane = chestLane_;
+    distance = chestAhead_;
+    if (distance >= 0) {
         if (lane != hero.laneNew() && hero.laneChangeDone())
             MoveLane(hero, hero.laneNew() + (lane < hero.laneNew() ? -1 : 1));
         if (distance < speed_ * kChestRunIn)
