@@ -18,9 +18,9 @@ engine::ParticleSystem* SpeedLines(engine::GameObject& camera) {
     particles->shapeRadius = 9;
     particles->coneAngle = 6;
     particles->startSpeed = 70;
-    particles->startSize = 0.14f;
+    particles->startSize = 0.22f;
     particles->startLifetime = 0.45f;
-    particles->emissionRate = 90;
+    particles->emissionRate = 140;
     particles->startColor = engine::Color(1, 1, 1, 0.85f);
     particles->colorOverLifetime = {{0, engine::Color(1, 1, 1, 0)},
                                     {0.3f, engine::Color(1, 1, 1, 1)},

@@ -266,9 +266,10 @@ const std::vector<SceneData>& NormalScenes() {
 }
 
 const SceneData& BonusScene() {
-    // Pieces of the raised road, met from the last to the first: 1 coins in the centre, 2 coins
-    // weaving, 3 the reward box at the end.
-    static const SceneData bonus = {SkyRoad(), {3, 2, 1, 2, 1, 2, 1, 2, 1}};
+    // Pieces of the raised road: 1 coins in the centre, 2 coins weaving, 3 the reward box. The
+    // road streams in backwards and then runs back towards the hero, so the piece listed last is
+    // met last: the chest ends the road.
+    static const SceneData bonus = {SkyRoad(), {1, 2, 1, 2, 1, 2, 1, 2, 3}};
     return bonus;
 }
 

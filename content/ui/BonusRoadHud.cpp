@@ -62,9 +62,6 @@ void WipeHalf(GameObject& cover, const char* name, bool left) {
     auto* image = half->AddComponent<engine::Image>();
     image->SetColor(left ? Color(0.35f, 0.6f, 1, 1) : Color(1, 0.8f, 0.25f, 1));
     image->raycastTarget = false;
-    // A bright edge where the halves meet.
-    ui::Picture(half, "Edge", {left ? 590.0f : -590.0f, 0}, {20, 1600}, engine::Sprite{},
-                Color(1, 1, 1, 1));
 }
 
 void DressCover(GameObject& cover) {
@@ -93,11 +90,11 @@ engine::ControllerRef RewardController() {
 
 // First child the ground, second the icon, the amount and the title, in that order.
 void DressRewardPanel(GameObject& panel) {
-    ui::Picture(&panel, "Ground", {0, 0}, {300, 64}, IconArt::Panel(),
+    ui::Picture(&panel, "Ground", {0, 0}, {300, 64}, engine::Sprite{},
                 Color(0.05f, 0.07f, 0.16f, 0.75f));
     GameObject* content = ui::Widget(&panel, "Content", {0, 0}, {300, 64});
-    ui::Picture(content, "Icon", {-100, 0}, {52, 52}, IconArt::Coin(), Color(1, 1, 1, 1));
-    ui::Label(content, "TextValue", {20, 0}, {150, 56}, 40, ui::kGold);
+    ui::Picture(content, "Icon", {-60, 0}, {56, 56}, IconArt::Coin(), Color(1, 1, 1, 1));
+    ui::Label(content, "TextValue", {40, 0}, {140, 56}, 40, ui::kGold);
     engine::Text* title = ui::Label(content, "TextTitle", {0, 48}, {300, 32}, 22, ui::kInk);
     title->gameObject().SetActive(false);
     panel.AddComponent<game::DeactiveMessageBox>();

@@ -361,6 +361,8 @@ bool AutoPlayer::LaneOccupied(int lane, float y) const {
 }
 
 void AutoPlayer::Steer(HeroController& hero) {
+    if (HopBonusRoad(hero))
+        return;
     const float y = hero.transform().position().y;
     const int lane = hero.laneNew();
     const LaneView here = ReadLane(lane, y);

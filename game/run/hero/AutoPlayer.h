@@ -105,6 +105,8 @@ private:
     bool SeekItem(HeroController& hero, int lane, float y);
     /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
     bool NearestItem(float y, int& lane, float& distance) const;
+    /// On the bonus road the tiles sink under the feet: the hero hops from one to the next.
+    bool HopBonusRoad(HeroController& hero);
     /// A crash that cannot be dodged: rides a board when one is in stock.
     void RideBoard(HeroController& hero);
     /// Presses the run-start buttons (head start, score booster) shown without a lock.
@@ -123,7 +125,9 @@ private:
     float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
     std::vector<std::string> pressedButtons_;
-    float seekTimer_ = 0;  // seconds to the next look for power-ups  // run-start buttons pressed this run, by name
+    float seekTimer_ = 0;  // seconds to the next look for power-ups
+    float chestAhead_ = -1;  // distance to the chest on the bonus road; negative: none seen
+    int chestLane_ = 0;  // run-start buttons pressed this run, by name
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ namespace {
 // Seconds ahead an item must be for a lane change to reach it in time.
 constexpr float kReachTime = 0.45f;
 constexpr float kSeekInterval = 0.1f;
+// Seconds before the chest at which the hops stop.
+constexpr float kChestRunIn = 0.7f;
 
 bool WorthTaking(const ItemInformation& item) {
     switch (item.typeItem) {
@@ -109,6 +111,32 @@ bool AutoPlayer::FollowTrail(HeroController& hero) {
     if (target == hero.laneNew() || target < -1 || target > 1)
         return false;
     MoveLane(hero, target);
+    return true;
+}
+
+bool AutoPlayer::HopBonusRoad(HeroController& hero) {
+    if (!Modules::useBonus)
+        return false;
+    // The chest at the road's end is looked for at the road's own height, even mid-hop.
+    int lane = hero.laneNew();
+    float distance = 0;
+    if ((seekTimer_ -= engine::Time::deltaTime()) <= 0) {
+        seekTimer_ = kSeekInterval;
+        chestAhead_ = NearestItem(0, lane, distance) ? distance : -1;
+        chestLane_ = lane;
+    } else if (chestAhead_ >= 0) {
+        chestAhead_ -= speed_ * engine::Time::deltaTime();
+    }
+    lane = chestLane_;
+    distance = chestAhead_;
+    if (distance >= 0) {
+        if (lane != hero.laneNew() && hero.laneChangeDone())
+            MoveLane(hero, hero.laneNew() + (lane < hero.laneNew() ? -1 : 1));
+        if (distance < speed_ * kChestRunIn)
+            return true;  // run into it rather than hop over it
+    }
+    if (CanJump(hero))
+        Jump(hero);
     return true;
 }
 
