@@ -69,8 +69,12 @@ TEST_F(Installed, MenuEntryAndMetainfoPassTheDesktopValidators) {
 }
 
 TEST_F(Installed, MetainfoScreenshotsAreTheInstalledPictures) {
-    for (const char* name : {"menu.png", "run.png"})
+    const ShellRun metainfo =
+        Shell("cat " + Share("metainfo/" + std::string(kAppId) + ".metainfo.xml").string());
+    for (const char* name : {"menu.png", "run.png"}) {
+        EXPECT_NE(metainfo.output.find(std::string("/") + name + "</image>"), std::string::npos) << name;
         EXPECT_GT(fs::file_size(Share("varnolt/screenshots/") / name), 1000u) << name;
+    }
 }
 
 TEST_F(Installed, GameFromAnotherFolderFindsItsInstalledDataAndRuns) {
