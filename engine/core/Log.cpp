@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/RotatingLogFile.h"
+
 namespace engine {
 namespace {
 
@@ -25,8 +27,11 @@ Log::Level LevelFromEnvironment() {
 
 struct LogState {
     Log::Level level = LevelFromEnvironment();
-    std::ofstream file;
+    RotatingLogFile file;
     int problems = 0;
+    // The last lines as plain characters, so a crash handler can read them without allocating.
+    char tail[Log::kTailLines][Log::kTailLineBytes] = {};
+    int tailNext = 0;
 };
 
 LogState& State() {
@@ -62,11 +67,21 @@ int Log::problemCount() {
     return State().problems;
 }
 
+int Log::Tail(const char* lines[kTailLines]) {
+    LogState& s = State();
+    int count = 0;
+    for (int i = 0; i < kTailLines; ++i) {
+        const char* line = s.tail[(s.tailNext + i) % kTailLines];
+        if (line[0])
+            lines[count++] = line;
+    }
+    return count;
+}
+
 void Log::SetFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    State().file.close();
-    State().file.open(path, std::ios::app);
+    State().file.Open(path);
 }
 
 void Log::Write(Level level, std::string_view line) {
@@ -76,10 +91,12 @@ void Log::Write(Level level, std::string_view line) {
     if (level < s.level)
         return;
     std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
-    if (s.file.is_open()) {
-        s.file << '[' << Prefix(level) << "] " << line << '\n';
-        s.file.flush();
+    if (s.file.isOpen()) {
+        s.file.WriteLine("[" + std::string(Prefix(level)) + "] " + std::string(line));
     }
+    std::snprintf(s.tail[s.tailNext], kTailLineBytes, "[%s] %.*s", Prefix(level),
+                  static_cast<int>(line.size()), line.data());
+    s.tailNext = (s.tailNext + 1) % kTailLines;
 }
 
 }  // namespace engine

@@ -32,10 +32,17 @@ public:
     /// Lines below this level are dropped (the VARNOLT_LOG variable sets the start value).
     static void SetLevel(Level level);
     static Level level();
-    /// Also appends every line to this file (its folder is created).
+    static constexpr int kTailLines = 20;
+    static constexpr int kTailLineBytes = 240;
+
+    /// Also appends every line to this file (its folder is created); it rotates at 1 MB,
+    /// five files in all.
     static void SetFile(const std::filesystem::path& path);
     /// Lines written since start at warning level or above (tests read it).
     static int problemCount();
+    /// The last lines written (shown ones, cut to kTailLineBytes), oldest first; their count.
+    /// Reads no heap, so a fatal-signal handler may call it.
+    static int Tail(const char* lines[kTailLines]);
 
 private:
     template <class... Args>

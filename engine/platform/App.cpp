@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AssetLocator.h"
+#include "engine/platform/CrashReport.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -61,6 +62,12 @@ bool App::Init() {
     Device::SetDataFolder(dirs_.data);
     prefs_ = std::make_unique<Prefs>(dirs_.data / "prefs.db");
     Prefs::SetMain(prefs_.get());
+    if (const auto report = CrashReport::TakeUnannounced(dirs_.state))
+        Log::Warn(CrashReport::Notice(*report));
+    CrashReport::Install(dirs_.state, VARNOLT_VERSION, [] {
+        if (Prefs* prefs = Prefs::Main())
+            prefs->Flush();
+    });
     Random::InitState(options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     fixedStep_ = options_.headless || options_.screenshot.has_value();
