@@ -166,20 +166,20 @@ GameObject* Video(GameObject* canvas, game::HouseAdView& view) {
     return layer;
 }
 
-// A strip with coins running along it, 44 units tall, its middle `y` from the screen's middle.
+// A strip with coins running along it, 30 units tall, its middle `y` from the screen's middle.
 GameObject* Banner(GameObject* canvas, const char* name, float y) {
-    GameObject* banner = ui::Widget(canvas, name, {0, y}, {480, 44});
-    Block(banner, "Ground", {0, 0}, {480, 44}, Color(0.1f, 0.14f, 0.35f, 0.95f));
-    Block(banner, "Edge", {0, 21}, {480, 2}, ui::kGold);
+    GameObject* banner = ui::Widget(canvas, name, {0, y}, {480, 30});
+    Block(banner, "Ground", {0, 0}, {480, 30}, Color(0.1f, 0.14f, 0.35f, 0.95f));
+    Block(banner, "Edge", {0, 14}, {480, 2}, ui::kGold);
     for (int i = 0; i < 5; ++i) {
         const float x = -200.0f + 100.0f * static_cast<float>(i);
-        engine::Image* coin = ui::Picture(banner, "Coin", {x, 0}, {30, 30}, IconArt::Coin());
+        engine::Image* coin = ui::Picture(banner, "Coin", {x, 0}, {22, 22}, IconArt::Coin());
         coin->raycastTarget = false;
         Slide(coin->gameObject(), {x, 0}, {x + 100, 0}, 1.2f);
     }
-    GameObject* plate = ui::Widget(banner, "Plate", {0, 0}, {230, 38});
-    Block(plate, "Ground", {0, 0}, {230, 38}, Color(0.05f, 0.07f, 0.16f, 0.9f));
-    ui::Label(plate, "Title", {0, 0}, {220, 38}, 26, ui::kGold)->SetText("VARNOLT RUN");
+    GameObject* plate = ui::Widget(banner, "Plate", {0, 0}, {200, 28});
+    Block(plate, "Ground", {0, 0}, {200, 28}, Color(0.05f, 0.07f, 0.16f, 0.9f));
+    ui::Label(plate, "Title", {0, 0}, {190, 28}, 20, ui::kGold)->SetText("VARNOLT RUN");
     banner->SetActive(false);
     return banner;
 }
@@ -192,9 +192,9 @@ void BuildHouseAds(engine::Scene& scene, game::PageMainGame& page, bool autoplay
     canvas->AddComponent<engine::RectTransform>();
     auto* view = canvas->AddComponent<game::HouseAdView>();
     // The menu's top bar holds the counters: the top banner goes in the free strip under the
-    // bottom row, where it hides nothing; a bottom banner sits on the edge.
-    view->bannerTop = Banner(canvas, "HouseBannerTop", -376);
-    view->bannerBottom = Banner(canvas, "HouseBannerBottom", -378);
+    // bottom row's captions, where it hides nothing; a bottom banner sits there too.
+    view->bannerTop = Banner(canvas, "HouseBannerTop", -385);
+    view->bannerBottom = Banner(canvas, "HouseBannerBottom", -385);
     view->interstitialPanel = Interstitial(canvas, *view);
     view->videoPanel = Video(canvas, *view);
 
