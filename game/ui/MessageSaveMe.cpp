@@ -31,7 +31,10 @@ void MessageSaveMe::Awake() {
 void MessageSaveMe::StartShowMessage() {
     if (engine::GameObject* ads = engine::GameObject::Find("AdsManager")) {
         adsManager = ads;
-        ads->SendMessage("ShowGameOver");
+        // A new player's first run ends in the welcome gift: an advert here would stand the
+        // game still over the offer until someone closed it.
+        if (Modules::bonusFirst >= 1)
+            ads->SendMessage("ShowGameOver");
     }
     Modules::SetStatusButShareVideo(butShareVideo.get());
     LabelA(textSaveMe, Localised(AllLanguages::playSaveMe));

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progression/ButtonDownItem.h"
+#include "game/progression/PageOpenMysteryBox.h"
 #include "game/progression/PageShopItems.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -88,18 +89,36 @@ TEST_F(ShopPageTest, PlayFromTheShopStartsARun) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
-TEST_F(ShopPageTest, TheMysteryBoxCannotBeBoughtWhileItsPageStandsIn) {
+TEST_F(ShopPageTest, TheMysteryBoxIsBoughtOpenedOnItsPageAndTheShopComesBack) {
     Modules::totalCoin = 5000;
+    Modules::totalMysteryBox = 0;
     Frames(30);
     page->ButtonShopClick();
     Frames(2);
     GameObject* row = Modules::GetChildObject(page->containShopItem.get(), "RowItem3");
     Press(row, "ButtonBuy");
-    EXPECT_EQ(Modules::totalCoin, 5000);
-    GameObject* headStart = Modules::GetChildObject(page->containShopItem.get(), "RowItem4");
-    Press(headStart, "ButtonBuy");
-    EXPECT_EQ(Modules::totalCoin, 3000) << "the row below takes its presses";
-    EXPECT_TRUE(Shown(page->containShopItem));
+    EXPECT_EQ(Modules::totalCoin, 4500);
+    ASSERT_TRUE(Shown(Modules::containOpenBox));
+    EXPECT_FALSE(Shown(page->containShopItem));
+    GameObject* camera = Modules::GetChildObject(Modules::containOpenBox.get(), "MainCamera");
+    auto* box = camera ? camera->GetComponent<game::PageOpenMysteryBox>() : nullptr;
+    ASSERT_TRUE(box);
+
+    box->TapScene();
+    Frames(75);  // the box bursts, its prize shows, taps come back
+    ASSERT_TRUE(box->openDone);
+    EXPECT_GE(box->lastKind(), 0) << "the bought box gave a prize";
+    box->TapScene();
+    Frames(2);
+    EXPECT_FALSE(Shown(Modules::containOpenBox));
+    ASSERT_TRUE(Shown(page->containShopItem));
+
+    // The shop that came back takes presses on its own rows again.
+    const int coins = Modules::totalCoin;
+    const int headStarts = Modules::totalHeadStart;
+    Press(Modules::GetChildObject(page->containShopItem.get(), "RowItem4"), "ButtonBuy");
+    EXPECT_EQ(Modules::totalCoin, coins - 2000);
+    EXPECT_EQ(Modules::totalHeadStart, headStarts + 1);
 }
 
 TEST_F(ShopPageTest, TheRunsHeadStartButtonIsPadlockedWhileTheHoverbikeIsForbidden) {

@@ -15,6 +15,7 @@
 #include "game/services/HouseAdNetwork.h"
 #include "game/services/RewardVid.h"
 #include "game/state/Modules.h"
+#include "game/ui/MessageSaveMe.h"
 
 namespace {
 
@@ -170,6 +171,23 @@ TEST_F(AdsTest, TheSaveMeInterstitialShowsWhenLoadedAndTheNextOneLoads) {
     At(2);
     auto* inter = ads->GetComponent<game::Admob::InterAd>();
     EXPECT_TRUE(inter->interstitialAd->IsLoaded());
+}
+
+// The first run ends in the welcome gift; an advert over its save-me offer would hold the game
+// still until someone closed it.
+TEST_F(AdsTest, TheSaveMeDialogBringsAnInterstitialOnlyAfterTheFirstRunsBonus) {
+    Install({.loadSeconds = 1});
+    Manager();
+    At(1);
+    engine::GameObject* box = scene.CreateGameObject("MessageSaveMe");
+    auto* saveMe = box->AddComponent<game::MessageSaveMe>();
+    Modules::bonusFirst = 0;
+    saveMe->StartShowMessage();
+    EXPECT_EQ(network->Showing(), nullptr) << "the first run's offer stands uncovered";
+    Modules::bonusFirst = 1;
+    saveMe->StartShowMessage();
+    EXPECT_NE(network->Showing(), nullptr) << "the loaded one waited for a later run";
+    Modules::bonusFirst = 0;
 }
 
 TEST_F(AdsTest, TheMenuBannerFollowsTheMenu) {

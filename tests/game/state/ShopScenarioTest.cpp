@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,24 @@ std::string Prefix(const TempDir& dir, const std::string& script, std::size_t co
     return part;
 }
 
+// `script` with a tap at `tap` put before its events, at `at` seconds, as a file of its own.
+std::string TapFirst(const TempDir& dir, const std::string& script, double at, Tap tap) {
+    std::ifstream in(script);
+    const std::string joined = (dir / "tap-first.txt").string();
+    std::ofstream out(joined);
+    out << at << " tap " << tap.x << ' ' << tap.y << '\n' << in.rdbuf();
+    return joined;
+}
+
+// Where the dump shows the press for `operation`, if it does.
+std::optional<Tap> PressFor(const nlohmann::json& dump, const std::string& operation) {
+    for (const auto& button : dump["buttons"]) {
+        if (button["operation"] == operation)
+            return Tap{button["x"].get<int>(), button["y"].get<int>()};
+    }
+    return std::nullopt;
+}
+
 bool PressableAt(const nlohmann::json& dump, const std::string& operation,
                  const nlohmann::json& item, Tap tap) {
     for (const auto& button : dump["buttons"]) {
@@ -113,7 +132,12 @@ TEST(ShopScenario, TheScriptedTapsBuyTheJetpackUpgradeAndAHeadStartThatTheNextLa
         << upgrades["buttons"];
     EXPECT_EQ(upgrades["modules"]["totalCoin"], 5000) << "looking costs nothing";
 
-    const nlohmann::json bought = Launch(dir, script, "11");
+    // From the third launch the rate offer stands over the menu until the player rates; this
+    // player closes it before going shopping.
+    const nlohmann::json offer = Launch(dir, "", "5");
+    const std::optional<Tap> close = PressFor(offer, "MessageRate.ButtonCloseClick");
+    ASSERT_TRUE(close) << offer["buttons"];
+    const nlohmann::json bought = Launch(dir, TapFirst(dir, script, 5, *close), "11");
     ASSERT_TRUE(bought.is_object());
     EXPECT_TRUE(PressableAt(bought, "PageShopItems.ButtonBuyItemClick", nullptr, taps[3]));
     EXPECT_TRUE(PressableAt(bought, "ButtonBuyItem.ButtonClick", 4, taps[4])) << bought["buttons"];
