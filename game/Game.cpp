@@ -203,6 +203,8 @@ void InstallModulesHooks() {
         if (EnemyController* chaser = Chaser())
             chaser->HideMesh();
     };
+    HeroController::hooks.countMission = Modules::CountMissionItem;
+    HeroController::hooks.countLetter = Modules::CountChallengeLetter;
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

@@ -119,6 +119,7 @@ TEST_F(ResultPagesPictureTest, EachPageShowsItsModelsInFrontOfItsPanelsInsideIts
         Modules::scorePlayer = Modules::totalScore + 1000;
         Modules::coinPlayer = 57;
         Modules::HandleGameOver();
+        CloseAdvert();
         Frames(90);
         const std::string lang = language.code;
         std::vector<std::uint8_t> picture = Draw("highscore-" + lang);

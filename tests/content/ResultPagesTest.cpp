@@ -64,6 +64,7 @@ protected:
         Modules::scorePlayer = score;
         Modules::coinPlayer = coins;
         Modules::HandleGameOver();
+        CloseAdvert();
         Frames(1);
     }
     // Opens the box and waits until taps are taken again.
