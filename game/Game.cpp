@@ -1,11 +1,15 @@
 #include "game/Game.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/LayerMask.h"
 #include "game/online/LoadListEnemy.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
+#include "game/online/ResultLinks.h"
 #include "game/progression/ButtonItemBuy.h"
 #include "game/progression/PageLinks.h"
 #include "game/progression/PageOpenMysteryBox.h"
@@ -174,6 +178,13 @@ void InstallPageLinks() {
             page->ButtonRankingClick();
         }
     };
+    // The result page's coin doubling plays the advertising controller's video.
+    ResultLinks::Get().requestRewardedVideo = [](std::function<void(bool)> answer) {
+        if (ADSController* ads = ADSController::Instance)
+            ads->RequestRewardBasedVideo(true, std::move(answer));
+        else
+            answer(false);
+    };
 }
 
 void InstallModulesHooks() {
@@ -203,6 +214,8 @@ void InstallModulesHooks() {
         if (EnemyController* chaser = Chaser())
             chaser->HideMesh();
     };
+    HeroController::hooks.countMission = Modules::CountMissionItem;
+    HeroController::hooks.countLetter = Modules::CountChallengeLetter;
     hooks.startPageHighScore = ResultPage<PageHighScore>();
     hooks.startPageOpenMysteryBox = ResultPage<PageOpenMysteryBox>();
     hooks.startPageAchievement = ResultPage<PageAchievement>();

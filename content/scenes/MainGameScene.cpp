@@ -36,6 +36,7 @@
 #include "game/Game.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/LoadListEnemy.h"
+#include "game/online/ResultLinksClient.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/track/ChangeHeightFog.h"
 #include "game/run/track/CreatePoolTerrains.h"
@@ -72,6 +73,7 @@ void StartUpLoader(engine::Scene& scene) {
     FillLanguageFlags(*list);
     FillMissionResources(*list, *resources);
     resources->AddComponent<game::LoadListEnemy>();
+    resources->AddComponent<game::ResultLinksClient>();
     resources->AddComponent<game::GetCountryPlayer>();
     load->listResources = resources;
 }

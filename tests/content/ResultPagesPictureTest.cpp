@@ -47,8 +47,8 @@ engine::Sprite Face(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 class ResultPagesPictureTest : public MainScene {
 protected:
     void SetUp() override {
-        game::ResultLinks::Get() = {};
         MainScene::SetUp();
+        game::ResultLinks::Get() = {};  // the scene's own score client gives way to the test's
         ASSERT_TRUE(gl.ok()) << "no offscreen OpenGL";
         scene.Service<engine::UiSystem>().SetScreenSize(engine::Vector2(kW, kH));
     }
@@ -119,6 +119,7 @@ TEST_F(ResultPagesPictureTest, EachPageShowsItsModelsInFrontOfItsPanelsInsideIts
         Modules::scorePlayer = Modules::totalScore + 1000;
         Modules::coinPlayer = 57;
         Modules::HandleGameOver();
+        CloseAdvert();
         Frames(90);
         const std::string lang = language.code;
         std::vector<std::uint8_t> picture = Draw("highscore-" + lang);

@@ -46,8 +46,8 @@ std::string Counted(const engine::Ref<game::EffectUpScore>& effect) {
 class ResultPagesTest : public MainScene {
 protected:
     void SetUp() override {
-        ResultLinks::Get() = {};
         MainScene::SetUp();
+        ResultLinks::Get() = {};  // the scene's own score client gives way to the test's seams
         board = PageIn<game::PageAchievement>(page->containAchievement);
         best = PageIn<game::PageHighScore>(page->containHighScore);
         box = PageIn<game::PageOpenMysteryBox>(page->containOpenBox);
@@ -64,6 +64,7 @@ protected:
         Modules::scorePlayer = score;
         Modules::coinPlayer = coins;
         Modules::HandleGameOver();
+        CloseAdvert();
         Frames(1);
     }
     // Opens the box and waits until taps are taken again.

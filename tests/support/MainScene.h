@@ -13,6 +13,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "game/Game.h"
+#include "game/services/HouseAdNetwork.h"
+#include "game/services/HouseAdView.h"
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/ui/PageMainGame.h"
@@ -48,6 +50,16 @@ protected:
         game::Modules::poolTerrains = nullptr;
         game::Modules::mainCharacter = nullptr;
         engine::Prefs::SetMain(nullptr);
+    }
+
+    /// The player closes the full-screen advert a run end may bring: the game stands still
+    /// under it. False when none was up.
+    static bool CloseAdvert() {
+        game::HouseAdView* view = game::HouseAdView::Current();
+        if (!view || !view->network().Showing())
+            return false;
+        view->ButtonCloseClick();
+        return true;
     }
 
     void Frames(int count) {

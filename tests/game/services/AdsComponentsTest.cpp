@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "game/Game.h"
+#include "game/online/ResultLinks.h"
 #include "game/services/ADSController.h"
 #include "game/services/AdmobBannerAd.h"
 #include "game/services/AdmobInterAd.h"
@@ -159,6 +160,24 @@ TEST_F(VideoTest, NoFillAnswersFalseAndShowsNothing) {
     EXPECT_EQ(controller->rewardState, AdsState::Error);
     EXPECT_EQ(network->Showing(), nullptr);
     EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+TEST_F(VideoTest, TheResultPagesVideoIsTheControllersAndShowsOnceLoaded) {
+    Install({.loadSeconds = 1, .videoSeconds = 10});
+    game::InstallModulesHooks();
+    auto& request = game::ResultLinks::Get().requestRewardedVideo;
+    ASSERT_TRUE(request);
+    request([this](bool done) { answers.push_back(done); });
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "no controller: no video";
+    answers.clear();
+    Manager();
+    request([this](bool done) { answers.push_back(done); });
+    At(1);
+    ASSERT_NE(network->Showing(), nullptr);
+    At(11);
+    network->CloseShown();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    game::ResultLinks::Get() = {};
 }
 
 TEST_F(AdsTest, TheSaveMeInterstitialShowsWhenLoadedAndTheNextOneLoads) {

@@ -1,11 +1,13 @@
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "content/track/ItemModels.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
+#include "game/Game.h"
 #include "support/TempDir.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
@@ -255,6 +257,35 @@ TEST_F(CollectTest, KeyIsSavedWhenPickedUp) {
     EXPECT_EQ(Modules::totalKey, 5);
     EXPECT_EQ(prefs.GetString("SaveKey"), "5");
     EXPECT_FALSE(key->activeSelf());
+}
+
+// The run counts what the game's own wiring counts: a mission item and the next letter.
+TEST_F(CollectTest, MissionItemsAndLettersTakenInARunCount) {
+    TempDir dir;
+    engine::Prefs prefs(dir / "prefs.db");
+    engine::Prefs::SetMain(&prefs);
+    game::InstallModulesHooks();
+    Modules::dataMissionsUse = "2025-06-01;M07;2;5;0;500";
+    Modules::ResetMissions();
+    Modules::dataChallengeUse = "2025-06-01;C03;ABC;1;3,3";
+    Modules::listTextRequire = {"A", "B", "C"};
+    Modules::listTextColect = {"A"};
+    GameObject* mission = content::ItemSpot(*track, Vector3(0, 1, 2), TypeItems::missions, false);
+    Touch(*mission);
+    GameObject* letter = content::ItemSpot(*track, Vector3(0, 1, 4), TypeItems::challenge, false);
+    auto* info = letter->GetComponent<ItemInformation>();
+    info->valueText = "B";
+    info->indexText = 1;
+    Touch(*letter);
+    engine::Prefs::SetMain(nullptr);
+    EXPECT_EQ(Modules::runItemMissions, 1);
+    EXPECT_EQ(Modules::listTextColect, (std::vector<std::string>{"A", "B"}));
+    HeroController::hooks = {};
+    Modules::hooks = {};
+    Modules::dataMissionsUse.clear();
+    Modules::dataChallengeUse.clear();
+    Modules::listTextRequire.clear();
+    Modules::listTextColect.clear();
 }
 
 // A pulled coin.
