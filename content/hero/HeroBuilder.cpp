@@ -13,7 +13,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Game.h"
-#include "content/hero/ResultPoses.h"
 #include "game/progression/AddChangeMesh.h"
 #include "game/progression/ChangeMeshHoverboard.h"
 #include "game/progression/CheckUseSkis.h"
@@ -101,7 +100,6 @@ void FillHero(GameObject& root, const HeroRow& row) {
     controller->speedJumpBonus = 5;
     controller->speedBalloonFly = 12;
     AssignHeroClips(*controller, HeroLookOf(row.code).style);
-    AddResultPoses(*hero, *controller);
 
     CarriedBoard(*hero);
 

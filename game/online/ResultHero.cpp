@@ -5,7 +5,6 @@
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/ShadowFixed.h"
 #include "game/state/CatalogueEntry.h"
-#include "game/state/ModelTemplate.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -15,7 +14,7 @@ namespace {
 constexpr const char* kPageLayer = "TKW-Page";
 
 engine::Prefab HeroPrefab() {
-    const HeroEntry* entry = FindHeroEntry(Modules::listHeroUse, Modules::codeHeroUse);
+    const HeroEntry* entry = ResultHero::Chosen();
     return entry ? entry->prefab : engine::Prefab{};
 }
 
@@ -36,6 +35,10 @@ HeroController* Copy(engine::GameObject& container, engine::Vector3 point,
 }
 
 }  // namespace
+
+const HeroEntry* ResultHero::Chosen() {
+    return FindHeroEntry(Modules::listHeroUse, Modules::codeHeroUse);
+}
 
 engine::GameObject* ResultHero::PlaceRunning(engine::GameObject& container, engine::Vector3 point,
                                              engine::Vector3 eulerDegrees) {
@@ -58,7 +61,8 @@ engine::GameObject* ResultHero::PlaceStunned(engine::GameObject& container, engi
     if (!hero)
         return made;
     // The hero's own stunned pose when it has one, else its startled clip.
-    if (const engine::Prefab stunned = ModelTemplate::Of(hero->modelIdelStun.get())) {
+    const HeroEntry* entry = Chosen();
+    if (const engine::Prefab stunned = entry ? entry->modelIdelStun : engine::Prefab{}) {
         engine::GameObject* copy = container.scene().Instantiate(
             stunned, &container, point, engine::EulerDegrees(engine::Vector3(0, 180, 0)));
         Modules::SetLayer(copy, kPageLayer, true);

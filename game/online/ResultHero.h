@@ -8,9 +8,13 @@ class GameObject;
 
 namespace game {
 
+struct HeroEntry;
+
 /// The hero the result pages show in front of their panels: a copy of the hero in use, on the
 /// pages' own layer "TKW-Page" so that only a page's camera draws it.
 struct ResultHero {
+    /// The catalogue entry of the hero in use, or null before the catalogue is published.
+    static const HeroEntry* Chosen();
     /// Running on the spot, inert but keeping its shadow (the new-best page).
     static engine::GameObject* PlaceRunning(engine::GameObject& container, engine::Vector3 point,
                                             engine::Vector3 eulerDegrees);

@@ -7,9 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/online/MessageResultOnline.h"
 #include "game/online/RaceStats.h"
+#include "game/online/ResultHero.h"
 #include "game/online/WinStreak.h"
 #include "game/run/hero/HeroController.h"
-#include "game/state/ModelTemplate.h"
+#include "game/state/CatalogueEntry.h"
 #include "game/state/Modules.h"
 #include "game/ui/ColorBGWinLose.h"
 #include "game/ui/PageMainGame.h"
@@ -117,11 +118,11 @@ void RunEffectViewEnemy::PlaceResultModel(bool win) {
     modelResultOnline = {};
     engine::GameObject* parent = Modules::parentResultOnline.get();
     engine::GameObject* heroObject = Modules::mainCharacter.get();
-    auto* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr;
-    if (!parent || !hero)
+    const HeroEntry* chosen = ResultHero::Chosen();
+    if (!parent || !heroObject || !chosen)
         return;
-    const engine::Prefab pose = ModelTemplate::Of((win ? hero->modelIdelWin : hero->modelIdelLose).get());
-    if (!pose.build)
+    const engine::Prefab& pose = win ? chosen->modelIdelWin : chosen->modelIdelLose;
+    if (!pose)
         return;
     engine::GameObject* copy = scene().Instantiate(pose, parent, engine::Vector3(0));
     copy->transform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));

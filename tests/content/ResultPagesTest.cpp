@@ -12,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
+#include "game/online/ResultHero.h"
 #include "game/online/ResultLinks.h"
 #include "game/progression/PageOpenMysteryBox.h"
+#include "game/state/CatalogueEntry.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/EffectUpScore.h"
 #include "game/ui/languages/AllLanguages.h"
@@ -233,7 +235,12 @@ TEST_F(ResultPagesTest, FromTheMenuTheTotalsShowWithAQuietOfferAfterARunTheRunWi
         EXPECT_EQ(Counted(board->textHighCoin), c.afterRun ? "45" : "1234");
         EXPECT_EQ(board->textCoin->text(), c.afterRun ? "1279" : "1234")
             << "the run's coins banked";
-        EXPECT_TRUE(board->mainCharacter);
+        ASSERT_TRUE(board->mainCharacter);
+        if (c.afterRun) {
+            ASSERT_TRUE(game::ResultHero::Chosen());
+            EXPECT_EQ(board->mainCharacter->name, game::ResultHero::Chosen()->modelIdelStun.name)
+                << "the chosen hero's own stunned pose";
+        }
         board->ButtonGoHomeClick();
         Frames(2);
         EXPECT_EQ(Modules::statusGame, StatusGame::menu);

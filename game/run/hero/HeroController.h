@@ -114,7 +114,6 @@ public:
     engine::Ref<engine::GameObject> myCollider;
     engine::Prefab mySkis;
     std::vector<engine::Ref<engine::GameObject>> listObjectHide;
-    engine::Ref<engine::GameObject> modelIdelStun, modelIdelWin, modelIdelLose;
 
     // Swipes and the double tap (touch input).
     void MoveLeft(bool checkMoreMove);

@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "game/online/MessageResultOnline.h"
 #include "game/online/RaceStats.h"
+#include "game/online/ResultHero.h"
+#include "game/state/CatalogueEntry.h"
 #include "game/online/RunEffectViewEnemy.h"
 #include "game/state/SaveLoadData.h"
 #include "support/MainScene.h"
@@ -31,6 +33,11 @@ protected:
         Modules::startViewOnline = false;
         MainScene::TearDown();
     }
+    const game::HeroEntry& Chosen() const {
+        const game::HeroEntry* entry = game::ResultHero::Chosen();
+        EXPECT_TRUE(entry) << Modules::codeHeroUse;
+        return entry ? *entry : Modules::listHeroUse.front();
+    }
     std::string Saved() const { return SaveLoadData::LoadData("SaveBonusWinFirst", true); }
 
     RunEffectViewEnemy* effect = nullptr;
@@ -55,7 +62,7 @@ TEST_F(OpponentPanel, TheThirtiethWinPaysTheWholeTopTierOnceAndASecondResultChan
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(Modules::totalCoin, 16000) << "the banner pays the streak coins";
     ASSERT_TRUE(effect->modelResultOnline) << "the win pose stands in";
-    EXPECT_EQ(effect->modelResultOnline->name, "ModelIdelWin");
+    EXPECT_EQ(effect->modelResultOnline->name, Chosen().modelIdelWin.name);
     EXPECT_TRUE(effect->modelResultOnline->activeInHierarchy());
     EXPECT_FALSE(Modules::mainCharacter->activeSelf()) << "the pose takes the hero's place";
 
@@ -95,6 +102,26 @@ TEST_F(OpponentPanel, OkayBanksTheRunAndGoesBackToTheMenu) {
     EXPECT_EQ(Modules::statusGame, game::StatusGame::menu);
     ASSERT_TRUE(Modules::mainCharacter);
     EXPECT_TRUE(Modules::mainCharacter->activeInHierarchy()) << "a fresh hero for the menu";
+}
+
+// Each result poses the hero the player chose, not the first of the catalogue.
+TEST_F(OpponentPanel, TheResultPoseIsTheChosenHerosOwn) {
+    ASSERT_GE(Modules::listHeroUse.size(), 2u);
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        Modules::codeHeroUse = Modules::listHeroUse[1].idHero;
+        page->CreateCharacters();
+        Modules::startViewOnline = true;
+        Modules::panelViewEnemy->SetActive(true);
+        effect->ResetView();
+        effect->StartView(win);
+        Frames(int(effect->timeEffect * 60) + 5);
+        ASSERT_TRUE(effect->modelResultOnline);
+        const engine::Prefab& pose = win ? Chosen().modelIdelWin : Chosen().modelIdelLose;
+        EXPECT_EQ(effect->modelResultOnline->name, pose.name);
+        EXPECT_NE(pose.name, (win ? Modules::listHeroUse[0].modelIdelWin
+                                  : Modules::listHeroUse[0].modelIdelLose).name);
+    }
 }
 
 }  // namespace
