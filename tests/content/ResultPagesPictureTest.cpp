@@ -48,7 +48,8 @@ class ResultPagesPictureTest : public MainScene {
 protected:
     void SetUp() override {
         MainScene::SetUp();
-        game::ResultLinks::Get() = {};  // the scene's own score client gives way to the test's
+        // The scene's own score client gives way to the test's seams.
+        game::ResultLinks::Get() = {};
         ASSERT_TRUE(gl.ok()) << "no offscreen OpenGL";
         scene.Service<engine::UiSystem>().SetScreenSize(engine::Vector2(kW, kH));
     }
