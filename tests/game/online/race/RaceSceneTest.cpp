@@ -83,6 +83,8 @@ protected:
             now += 1.0 / 60;
             peer.Poll(now);
             Frames(1);
+            if (pace.count() > 0)
+                std::this_thread::sleep_for(pace);
         }
     }
     bool Until(const std::function<bool()>& done, int frames = 900) {
@@ -123,6 +125,8 @@ protected:
     std::vector<RemoteCall> calls;
     int framesFromGame = 0;
     double now = 0;
+    /// Wall time each frame waits, for links that run on the wall clock.
+    std::chrono::milliseconds pace{0};
 };
 
 TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandshake) {
@@ -333,28 +337,45 @@ TEST_F(OtherVersionRelay, TheQuickMatchSaysWhyAndStopsAsking) {
 
 namespace {
 
-// The game reaches the relay through a forwarder that turns slow and lossy mid-race.
+// The game reaches the relay through a forwarder that turns slow and lossy mid-race. The
+// forwarder runs on the wall clock, so every frame gives it time; all limits count frames of
+// game time, so a loaded machine makes a wait longer in wall time, never shorter.
 class SlowLink : public RaceScene {
 protected:
     void SetUp() override {
         RaceScene::SetUp();
         forwarder = std::make_unique<UdpForwarder>(relay->port());
         engine::Settings::Set("roomServer", "127.0.0.1:" + std::to_string(forwarder->port()));
+        pace = std::chrono::milliseconds(5);
     }
     void TearDown() override {
         RaceScene::TearDown();
         forwarder.reset();
     }
-    // Frames paced to the wall clock, so the link's delay is felt; at most half as much game
-    // time passes, so the game's own unsteered hero does not reach his first crash meanwhile.
-    void PumpFor(double seconds) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(seconds));
-        while (std::chrono::steady_clock::now() < end) {
+    // Each frame waits at least twice its game time, so the link's delay is felt while the
+    // game's own unsteered hero, bounded by the game-time limits, does not reach his first
+    // crash meanwhile.
+    bool SlowUntil(const std::function<bool()>& done, double gameSeconds) {
+        for (int i = 0, frames = int(gameSeconds * 60); i < frames && !done(); ++i) {
             Pump(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(34));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
+        return done();
+    }
+    // Until no frame of the game has reached the peer for `quiet` seconds of game time.
+    bool SlowQuiet(double quiet, double gameSeconds) {
+        int last = framesFromGame;
+        double since = now;
+        return SlowUntil(
+            [&] {
+                if (framesFromGame != last)
+                    last = framesFromGame, since = now;
+                return now - since >= quiet;
+            },
+            gameSeconds);
+    }
+    void SlowPump(double gameSeconds) {
+        SlowUntil([] { return false; }, gameSeconds);
     }
 
     std::unique_ptr<UdpForwarder> forwarder;
@@ -375,21 +396,22 @@ TEST_F(SlowLink, PastHalfASecondOfRoundTripNoFrameIsSentAndTheOtherPictureFreeze
 
     forwarder->delay = 0.3;
     forwarder->loss = 0.05;
-    PumpFor(1.0);
-    for (int i = 0; i < 40 && Game().roundTripTime() <= 500; ++i)
-        PumpFor(0.5);
-    ASSERT_GT(Game().roundTripTime(), 500u) << "the link is slow";
-    PumpFor(1.0);  // frames already on their way arrive
-    const int sent = RaceStats::viewSent, seen = framesFromGame;
+    SlowPump(0.5);
+    ASSERT_TRUE(SlowUntil([&] { return Game().roundTripTime() > 500; }, 10))
+        << "the link is slow, rtt " << Game().roundTripTime();
+    // Frames already on their way arrive; a large frame travels in fragments that are resent
+    // when lost, so it may come a round trip or two late.
+    ASSERT_TRUE(SlowQuiet(1.5, 6)) << "frames keep coming, rtt " << Game().roundTripTime();
+    const int sent = RaceStats::viewSent, seen = framesFromGame, shown = RaceStats::viewShown;
     PeerStreams(mine, std::vector<std::string>(20, Frame(60, 80)));
-    PumpFor(2.0);
+    SlowPump(1.0);
+    EXPECT_TRUE(SlowUntil([&] { return RaceStats::viewShown > shown; }, 3))
+        << "the peer's frames still come in";
     EXPECT_EQ(RaceStats::viewSent, sent) << "no capture past the ping limit";
     EXPECT_EQ(framesFromGame, seen) << "the peer's picture of the game stands still";
-    EXPECT_GT(RaceStats::viewShown, 0) << "the peer's frames still come in";
 
     peer.LeaveRoom();
-    for (int i = 0; i < 40 && RaceStats::result == RaceStats::Result::none; ++i)
-        PumpFor(0.5);
+    SlowUntil([&] { return RaceStats::result != RaceStats::Result::none; }, 10);
     EXPECT_EQ(RaceStats::result, RaceStats::Result::win)
         << RaceStats::ResultName() << ", link " << int(Game().status()) << ", rtt " << Game().roundTripTime();
     EXPECT_EQ(Modules::winNow, 1);
