@@ -1,5 +1,8 @@
 #include "game/online/ScoreClient.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/Device.h"
@@ -43,9 +46,10 @@ WebForm ScoreClient::PlayerForm() {
                                                   : Modules::fbLinkAvatar;
     record.score = engine::Mathf::RoundHalfEven(Modules::totalScore);
     record.country = SavedCountry();
-    record.win = Modules::winNow;
-    record.lose = Modules::loseNow;
-    record.fail = Modules::failNow;
+    const Tally sent = InFlight();
+    record.win = std::max(0, Modules::winNow - sent.win);
+    record.lose = std::max(0, Modules::loseNow - sent.lose);
+    record.fail = std::max(0, Modules::failNow - sent.fail);
     return record.ToForm();
 }
 
@@ -86,16 +90,50 @@ engine::Routine ScoreClient::Wait(engine::WebRequestPtr request, float requestTi
     co_await request;
 }
 
+ScoreClient::Tally ScoreClient::InFlight() {
+    // A post whose request is gone was dropped unanswered: its tally is still to be sent.
+    std::erase_if(tallyPosts, [](const TallyPost& post) { return post.request.expired(); });
+    Tally sum;
+    for (const TallyPost& post : tallyPosts) {
+        sum.win += post.carried.win;
+        sum.lose += post.carried.lose;
+        sum.fail += post.carried.fail;
+    }
+    return sum;
+}
+
 engine::WebRequestPtr ScoreClient::Post(engine::Web& web, const std::string& url,
                                         const WebForm& form, engine::WebChain* chain) {
-    return web.PostForm(url, form.Encode(), chain);
+    engine::WebRequestPtr request = web.PostForm(url, form.Encode(), chain);
+    if (form.Get("win")) {
+        const auto count = [&form](std::string_view name) {
+            const auto value = form.Get(name);
+            return value ? std::atoi(std::string(*value).c_str()) : 0;
+        };
+        tallyPosts.push_back({request, {count("win"), count("lose"), count("fail")}});
+    }
+    return request;
 }
 
 bool ScoreClient::AcceptPost(const engine::WebRequest& request) {
-    if (Body(request) != ScoreProtocol::answerDone)
-        return false;
-    Modules::winNow = Modules::loseNow = Modules::failNow = 0;
-    return true;
+    const bool accepted = Body(request) == ScoreProtocol::answerDone;
+    const auto post = std::find_if(tallyPosts.begin(), tallyPosts.end(), [&](const TallyPost& p) {
+        return p.request.lock().get() == &request;
+    });
+    if (post == tallyPosts.end()) {
+        // Not one of ours: an accepted post took the whole tally.
+        if (accepted)
+            Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+        return accepted;
+    }
+    const Tally carried = post->carried;
+    tallyPosts.erase(post);
+    if (accepted) {
+        Modules::winNow = std::max(0, Modules::winNow - carried.win);
+        Modules::loseNow = std::max(0, Modules::loseNow - carried.lose);
+        Modules::failNow = std::max(0, Modules::failNow - carried.fail);
+    }
+    return accepted;
 }
 
 std::vector<protocol::PlayerRow> ScoreClient::Rivals(std::string_view body, float bestScore) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,8 @@ public:
     static engine::WebRequestPtr Post(engine::Web& web, const std::string& url,
                                       const protocol::WebForm& form,
                                       engine::WebChain* chain = nullptr);
-    /// A post accepted with exactly "Done" clears the race tally; anything else leaves it.
+    /// A post accepted with exactly "Done" clears the race tally it carried; anything else
+    /// leaves it to be sent again.
     static bool AcceptPost(const engine::WebRequest& request);
     /// Rows of a list answer whose score is at least the best score, in the server's order.
     static std::vector<protocol::PlayerRow> Rivals(std::string_view body, float bestScore);
@@ -51,6 +53,17 @@ public:
     static double ChainSeconds();
 
 private:
+    struct Tally {
+        int win = 0, lose = 0, fail = 0;
+    };
+    // A player post still unanswered and the race tally it carries: a second post made meanwhile
+    // (the menu's and the leaderboard's can overlap) must not send the same wins again.
+    struct TallyPost {
+        std::weak_ptr<engine::WebRequest> request;
+        Tally carried;
+    };
+    static Tally InFlight();
+    static inline std::vector<TallyPost> tallyPosts;
     static inline bool unreachableLogged = false;
 };
 
