@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/OffscreenWindow.h"
 #include "bench/GameSandbox.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -36,13 +37,7 @@ double Quantile(std::vector<double> v, double q) {
 }  // namespace
 
 static void BM_HeroesPageFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.width = kW;
-    options.height = kH;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = Window::Open(options);
+    auto window = bench_support::OpenOffscreenWindow(kW, kH);
     if (!window) {
         state.SkipWithError("no offscreen OpenGL");
         return;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/OffscreenWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GLDevice.h"
@@ -35,13 +36,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 static void BM_RenderFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.width = kW;
-    options.height = kH;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = Window::Open(options);
+    auto window = bench_support::OpenOffscreenWindow(kW, kH);
     if (!window) {
         state.SkipWithError("no offscreen OpenGL");
         return;
