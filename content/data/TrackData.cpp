@@ -11,9 +11,9 @@ using engine::Color;
 
 constexpr int L = -1, C = 0, R = 1;
 // Chances in percent that a power-up spot, a balloon and the way onto the bonus road show. The
-// balloon comes first in a scene and takes the run away from it, so it shows less often.
+// balloon stands in one layout only, so its spot shows more often to come every few minutes.
 constexpr int kItemShow = 45;
-constexpr int kBalloonShow = 35;
+constexpr int kBalloonShow = 70;
 constexpr int kBonusRoadShow = 60;
 
 // Layouts from easy to hard. Every row of obstacles leaves a lane free, or only asks for a jump
