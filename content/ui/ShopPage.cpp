@@ -209,23 +209,23 @@ void BuildSingleUseTab(GameObject& panel, PageShopItems& shop) {
          &PageShopItems::textScoreBoosterNote},
     };
     const List list = MakeList(&panel);
-    for (const SingleUse& spec : rows) {
+    for (const SingleUse& entry : rows) {
         Row row =
-            MakeRow(list.content, "RowItem" + std::to_string(spec.code), spec.icon(), spec.tint);
-        if (spec.code == 3) {
+            MakeRow(list.content, "RowItem" + std::to_string(entry.code), entry.icon(), entry.tint);
+        if (entry.code == 3) {
             engine::Text* mark =
                 ui::Label(&row.icon->gameObject(), "Mark", {0, 0}, {58, 58}, 38, ui::kInk);
             mark->SetText("?");
         }
-        shop.*(spec.title) = row.title;
-        shop.*(spec.note) = row.note;
+        shop.*(entry.title) = row.title;
+        shop.*(entry.note) = row.note;
         auto* total = row.row->AddComponent<game::BuyItemController>();
-        total->codeItem = spec.code;
+        total->codeItem = entry.code;
         total->textTotal = TopLabel(row.elements, "TextTotal", {-66, -60}, {184, 30}, 12, kNoteInk,
                                     TextAnchor::MiddleCenter);
-        const Price price = MakePrice(row.elements, spec.price);
+        const Price price = MakePrice(row.elements, entry.price);
         auto* buy = price.buy->AddComponent<game::ButtonBuyItem>();
-        buy->codeItem = spec.code;
+        buy->codeItem = entry.code;
         buy->textCost = price.cost;
         buy->textNote = total->textTotal;
         buy->textCoin = shop.textCoin;
@@ -236,7 +236,7 @@ void BuildSingleUseTab(GameObject& panel, PageShopItems& shop) {
         status->myBackground = price.buy->GetComponent<engine::Image>();
         status->myText = price.buyLabel;
         status->enableColorBackground = kBuyGreen;
-        if (spec.code == 3) {
+        if (entry.code == 3) {
             // Opened by the box page once it is built (PageShopItems enables it then).
             shop.buttonBuyChestBox = status;
             status->Disable();
@@ -263,11 +263,11 @@ void BuildUpgradesTab(GameObject& panel, PageShopItems& shop) {
     };
     const List list = MakeList(&panel);
     int code = 0;
-    for (const Upgrade& spec : rows) {
+    for (const Upgrade& entry : rows) {
         Row row =
             MakeRow(list.content, "RowUpgrade" + std::to_string(code), IconArt::Disc(), ui::kInk);
-        shop.*(spec.title) = row.title;
-        shop.*(spec.note) = row.note;
+        shop.*(entry.title) = row.title;
+        shop.*(entry.note) = row.note;
         shop.iconUpgrades.emplace_back(row.icon);
         auto* upgrade = row.row->AddComponent<game::UpgradesController>();
         upgrade->codeItem = code;
