@@ -207,7 +207,8 @@ void AutoPlayer::Update() {
                 return;
             }
             if (hero && Modules::statusGame == StatusGame::play) {
-                if ((startButtonsTimer_ -= dt) > 0)
+                // A race is won by not crashing: no head start, whose landing is a risk.
+                if ((startButtonsTimer_ -= dt) > 0 && !online)
                     PressRunStartButtons();
                 Steer(*hero);
             }
