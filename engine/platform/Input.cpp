@@ -313,6 +313,13 @@ float Input::GetAxis(GamepadAxis axis) {
 bool Input::backPressed() {
     return state().back;
 }
+void Input::ConsumeBack() {
+    State& s = state();
+    s.back = false;
+    s.down[SDL_SCANCODE_ESCAPE] = false;
+    s.buttonDown[SDL_CONTROLLER_BUTTON_B] = false;
+    s.buttonDown[SDL_CONTROLLER_BUTTON_BACK] = false;
+}
 bool Input::hasFocus() {
     return state().focus;
 }

@@ -147,6 +147,8 @@ public:
 
     /// The device back key went down this frame (Escape, or a pad's back button).
     static bool backPressed();
+    /// Takes this frame's back press (key, pad Back or B) so nothing later acts on it too.
+    static void ConsumeBack();
     static bool hasFocus();
     /// Focus was lost or gained this frame. Losing it cancels every press: pointers get a
     /// Cancel, held keys and pad buttons come up.

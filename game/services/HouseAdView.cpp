@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -45,6 +46,13 @@ void HouseAdView::OnDestroy() {
 
 void HouseAdView::Update() {
     network_->Update(engine::Time::unscaledTime());
+    // As on a phone, back closes the full-screen advert (a video closed so gives no reward).
+    const bool back = engine::Input::backPressed() ||
+                      engine::Input::GetButtonDown(engine::GamepadButton::B);
+    if (back && network_->Showing()) {
+        engine::Input::ConsumeBack();
+        network_->CloseShown();
+    }
     Draw();
 }
 

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Image> videoRing;
     engine::Ref<engine::Text> videoSeconds;
 
+    /// Before the dialogs, so the back key that closes an advert closes nothing under it.
+    int ExecutionOrder() const override { return -900; }
     void Awake() override;
     void OnDestroy() override;
     void Update() override;

@@ -1,8 +1,10 @@
+#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdAutoClose.h"
@@ -87,6 +89,34 @@ TEST_F(HouseAdViewTest, TheBuiltInPlayerClosesAfterAGlanceAndVideosAtTheirEnd) {
     EXPECT_EQ(view->network().Showing(), nullptr);
     EXPECT_EQ(rewards, 1) << "watched to the end";
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// Counts back presses that reach a component running after the advert view.
+struct BackWatcher : engine::Component {
+    int seen = 0;
+    void Update() override { seen += engine::Input::backPressed() ? 1 : 0; }
+};
+
+TEST_F(HouseAdViewTest, BackClosesTheAdvertAndNothingUnderIt) {
+    auto* watcher = scene.CreateGameObject("Dialog")->AddComponent<BackWatcher>();
+    auto video = Loaded(AdFormat::rewardedVideo);
+    video->Show();
+    Run(1);
+    auto press = [this] {
+        engine::Input::BeginFrame();
+        engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
+        scene.Step(0.1);
+        engine::Input::BeginFrame();
+        engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
+        scene.Step(0.1);
+    };
+    press();
+    EXPECT_EQ(view->network().Showing(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(rewards, 0) << "a video left early earns nothing";
+    EXPECT_EQ(watcher->seen, 0) << "the dialog under the advert kept its back press";
+    press();
+    EXPECT_EQ(watcher->seen, 1) << "with no advert, back goes through";
 }
 
 }  // namespace
