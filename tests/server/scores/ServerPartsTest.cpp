@@ -22,7 +22,7 @@ TEST(ListCacheTest, KeepsABodyUntilTheNextCommit) {
     auto build = [&] { return "body" + std::to_string(++builds); };
     EXPECT_EQ(cache.Get("k", build), "body1");
     EXPECT_EQ(cache.Get("k", build), "body1");
-    cache.Invalidate();
+    cache.Refresh();
     EXPECT_EQ(cache.Get("k", build), "body2");
 }
 
@@ -30,11 +30,51 @@ TEST(ListCacheTest, ABodyBuiltAcrossACommitIsNotKept) {
     ListCache cache;
     // The commit lands while the list is being read: that list may predate it.
     EXPECT_EQ(cache.Get("k", [&] {
-        cache.Invalidate();
+        cache.Refresh();
         return std::string("stale");
     }),
               "stale");
     EXPECT_EQ(cache.Get("k", [] { return std::string("fresh"); }), "fresh");
+}
+
+TEST(ListCacheTest, ACommitBuildsTheListsAgainBeforeAnyoneAsks) {
+    ListCache cache;
+    std::string stored = "Ann";
+    cache.Get("k", [&] { return stored; });
+    cache.Get("other", [&] { return "other " + stored; });
+    stored = "Bob";
+    cache.Refresh();
+    stored = "not read";
+    const auto readerMustNotBuild = [] { return std::string("built by the reader"); };
+    EXPECT_EQ(cache.Get("k", readerMustNotBuild), "Bob");
+    EXPECT_EQ(cache.Get("other", readerMustNotBuild), "other Bob");
+}
+
+TEST(ListCacheTest, ListsThatFailOrGoUnreadAreForgotten) {
+    struct Case {
+        const char* what;
+        std::size_t keptMax;
+        ListCache::Clock::duration unreadMax;
+        bool failing;
+    };
+    const Case cases[] = {
+        {"its build fails after the commit", 128, std::chrono::hours(1), true},
+        {"nobody read it lately", 128, ListCache::Clock::duration::zero(), false},
+        {"too many lists are kept", 0, std::chrono::hours(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListCache cache(ListCache::Clock::duration::max(), c.keptMax, c.unreadMax);
+        bool failing = false;
+        cache.Get("k", [&] {
+            if (failing)
+                throw std::runtime_error("store gone");
+            return std::string("before");
+        });
+        failing = c.failing;
+        cache.Refresh();
+        EXPECT_EQ(cache.Get("k", [] { return std::string("after"); }), "after");
+    }
 }
 
 TEST(ListCacheTest, SharedStoresAgeTheirLists) {
