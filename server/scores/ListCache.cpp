@@ -9,7 +9,7 @@ bool ListCache::Fresh(const Entry& entry) const {
     return maxAge == Clock::duration::max() || Clock::now() - entry.made < maxAge;
 }
 
-std::string ListCache::Get(const std::string& key, const Builder& build) {
+std::string ListCache::Get(const std::string& key, const Builder& build, const std::string& country) {
     std::unique_lock lock(mutex);
     const auto found = entries.find(key);
     if (found != entries.end() && Fresh(found->second)) {
@@ -23,10 +23,11 @@ std::string ListCache::Get(const std::string& key, const Builder& build) {
         lock.unlock();
         return body.get();
     }
-    return BuildMissing(key, build, lock);
+    return BuildMissing(key, build, country, lock);
 }
 
-std::string ListCache::BuildMissing(const std::string& key, const Builder& build, std::unique_lock<std::mutex>& lock) {
+std::string ListCache::BuildMissing(const std::string& key, const Builder& build, const std::string& country,
+                                    std::unique_lock<std::mutex>& lock) {
     const std::uint64_t seen = generation;
     std::promise<std::string> result;
     building[key] = {seen, result.get_future().share()};
@@ -51,23 +52,34 @@ std::string ListCache::BuildMissing(const std::string& key, const Builder& build
     lock.lock();
     finished();
     if (generation == seen)
-        entries[key] = {body, made, build, made};
+        entries[key] = {body, made, build, country, made};
     return body;
 }
 
+void ListCache::Refresh(const std::set<std::string>& countries) {
+    RefreshWhere([&](const Entry& entry) { return entry.country.empty() || countries.contains(entry.country); });
+}
+
 void ListCache::Refresh() {
+    RefreshWhere([](const Entry&) { return true; });
+}
+
+void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
     std::vector<std::pair<std::string, Builder>> wanted;
     std::uint64_t seen = 0;
     {
         std::lock_guard lock(mutex);
         seen = ++generation;
         const Clock::time_point now = Clock::now();
+        std::size_t kept = 0;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (now - it->second.lastRead > unreadMax || wanted.size() >= keptMax) {
+            if (now - it->second.lastRead > unreadMax || kept >= keptMax) {
                 it = entries.erase(it);
                 continue;
             }
-            wanted.emplace_back(it->first, it->second.build);
+            ++kept;
+            if (touched(it->second))
+                wanted.emplace_back(it->first, it->second.build);
             ++it;
         }
     }

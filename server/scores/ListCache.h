@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -20,7 +21,7 @@ public:
     using Clock = std::chrono::steady_clock;
     using Builder = std::function<std::string()>;
 
-    /// `keptMax` bounds the lists rebuilt per commit; beyond it the others are forgotten, as
+    /// `keptMax` bounds the lists kept (and so rebuilt per commit); beyond it the others are forgotten, as
     /// are lists nobody read for `unreadMax`.
     explicit ListCache(Clock::duration maxAge = Clock::duration::max(), std::size_t keptMax = 128,
                        Clock::duration unreadMax = std::chrono::seconds(10))
@@ -28,10 +29,14 @@ public:
 
     /// The body of `key`. On a miss `build()` runs (callers missing the same list together
     /// share one run) and is kept unless a commit landed while it ran. `build` is kept too,
-    /// to build the list again after later commits.
-    std::string Get(const std::string& key, const Builder& build);
-    /// Builds again every list read lately and forgets the others; called after each commit,
-    /// before the posts of it are answered. A list whose build fails is dropped.
+    /// to build the list again after later commits: every commit for a list without a
+    /// `country`, only those touching it for one with.
+    std::string Get(const std::string& key, const Builder& build, const std::string& country = {});
+    /// Builds again the lists read lately that the commit touched and forgets those nobody
+    /// read; called after each commit, before the posts of it are answered. A list whose build
+    /// fails is dropped.
+    void Refresh(const std::set<std::string>& countries);
+    /// The same for a commit that may have touched every list.
     void Refresh();
 
 private:
@@ -39,6 +44,7 @@ private:
         std::string body;
         Clock::time_point made;
         Builder build;
+        std::string country;
         Clock::time_point lastRead;
     };
     struct Build {
@@ -46,7 +52,9 @@ private:
         std::shared_future<std::string> body;
     };
     bool Fresh(const Entry& entry) const;
-    std::string BuildMissing(const std::string& key, const Builder& build, std::unique_lock<std::mutex>& lock);
+    std::string BuildMissing(const std::string& key, const Builder& build, const std::string& country,
+                             std::unique_lock<std::mutex>& lock);
+    void RefreshWhere(const std::function<bool(const Entry&)>& touched);
 
     Clock::duration maxAge;
     std::size_t keptMax;

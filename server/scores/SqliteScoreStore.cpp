@@ -171,13 +171,20 @@ void SqliteScoreStore::ReleaseReader(Connection* db) {
     idleReaders.push_back(db);
 }
 
-void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+std::set<std::string> SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::set<std::string> countries;
     std::lock_guard lock(writeMutex);
     committingThread = true;
     Exec(writer->db, "BEGIN IMMEDIATE");
     try {
         Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
+        Statement before(writer->db, writer->Prepared(ScoreQueries::countryOf));
         for (const PlayerRecord& post : posts) {
+            before.Text(1, post.idUser);
+            if (before.Step())
+                countries.insert(before.ColumnText(0));
+            before.Reset();
+            countries.insert(post.country);
             upsert.Text(1, post.idUser);
             upsert.Text(2, post.name);
             upsert.Text(3, post.avatar);
@@ -199,6 +206,7 @@ void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
     // copy the few frames they have not, and the next commit starts the log from the beginning.
     if (logFrames.load() >= kRestartFrames && caughtUp.exchange(false))
         sqlite3_wal_checkpoint_v2(writer->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return countries;
 }
 
 std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {

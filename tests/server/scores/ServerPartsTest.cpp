@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <stdexcept>
 
 #include "server/scores/DeviceHash.h"
@@ -48,6 +49,22 @@ TEST(ListCacheTest, ACommitBuildsTheListsAgainBeforeAnyoneAsks) {
     const auto readerMustNotBuild = [] { return std::string("built by the reader"); };
     EXPECT_EQ(cache.Get("k", readerMustNotBuild), "Bob");
     EXPECT_EQ(cache.Get("other", readerMustNotBuild), "other Bob");
+}
+
+TEST(ListCacheTest, ACommitBuildsAgainTheWorldAndTheCountriesItTouched) {
+    ListCache cache;
+    std::map<std::string, int> builds;
+    const auto list = [&](const std::string& key, const std::string& country) {
+        return cache.Get(key, [&builds, key] { return key + std::to_string(++builds[key]); }, country);
+    };
+    list("world", "");
+    list("fr", "FR");
+    list("de", "DE");
+    // A player moving from DE to JP touches both countries, not FR.
+    cache.Refresh({"DE", "JP"});
+    EXPECT_EQ(list("world", ""), "world2");
+    EXPECT_EQ(list("fr", "FR"), "fr1");
+    EXPECT_EQ(list("de", "DE"), "de2");
 }
 
 TEST(ListCacheTest, ListsThatFailOrGoUnreadAreForgotten) {
@@ -104,10 +121,11 @@ namespace {
 
 class RecordingStore : public ScoreStore {
 public:
-    void Apply(const std::vector<PlayerRecord>& posts) override {
+    std::set<std::string> Apply(const std::vector<PlayerRecord>& posts) override {
         if (failing)
             throw std::runtime_error("disk full");
         committed += static_cast<int>(posts.size());
+        return {};
     }
     std::vector<game::protocol::PlayerRow> BestScores(std::string_view, int) override { return {}; }
     std::vector<game::protocol::PlayerRow> MostWins(int) override { return {}; }
@@ -122,7 +140,7 @@ public:
 TEST(ScoreWriterTest, APostIsDoneOnlyOnceCommitted) {
     RecordingStore store;
     std::atomic<int> commits{0};
-    ScoreWriter writer(store, [&] { ++commits; });
+    ScoreWriter writer(store, [&](const std::set<std::string>&) { ++commits; });
     std::vector<std::future<bool>> done;
     for (int i = 0; i < 100; ++i)
         done.push_back(writer.Post(PlayerRecord{}));
