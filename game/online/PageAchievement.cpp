@@ -316,6 +316,9 @@ void PageAchievement::ChangeAllLanguage() {
     for (const TextRef* t : {&textLoadingA, &textLoadingB, &textLoadingC, &textLoadingD})
         label(*t, AllLanguages::topLoading);
     label(textLoginFB, AllLanguages::topLoginFacebook);
+    // The player's own row above the friends list reads from the right in Arabic like the lists.
+    if (fbIndex && fbIndex->transform().parent())
+        rowLayout_.Apply(fbIndex->transform().parent()->gameObject(), index);
     if (textNoteBonus)
         alignments_.Relabel(*textNoteBonus,
                             AllLanguages::Text(AllLanguages::topNoteGetStart, index) + " 10000 " +

@@ -165,12 +165,14 @@ void PageAchievement::FillRow(engine::GameObject& row, const std::string& name,
         if (auto* background = row.GetComponent<engine::Image>())
             background->SetColor(Modules::colorListLine);
     }
+    const int language = Modules::indexLanguage;
     const bool noName = name.empty() || name == "Null";
-    SetChildText(
-        row, "Name",
-        noName ? AllLanguages::Text(AllLanguages::topNoName, Modules::indexLanguage) : name);
+    engine::GameObject* nameObject = Modules::GetChildObject(&row, "Name");
+    if (auto* text = nameObject ? nameObject->GetComponent<engine::Text>() : nullptr)
+        AllLanguages::SetLabel(*text, noName ? AllLanguages::Text(AllLanguages::topNoName, language) : name, language);
     SetChildText(row, "Score", std::to_string(score));
     SetChildText(row, "Index", std::to_string(index + 1));
+    rowLayout_.Apply(row, language);
     engine::GameObject* picture = Modules::GetChildObject(&row, "Avatar");
     if (!picture)
         return;
