@@ -168,8 +168,11 @@ void PageAchievement::FillRow(engine::GameObject& row, const std::string& name,
     const int language = Modules::indexLanguage;
     const bool noName = name.empty() || name == "Null";
     engine::GameObject* nameObject = Modules::GetChildObject(&row, "Name");
-    if (auto* text = nameObject ? nameObject->GetComponent<engine::Text>() : nullptr)
-        AllLanguages::SetLabel(*text, noName ? AllLanguages::Text(AllLanguages::topNoName, language) : name, language);
+    if (auto* text = nameObject ? nameObject->GetComponent<engine::Text>() : nullptr) {
+        // The row's own font; the language only guides the shaping of its words.
+        text->SetText(noName ? AllLanguages::Text(AllLanguages::topNoName, language) : name);
+        text->SetLanguage(AllLanguages::ShapingTag(language));
+    }
     SetChildText(row, "Score", std::to_string(score));
     SetChildText(row, "Index", std::to_string(index + 1));
     rowLayout_.Apply(row, language);
