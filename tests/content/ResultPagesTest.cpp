@@ -17,6 +17,8 @@
 #include "game/online/ResultHero.h"
 #include "game/online/ResultLinks.h"
 #include "game/progression/PageOpenMysteryBox.h"
+#include "game/progression/PageShopItems.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/state/CatalogueEntry.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/EffectUpScore.h"
@@ -327,6 +329,23 @@ TEST_F(ResultPagesTest, InArabicRowsReadFromTheRightAndTurnBackInTheNextLanguage
         }
     }
     Modules::indexLanguage = before;
+}
+
+TEST_F(ResultPagesTest, TheShopOpenedFromTheLeaderboardShowsItsTotalsAndSellsBoxes) {
+    Modules::totalCoin = 1234;
+    Modules::totalKey = 7;
+    page->ButtonRankingClick();
+    Frames(2);
+    board->ButtonShopClick();
+    Frames(1);
+    auto* shop = PageIn<game::PageShopItems>(page->containShopItem);
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(Shown(page->containShopItem));
+    EXPECT_FALSE(Shown(page->containAchievement));
+    EXPECT_EQ(shop->textCoin->text(), "1234");
+    EXPECT_EQ(shop->textKey->text(), "7");
+    ASSERT_TRUE(shop->buttonBuyChestBox);
+    EXPECT_TRUE(shop->buttonBuyChestBox->isEnabled()) << "the box page exists, so boxes are sold";
 }
 
 TEST_F(ResultPagesTest, NoListAnswerKeepsTheLoadingIndicator) {
