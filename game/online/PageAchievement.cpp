@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/online/ResultHero.h"
+#include "game/progression/PageShopItems.h"
 #include "game/state/Modules.h"
 #include "game/state/TextLoading.h"
 #include "game/ui/EffectUpScore.h"
@@ -287,12 +288,10 @@ void PageAchievement::ButtonPlayClick() {
 void PageAchievement::ButtonShopClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     LeavePage(Modules::containShopItem);
-    engine::GameObject* shop =
-        Modules::GetChildObject(Modules::containShopItem.get(), "MainCamera");
-    if (!shop)
-        return;
-    for (const char* operation : {"ChangeAllLanguage", "UpdateCoins", "UpdateKeys"})
-        shop->SendMessage(operation);
+    // Its texts, totals, best score and Buy buttons, as when it opens from the menu.
+    engine::GameObject* camera = Modules::GetChildObject(Modules::containShopItem.get(), "MainCamera");
+    if (auto* shop = camera ? camera->GetComponent<PageShopItems>() : nullptr)
+        shop->CallStart();
 }
 
 void PageAchievement::ChangeAllLanguage() {
@@ -316,6 +315,9 @@ void PageAchievement::ChangeAllLanguage() {
     for (const TextRef* t : {&textLoadingA, &textLoadingB, &textLoadingC, &textLoadingD})
         label(*t, AllLanguages::topLoading);
     label(textLoginFB, AllLanguages::topLoginFacebook);
+    // The player's own row above the friends list reads from the right in Arabic like the lists.
+    if (fbIndex && fbIndex->transform().parent())
+        rowLayout_.Apply(fbIndex->transform().parent()->gameObject(), index);
     if (textNoteBonus)
         alignments_.Relabel(*textNoteBonus,
                             AllLanguages::Text(AllLanguages::topNoteGetStart, index) + " 10000 " +

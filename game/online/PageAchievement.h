@@ -12,6 +12,7 @@
 #include "game/online/ResultLinks.h"
 #include "game/ui/UiPage.h"
 #include "game/ui/languages/DesignedAlignments.h"
+#include "game/ui/languages/MirroredLayout.h"
 
 namespace engine {
 class Button;
@@ -127,6 +128,7 @@ private:
     std::uint64_t opening_ = 0;
     std::int64_t openedFrame_ = -1;
     DesignedAlignments alignments_;
+    MirroredLayout rowLayout_;
 };
 
 }  // namespace game

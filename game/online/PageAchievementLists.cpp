@@ -165,12 +165,17 @@ void PageAchievement::FillRow(engine::GameObject& row, const std::string& name,
         if (auto* background = row.GetComponent<engine::Image>())
             background->SetColor(Modules::colorListLine);
     }
+    const int language = Modules::indexLanguage;
     const bool noName = name.empty() || name == "Null";
-    SetChildText(
-        row, "Name",
-        noName ? AllLanguages::Text(AllLanguages::topNoName, Modules::indexLanguage) : name);
+    engine::GameObject* nameObject = Modules::GetChildObject(&row, "Name");
+    if (auto* text = nameObject ? nameObject->GetComponent<engine::Text>() : nullptr) {
+        // The row's own font; the language only guides the shaping of its words.
+        text->SetText(noName ? AllLanguages::Text(AllLanguages::topNoName, language) : name);
+        text->SetLanguage(AllLanguages::ShapingTag(language));
+    }
     SetChildText(row, "Score", std::to_string(score));
     SetChildText(row, "Index", std::to_string(index + 1));
+    rowLayout_.Apply(row, language);
     engine::GameObject* picture = Modules::GetChildObject(&row, "Avatar");
     if (!picture)
         return;

@@ -1,28 +1,109 @@
 #include "server/scores/ListCache.h"
 
+#include <utility>
+#include <vector>
+
 namespace server::scores {
 
-std::string ListCache::Get(const std::string& key, const std::function<std::string()>& build) {
-    std::uint64_t seen = 0;
-    {
-        std::lock_guard lock(mutex);
-        const auto found = entries.find(key);
-        if (found != entries.end() && Clock::now() - found->second.made < maxAge)
-            return found->second.body;
-        seen = generation;
+bool ListCache::Fresh(const Entry& entry) const {
+    return maxAge == Clock::duration::max() || Clock::now() - entry.made < maxAge;
+}
+
+std::string ListCache::Get(const std::string& key, const Builder& build, const std::string& country) {
+    std::unique_lock lock(mutex);
+    const auto found = entries.find(key);
+    if (found != entries.end() && Fresh(found->second)) {
+        found->second.lastRead = Clock::now();
+        return found->second.body;
     }
+    // A build begun before the last commit may miss it; only a later one may be shared.
+    const auto running = building.find(key);
+    if (running != building.end() && running->second.generation == generation) {
+        std::shared_future<std::string> body = running->second.body;
+        lock.unlock();
+        return body.get();
+    }
+    return BuildMissing(key, build, country, lock);
+}
+
+std::string ListCache::BuildMissing(const std::string& key, const Builder& build, const std::string& country,
+                                    std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t seen = generation;
+    std::promise<std::string> result;
+    building[key] = {seen, result.get_future().share()};
+    lock.unlock();
+    // Called with the lock held; a newer build of the key may have taken the slot meanwhile.
+    const auto finished = [&] {
+        const auto mine = building.find(key);
+        if (mine != building.end() && mine->second.generation == seen)
+            building.erase(mine);
+    };
     const Clock::time_point made = Clock::now();
-    std::string body = build();
-    std::lock_guard lock(mutex);
+    std::string body;
+    try {
+        body = build();
+    } catch (...) {
+        result.set_exception(std::current_exception());
+        lock.lock();
+        finished();
+        throw;
+    }
+    result.set_value(body);
+    lock.lock();
+    finished();
     if (generation == seen)
-        entries[key] = {body, made};
+        entries[key] = {body, made, build, country, made};
     return body;
 }
 
-void ListCache::Invalidate() {
-    std::lock_guard lock(mutex);
-    ++generation;
-    entries.clear();
+void ListCache::Refresh(const std::set<std::string>& countries) {
+    RefreshWhere([&](const Entry& entry) { return entry.country.empty() || countries.contains(entry.country); });
+}
+
+void ListCache::Refresh() {
+    RefreshWhere([](const Entry&) { return true; });
+}
+
+void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
+    std::vector<std::pair<std::string, Builder>> wanted;
+    std::uint64_t seen = 0;
+    {
+        std::lock_guard lock(mutex);
+        seen = ++generation;
+        const Clock::time_point now = Clock::now();
+        std::size_t kept = 0;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (now - it->second.lastRead > unreadMax || kept >= keptMax) {
+                it = entries.erase(it);
+                continue;
+            }
+            ++kept;
+            if (touched(it->second))
+                wanted.emplace_back(it->first, it->second.build);
+            ++it;
+        }
+    }
+    // Readers keep the bodies from before this commit meanwhile: its posts are not answered yet.
+    for (auto& [key, build] : wanted) {
+        const Clock::time_point made = Clock::now();
+        std::string body;
+        bool built = true;
+        try {
+            body = build();
+        } catch (...) {
+            built = false;
+        }
+        std::lock_guard lock(mutex);
+        const auto found = entries.find(key);
+        if (found == entries.end() || generation != seen)
+            continue;
+        if (!built) {
+            entries.erase(found);
+            continue;
+        }
+        found->second.body = std::move(body);
+        found->second.made = made;
+    }
 }
 
 }  // namespace server::scores

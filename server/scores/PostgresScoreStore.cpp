@@ -60,6 +60,7 @@ private:
         }
         auto connection = std::make_unique<pqxx::connection>(uri);
         connection->prepare("upsert", ScoreQueries::postgresUpsert);
+        connection->prepare("countryOf", ScoreQueries::countryOf);
         connection->prepare("bestWorld", ScoreQueries::bestWorld);
         connection->prepare("bestCountry", ScoreQueries::bestCountry);
         connection->prepare("mostWins", ScoreQueries::mostWins);
@@ -91,11 +92,15 @@ PostgresScoreStore::PostgresScoreStore(std::string uri) : connections(std::make_
 
 PostgresScoreStore::~PostgresScoreStore() = default;
 
-void PostgresScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+std::set<std::string> PostgresScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::set<std::string> countries;
     try {
         connections->With([&](pqxx::connection& connection) {
             pqxx::work work(connection);
             for (const PlayerRecord& post : posts) {
+                for (const auto& row : work.exec_prepared("countryOf", post.idUser))
+                    countries.insert(row[0].c_str());
+                countries.insert(post.country);
                 work.exec_prepared("upsert", post.idUser, post.name, post.avatar,
                                    static_cast<long long>(post.score), post.country, post.win, post.lose, post.fail);
             }
@@ -104,6 +109,7 @@ void PostgresScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
     } catch (const std::exception& error) {
         throw std::runtime_error(error.what());
     }
+    return countries;
 }
 
 std::vector<PlayerRow> PostgresScoreStore::BestScores(std::string_view country, int limit) {

@@ -44,6 +44,7 @@ ON CONFLICT (device_hash) DO UPDATE SET
   fail = players.fail + excluded.fail)";
 
     // `$n` markers are PostgreSQL's positions; SQLite binds them in order of appearance.
+    static constexpr const char* countryOf = "SELECT country FROM players WHERE device_hash = $1";
     static constexpr const char* bestWorld =
         "SELECT name, avatar, score FROM players ORDER BY score DESC, id LIMIT $1";
     static constexpr const char* bestCountry =

@@ -63,7 +63,7 @@ ScoreServer::ScoreServer(ScoreStore& store, DailyPool pool, ScoreServerOptions o
       options(std::move(options)),
       cache(store.Shared() ? std::chrono::duration_cast<ListCache::Clock::duration>(kSharedListAge)
                            : ListCache::Clock::duration::max()),
-      writer(store, [this] { cache.Invalidate(); }),
+      writer(store, [this](const std::set<std::string>& countries) { cache.Refresh(countries); }),
       limiter(this->options.rate),
       pool(std::make_shared<const DailyPool>(std::move(pool))),
       http(std::make_unique<httplib::Server>()) {
@@ -196,7 +196,11 @@ std::string ScoreServer::CountryList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit || (country != asked))
         return Refuse(status);
     const std::string key = "country:" + country + ":" + std::to_string(*limit);
-    return cache.Get(key, [&] { return PlayerListBody::Write(store.BestScores(country, *limit)); });
+    // The world asked for by its country name changes with every commit, like the world list.
+    const std::string touchedBy = country == ScoreProtocol::none ? std::string() : country;
+    return cache.Get(
+        key, [this, country, count = *limit] { return PlayerListBody::Write(store.BestScores(country, count)); },
+        touchedBy);
 }
 
 std::string ScoreServer::WorldList(const WebForm& form, int& status) {
@@ -204,7 +208,9 @@ std::string ScoreServer::WorldList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit)
         return Refuse(status);
     const std::string key = "country:Null:" + std::to_string(*limit);
-    return cache.Get(key, [&] { return PlayerListBody::Write(store.BestScores(ScoreProtocol::none, *limit)); });
+    return cache.Get(key, [this, count = *limit] {
+        return PlayerListBody::Write(store.BestScores(ScoreProtocol::none, count));
+    });
 }
 
 std::string ScoreServer::RaceList(const WebForm& form, int& status) {
@@ -212,7 +218,7 @@ std::string ScoreServer::RaceList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit)
         return Refuse(status);
     const std::string key = "race:" + std::to_string(*limit);
-    return cache.Get(key, [&] { return PlayerListBody::Write(store.MostWins(*limit)); });
+    return cache.Get(key, [this, count = *limit] { return PlayerListBody::Write(store.MostWins(count)); });
 }
 
 std::string ScoreServer::Mission(const WebForm& form, int& status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,9 @@ public:
     /// Applies the posts in one transaction: per device (`idUser` holds its SHA-256, never the
     /// device id) the best score is kept, the race tally added, name, picture and country replaced.
     /// Throws std::runtime_error when the transaction fails; then nothing of it is kept.
-    virtual void Apply(const std::vector<game::protocol::PlayerRecord>& posts) = 0;
+    /// Returns the countries whose lists may have changed: those of the posts and those the
+    /// posting players were in before.
+    virtual std::set<std::string> Apply(const std::vector<game::protocol::PlayerRecord>& posts) = 0;
     /// Best scores first; `country` "Null" for the whole world.
     virtual std::vector<game::protocol::PlayerRow> BestScores(std::string_view country, int limit) = 0;
     /// Players who have raced, most wins first; the row's score is the number of wins.

@@ -5,7 +5,7 @@
 
 namespace server::scores {
 
-ScoreWriter::ScoreWriter(ScoreStore& store, std::function<void()> committed, std::size_t groupMax)
+ScoreWriter::ScoreWriter(ScoreStore& store, Committed committed, std::size_t groupMax)
     : store(store), committed(std::move(committed)), groupMax(groupMax), thread([this] { Run(); }) {}
 
 ScoreWriter::~ScoreWriter() { Stop(); }
@@ -52,14 +52,15 @@ void ScoreWriter::Run() {
         for (Pending& pending : group)
             posts.push_back(pending.post);
         bool ok = true;
+        std::set<std::string> countries;
         try {
-            store.Apply(posts);
+            countries = store.Apply(posts);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "event=commit-failed posts=%zu error=\"%s\"\n", posts.size(), error.what());
             ok = false;
         }
         if (ok && committed)
-            committed();
+            committed(countries);
         for (Pending& pending : group)
             pending.done.set_value(ok);
         group.clear();

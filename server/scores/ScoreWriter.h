@@ -4,6 +4,8 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,8 +17,11 @@ namespace server::scores {
 /// players cost one commit. A post's future turns true only once its group is committed.
 class ScoreWriter {
 public:
-    /// `committed` runs on the writer thread after every successful group.
-    ScoreWriter(ScoreStore& store, std::function<void()> committed, std::size_t groupMax = 256);
+    /// Runs on the writer thread after every successful group, before its posts are answered,
+    /// with the countries the group touched.
+    using Committed = std::function<void(const std::set<std::string>& countries)>;
+
+    ScoreWriter(ScoreStore& store, Committed committed, std::size_t groupMax = 256);
     ~ScoreWriter();
     ScoreWriter(const ScoreWriter&) = delete;
     ScoreWriter& operator=(const ScoreWriter&) = delete;
@@ -34,7 +39,7 @@ private:
     void Run();
 
     ScoreStore& store;
-    std::function<void()> committed;
+    Committed committed;
     std::size_t groupMax;
     std::mutex mutex;
     std::condition_variable wake;

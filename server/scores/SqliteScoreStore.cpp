@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #include "game/online/protocol/ScoreProtocol.h"
@@ -10,6 +12,9 @@
 namespace server::scores {
 
 namespace {
+
+// Set on a thread once it has committed through the writer's connection.
+thread_local bool committingThread = false;
 
 using game::protocol::PlayerRecord;
 using game::protocol::PlayerRow;
@@ -62,11 +67,25 @@ private:
 }  // namespace
 
 SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
+    // SQLite's allocation counters sit behind one process-wide lock that every reader thread
+    // takes on each allocation; nothing here reads them. Only possible before SQLite starts up,
+    // so a process that already uses SQLite keeps them.
+    static std::once_flag quietAllocator;
+    std::call_once(quietAllocator, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     writer = std::make_unique<Connection>(OpenConnection());
     Exec(writer->db, "PRAGMA journal_mode=WAL");
     Exec(writer->db, ScoreQueries::sqliteSchema);
     // Checkpoints run beside the writer (below) rather than inside one of its commits.
     Exec(writer->db, "PRAGMA wal_autocheckpoint=0");
+    // A log left beyond this size when it starts over is cut back to it.
+    Exec(writer->db, "PRAGMA journal_size_limit=16777216");
+    sqlite3_wal_hook(
+        writer->db,
+        [](void* frames, sqlite3*, const char*, int logFrames) {
+            static_cast<std::atomic<int>*>(frames)->store(logFrames);
+            return SQLITE_OK;
+        },
+        &logFrames);
     checkpointer = std::thread([this] { RunCheckpoints(); });
 }
 
@@ -82,30 +101,26 @@ SqliteScoreStore::~SqliteScoreStore() {
 
 void SqliteScoreStore::RunCheckpoints() {
     sqlite3* db = OpenConnection();
-    // A WAL left beyond this size after a restart is cut back to it.
-    sqlite3_exec(db, "PRAGMA journal_size_limit=16777216", nullptr, nullptr, nullptr);
-    // Never wait for the lock: a restart that would hold up the writer is simply tried again.
     sqlite3_busy_timeout(db, 0);
     std::unique_lock lock(checkpointMutex);
     do {
         lock.unlock();
-        Checkpoint(db);
+        caughtUp = Checkpoint(db);
         lock.lock();
-    } while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; }));
+    } while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping; }));
     lock.unlock();
     Checkpoint(db);
     sqlite3_close(db);
 }
 
-void SqliteScoreStore::Checkpoint(sqlite3* db) {
-    // PASSIVE copies what it can without blocking the writer or the readers. Readers that never
-    // pause would keep the log growing, so once everything is copied the log is restarted: that
-    // needs a moment with no reader inside a query, which comes soon enough.
+bool SqliteScoreStore::Checkpoint(sqlite3* db) {
+    // PASSIVE copies what it can without blocking the writer or the readers, and reports how far
+    // it got; the writer copies the last few frames itself (Apply) so that the log starts over.
     int logFrames = 0;
     int copied = 0;
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
-    if (logFrames > 0 && copied == logFrames)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK)
+        return false;
+    return logFrames - copied <= kTailFrames;
 }
 
 sqlite3* SqliteScoreStore::OpenConnection() const {
@@ -122,6 +137,8 @@ sqlite3* SqliteScoreStore::OpenConnection() const {
     Exec(db, "PRAGMA synchronous=NORMAL");
     // The whole table and its indexes stay in memory: the writer touches random pages of all.
     Exec(db, "PRAGMA cache_size=-65536");
+    // Every commit empties the readers' page caches; mapped pages are read again without a copy.
+    Exec(db, "PRAGMA mmap_size=268435456");
     return db;
 }
 
@@ -154,12 +171,20 @@ void SqliteScoreStore::ReleaseReader(Connection* db) {
     idleReaders.push_back(db);
 }
 
-void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+std::set<std::string> SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::set<std::string> countries;
     std::lock_guard lock(writeMutex);
+    committingThread = true;
     Exec(writer->db, "BEGIN IMMEDIATE");
     try {
         Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
+        Statement before(writer->db, writer->Prepared(ScoreQueries::countryOf));
         for (const PlayerRecord& post : posts) {
+            before.Text(1, post.idUser);
+            if (before.Step())
+                countries.insert(before.ColumnText(0));
+            before.Reset();
+            countries.insert(post.country);
             upsert.Text(1, post.idUser);
             upsert.Text(2, post.name);
             upsert.Text(3, post.avatar);
@@ -176,25 +201,41 @@ void SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
         sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // The log only starts over once every frame is copied, which the background checkpoints
+    // never see while commits keep coming. Here no commit can come: once they are close behind,
+    // copy the few frames they have not, and the next commit starts the log from the beginning.
+    if (logFrames.load() >= kRestartFrames && caughtUp.exchange(false))
+        sqlite3_wal_checkpoint_v2(writer->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return countries;
 }
 
 std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {
+    // Every commit empties the page caches of the other connections, not the writer's own: the
+    // thread that commits (and builds the lists again right after) reads through it.
+    if (committingThread) {
+        std::lock_guard lock(writeMutex);
+        return Rows(*writer, sql, country, limit);
+    }
     Connection* db = AcquireReader();
-    std::vector<PlayerRow> rows;
     try {
-        Statement query(db->db, db->Prepared(sql));
-        int index = 1;
-        if (!country.empty())
-            query.Text(index++, country);
-        query.Int(index, limit);
-        while (query.Step())
-            rows.push_back({query.ColumnText(0), query.ColumnText(1), query.ColumnInt(2),
-                            static_cast<int>(rows.size()) + 1});
+        std::vector<PlayerRow> rows = Rows(*db, sql, country, limit);
+        ReleaseReader(db);
+        return rows;
     } catch (...) {
         ReleaseReader(db);
         throw;
     }
-    ReleaseReader(db);
+}
+
+std::vector<PlayerRow> SqliteScoreStore::Rows(Connection& db, const char* sql, std::string_view country, int limit) {
+    std::vector<PlayerRow> rows;
+    Statement query(db.db, db.Prepared(sql));
+    int index = 1;
+    if (!country.empty())
+        query.Text(index++, country);
+    query.Int(index, limit);
+    while (query.Step())
+        rows.push_back({query.ColumnText(0), query.ColumnText(1), query.ColumnInt(2), static_cast<int>(rows.size()) + 1});
     return rows;
 }
 

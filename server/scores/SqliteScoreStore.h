@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -23,7 +24,7 @@ public:
     explicit SqliteScoreStore(std::string path);
     ~SqliteScoreStore() override;
 
-    void Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
+    std::set<std::string> Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
     std::vector<game::protocol::PlayerRow> BestScores(std::string_view country, int limit) override;
     std::vector<game::protocol::PlayerRow> MostWins(int limit) override;
     bool Shared() const override { return false; }
@@ -42,10 +43,20 @@ private:
     Connection* AcquireReader();
     void ReleaseReader(Connection* db);
     void RunCheckpoints();
-    static void Checkpoint(sqlite3* db);
+    /// True when it left at most kTailFrames uncopied.
+    static bool Checkpoint(sqlite3* db);
     std::vector<game::protocol::PlayerRow> Query(const char* sql, std::string_view country, int limit);
+    static std::vector<game::protocol::PlayerRow> Rows(Connection& db, const char* sql, std::string_view country,
+                                                       int limit);
+
+    /// Log size, in frames, from which the writer finishes a checkpoint itself (about 32 MiB),
+    /// once the background checkpoints have left at most kTailFrames for it.
+    static constexpr int kRestartFrames = 8192;
+    static constexpr int kTailFrames = 512;
 
     std::string path;
+    std::atomic<int> logFrames{0};
+    std::atomic<bool> caughtUp{false};
     std::mutex writeMutex;
     std::unique_ptr<Connection> writer;
     std::mutex readersMutex;

@@ -9,12 +9,16 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
 #include "game/online/ResultHero.h"
 #include "game/online/ResultLinks.h"
 #include "game/progression/PageOpenMysteryBox.h"
+#include "game/progression/PageShopItems.h"
+#include "game/ui/ButtonStatus.h"
 #include "game/state/CatalogueEntry.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/EffectUpScore.h"
@@ -279,6 +283,69 @@ TEST_F(ResultPagesTest, ListBodiesBuildRankedRowsAndSkipWhatIsNotARow) {
         EXPECT_EQ(board->listAvatarCountry.size(), rows.size());
     }
     EXPECT_EQ(ChildText(Rows(TypeListTop::country)[0], "Score"), "12");
+}
+
+TEST_F(ResultPagesTest, InArabicRowsReadFromTheRightAndTurnBackInTheNextLanguage) {
+    const auto centre = [](GameObject* row, const char* child) {
+        GameObject* o = Modules::GetChildObject(row, child);
+        auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->worldRect().center().x : -1.0f;
+    };
+    const auto alignment = [](GameObject* row, const char* child) {
+        GameObject* o = Modules::GetChildObject(row, child);
+        return o->GetComponent<engine::Text>()->alignment();
+    };
+    using A = engine::TextAnchor;
+    const struct {
+        const char* code;
+        bool fromTheRight;
+        A name, score;
+    } cases[] = {{"SA", true, A::MiddleRight, A::MiddleLeft}, {"EN", false, A::MiddleLeft, A::MiddleRight}};
+    const int before = Modules::indexLanguage;
+    page->containMainGame->SetActive(false);
+    page->containAchievement->SetActive(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Modules::indexLanguage = game::AllLanguages::IndexOfCode(c.code);
+        board->ChangeAllLanguage();
+        board->BuildList(TypeListTop::country, "Ann;Null;5000\nBo;Null;1000");
+        Frames(1);
+        GameObject* own = board->fbIndex->transform().parent() ? &board->fbIndex->transform().parent()->gameObject()
+                                                               : nullptr;
+        ASSERT_NE(own, nullptr);
+        for (GameObject* row : {Rows(TypeListTop::country)[1], own}) {
+            if (row == own)
+                board->ButtonTopFacebookClick();
+            else
+                board->ButtonTopCountryClick();
+            scene.Service<engine::UiSystem>().Layout();
+            const float index = centre(row, "Index"), avatar = centre(row, "Avatar");
+            const float name = centre(row, "Name"), score = centre(row, "Score");
+            EXPECT_EQ(index > avatar && avatar > name && name > score, c.fromTheRight)
+                << index << " " << avatar << " " << name << " " << score;
+            EXPECT_EQ(index < avatar && avatar < name && name < score, !c.fromTheRight);
+            EXPECT_EQ(alignment(row, "Name"), c.name);
+            EXPECT_EQ(alignment(row, "Score"), c.score);
+        }
+    }
+    Modules::indexLanguage = before;
+}
+
+TEST_F(ResultPagesTest, TheShopOpenedFromTheLeaderboardShowsItsTotalsAndSellsBoxes) {
+    Modules::totalCoin = 1234;
+    Modules::totalKey = 7;
+    page->ButtonRankingClick();
+    Frames(2);
+    board->ButtonShopClick();
+    Frames(1);
+    auto* shop = PageIn<game::PageShopItems>(page->containShopItem);
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(Shown(page->containShopItem));
+    EXPECT_FALSE(Shown(page->containAchievement));
+    EXPECT_EQ(shop->textCoin->text(), "1234");
+    EXPECT_EQ(shop->textKey->text(), "7");
+    ASSERT_TRUE(shop->buttonBuyChestBox);
+    EXPECT_TRUE(shop->buttonBuyChestBox->isEnabled()) << "the box page exists, so boxes are sold";
 }
 
 TEST_F(ResultPagesTest, NoListAnswerKeepsTheLoadingIndicator) {

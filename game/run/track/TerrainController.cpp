@@ -536,13 +536,25 @@ void TerrainController::CreateEffectAvatar(const std::shared_ptr<engine::Sprite>
 
 void TerrainController::LoadImage(const std::string& url) {
     const float now = static_cast<float>(engine::Time::time());
-    if (oldTimeLoad >= 0 && now - oldTimeLoad < 0.2f)
+    if (oldTimeLoad >= 0 && now - oldTimeLoad < 0.2f) {
+        pendingAvatar_ = url;
+        if (!IsInvoking("LoadImage"))
+            Invoke("LoadImage", 0.2f - (now - oldTimeLoad), [this] { StartAvatarLoad(pendingAvatar_); });
         return;
-    oldTimeLoad = now;
+    }
+    StartAvatarLoad(url);
+}
+
+void TerrainController::StartAvatarLoad(const std::string& url) {
+    oldTimeLoad = static_cast<float>(engine::Time::time());
+    // The picture of a rival already passed must not land over the one now shown.
+    if (avatarLoad_)
+        StopCoroutine(avatarLoad_);
+    avatarLoad_ = 0;
     GameObject* avatar = Modules::GetChildObject(Modules::panelHighScoreNow.get(), "Avatar");
     engine::Ref<engine::Image> image = avatar ? avatar->GetComponent<engine::Image>() : nullptr;
     if (image)
-        StartCoroutine(RivalAvatar::Load(scene().Service<engine::Web>(), url, image));
+        avatarLoad_ = StartCoroutine(RivalAvatar::Load(scene().Service<engine::Web>(), url, image));
 }
 
 void TerrainController::LateUpdate() {

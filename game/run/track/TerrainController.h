@@ -88,7 +88,9 @@ public:
     /// Rival popup (throttled to one per 0.2 s).
     void CreateEffectAvatar(const std::shared_ptr<engine::Sprite>& avatar,
                             const std::string& nameText);
-    /// Rival avatar download (throttled); the picture is set on the rival panel.
+    /// Rival avatar download (at most one starts per 0.2 s); the picture is set on the rival
+    /// panel. An address asked for within the 0.2 s is fetched once they are over, the last
+    /// one asked for winning, so a rival passed quickly after another still shows its picture.
     void LoadImage(const std::string& url);
     /// The score as the HUD shows it: rounded, at least seven digits.
     static std::string FormatScore(float score);
@@ -118,8 +120,11 @@ private:
     void RetirePassed();
     void UpdateScore(float v);
     void UpdateRivalPanel();
+    void StartAvatarLoad(const std::string& url);
 
     bool firstEnable_ = true;
+    std::string pendingAvatar_;
+    engine::RoutineId avatarLoad_ = 0;
 };
 
 }  // namespace game

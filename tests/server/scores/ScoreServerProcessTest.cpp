@@ -130,6 +130,20 @@ TYPED_TEST(ScoreServerProcessTest, ANewPostShowsInTheNextList) {
     EXPECT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=FR"), "Cy;Null;20\nBo;Null;10");
 }
 
+TYPED_TEST(ScoreServerProcessTest, APlayerWhoMovesLeavesTheOldCountrysList) {
+    auto& server = *this->server;
+    ASSERT_EQ(server.Body(kPost, PlayerPost("d1", "Bo", 10, 0, "FR")), "Done");
+    ASSERT_EQ(server.Body(kPost, PlayerPost("d2", "Cy", 20, 0, "DE")), "Done");
+    ASSERT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=FR"), "Bo;Null;10");
+    ASSERT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=DE"), "Cy;Null;20");
+    ASSERT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=JP"), "null");
+    ASSERT_EQ(server.Body(kPost, PlayerPost("d1", "Bob", 5, 0, "JP")), "Done");
+    EXPECT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=FR"), "null");
+    EXPECT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=JP"), "Bob;Null;10");
+    EXPECT_EQ(server.Body(kCountry, "table=useKorlap&limit=30&country=DE"), "Cy;Null;20");
+    EXPECT_EQ(server.Body(kWorld, "table=useKorlap&limit=30"), "Cy;Null;20\nBob;Null;10");
+}
+
 TYPED_TEST(ScoreServerProcessTest, RefusalsAreNotDoneAndStoreNothing) {
     auto& server = *this->server;
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "StoreBackends.h"
@@ -59,6 +60,13 @@ TYPED_TEST(ScoreStoreTest, UpsertKeepsTheBestScoreAddsTheTallyAndReplacesTheRest
     const auto race = this->store->MostWins(30);
     ASSERT_EQ(race.size(), 1u);
     EXPECT_EQ(race[0].score, 3);
+}
+
+TYPED_TEST(ScoreStoreTest, ACommitNamesTheCountriesItsPlayersLeftAndJoined) {
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "FR"), Post("dev-b", "Bo", 10, "DE")}),
+              (std::set<std::string>{"DE", "FR"}));
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "JP")}), (std::set<std::string>{"FR", "JP"}));
+    EXPECT_EQ(this->store->Apply({Post("dev-b", "Bo", 20, "DE")}), (std::set<std::string>{"DE"}));
 }
 
 TYPED_TEST(ScoreStoreTest, OneGroupMayHoldTheSameDeviceTwice) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <stdexcept>
 
 #include "server/scores/DeviceHash.h"
@@ -22,7 +23,7 @@ TEST(ListCacheTest, KeepsABodyUntilTheNextCommit) {
     auto build = [&] { return "body" + std::to_string(++builds); };
     EXPECT_EQ(cache.Get("k", build), "body1");
     EXPECT_EQ(cache.Get("k", build), "body1");
-    cache.Invalidate();
+    cache.Refresh();
     EXPECT_EQ(cache.Get("k", build), "body2");
 }
 
@@ -30,11 +31,67 @@ TEST(ListCacheTest, ABodyBuiltAcrossACommitIsNotKept) {
     ListCache cache;
     // The commit lands while the list is being read: that list may predate it.
     EXPECT_EQ(cache.Get("k", [&] {
-        cache.Invalidate();
+        cache.Refresh();
         return std::string("stale");
     }),
               "stale");
     EXPECT_EQ(cache.Get("k", [] { return std::string("fresh"); }), "fresh");
+}
+
+TEST(ListCacheTest, ACommitBuildsTheListsAgainBeforeAnyoneAsks) {
+    ListCache cache;
+    std::string stored = "Ann";
+    cache.Get("k", [&] { return stored; });
+    cache.Get("other", [&] { return "other " + stored; });
+    stored = "Bob";
+    cache.Refresh();
+    stored = "not read";
+    const auto readerMustNotBuild = [] { return std::string("built by the reader"); };
+    EXPECT_EQ(cache.Get("k", readerMustNotBuild), "Bob");
+    EXPECT_EQ(cache.Get("other", readerMustNotBuild), "other Bob");
+}
+
+TEST(ListCacheTest, ACommitBuildsAgainTheWorldAndTheCountriesItTouched) {
+    ListCache cache;
+    std::map<std::string, int> builds;
+    const auto list = [&](const std::string& key, const std::string& country) {
+        return cache.Get(key, [&builds, key] { return key + std::to_string(++builds[key]); }, country);
+    };
+    list("world", "");
+    list("fr", "FR");
+    list("de", "DE");
+    // A player moving from DE to JP touches both countries, not FR.
+    cache.Refresh({"DE", "JP"});
+    EXPECT_EQ(list("world", ""), "world2");
+    EXPECT_EQ(list("fr", "FR"), "fr1");
+    EXPECT_EQ(list("de", "DE"), "de2");
+}
+
+TEST(ListCacheTest, ListsThatFailOrGoUnreadAreForgotten) {
+    struct Case {
+        const char* what;
+        std::size_t keptMax;
+        ListCache::Clock::duration unreadMax;
+        bool failing;
+    };
+    const Case cases[] = {
+        {"its build fails after the commit", 128, std::chrono::hours(1), true},
+        {"nobody read it lately", 128, ListCache::Clock::duration::zero(), false},
+        {"too many lists are kept", 0, std::chrono::hours(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListCache cache(ListCache::Clock::duration::max(), c.keptMax, c.unreadMax);
+        bool failing = false;
+        cache.Get("k", [&] {
+            if (failing)
+                throw std::runtime_error("store gone");
+            return std::string("before");
+        });
+        failing = c.failing;
+        cache.Refresh();
+        EXPECT_EQ(cache.Get("k", [] { return std::string("after"); }), "after");
+    }
 }
 
 TEST(ListCacheTest, SharedStoresAgeTheirLists) {
@@ -64,10 +121,11 @@ namespace {
 
 class RecordingStore : public ScoreStore {
 public:
-    void Apply(const std::vector<PlayerRecord>& posts) override {
+    std::set<std::string> Apply(const std::vector<PlayerRecord>& posts) override {
         if (failing)
             throw std::runtime_error("disk full");
         committed += static_cast<int>(posts.size());
+        return {};
     }
     std::vector<game::protocol::PlayerRow> BestScores(std::string_view, int) override { return {}; }
     std::vector<game::protocol::PlayerRow> MostWins(int) override { return {}; }
@@ -82,7 +140,7 @@ public:
 TEST(ScoreWriterTest, APostIsDoneOnlyOnceCommitted) {
     RecordingStore store;
     std::atomic<int> commits{0};
-    ScoreWriter writer(store, [&] { ++commits; });
+    ScoreWriter writer(store, [&](const std::set<std::string>&) { ++commits; });
     std::vector<std::future<bool>> done;
     for (int i = 0; i < 100; ++i)
         done.push_back(writer.Post(PlayerRecord{}));

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "game/online/client/OnlineFixture.h"
 #include "game/run/track/RivalAvatar.h"
+#include "game/run/track/TerrainController.h"
+#include "game/state/Modules.h"
 #include "support/FakeWebServer.h"
 
 using game::RivalAvatar;
@@ -85,6 +87,22 @@ TEST(RivalAvatarNameTest, ANamelessRowIsShownAsNoName) {
     EXPECT_TRUE(RivalAvatar::IsNoName(""));
     EXPECT_FALSE(RivalAvatar::IsNoName("null"));
     EXPECT_FALSE(RivalAvatar::IsNoName("Ann"));
+}
+
+TEST_F(RivalAvatarTest, ARivalPassedRightAfterAnotherStillGetsItsPicture) {
+    engine::GameObject* panel = scene.CreateGameObject("PanelHighScoreNow");
+    auto* avatar = scene.CreateGameObject("Avatar", panel)->AddComponent<engine::Image>();
+    avatar->SetSprite(placeholder);
+    game::Modules::panelHighScoreNow = panel;
+    auto* track = scene.CreateGameObject("Track")->AddComponent<game::TerrainController>();
+    track->LoadImage(fake.Url("/big.png"));
+    track->LoadImage(fake.Url("/small.png"));  // the next rival, passed in the following frame
+    StepFor(0.4);
+    StepUntil([&] { return scene.Service<engine::Web>().inFlight() == 0; }, 3);
+    StepFor(0.3);
+    ASSERT_TRUE(avatar->sprite().texture);
+    EXPECT_EQ(avatar->sprite().texture->width, 40) << "the panel shows the rival passed first";
+    game::Modules::panelHighScoreNow = nullptr;
 }
 
 }  // namespace
