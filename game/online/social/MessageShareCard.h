@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Our share card: the link's title, description and address, posted to the player's feed.
+/// Its answer comes on posting and on closing alike.
+class MessageShareCard : public engine::Component {
+public:
+    engine::Ref<engine::Text> textTitle, textDescription, textLink, textButton;
+
+    void Open(const std::string& link, const std::string& title, const std::string& description,
+              const std::string& picture, std::function<void(const std::string& answer)> answer);
+    void ButtonPostClick();
+    void ButtonCloseClick();
+
+private:
+    void Answer(const std::string& answer);
+
+    std::string link_, title_, description_, picture_;
+    std::function<void(const std::string&)> answer_;
+};
+
+}  // namespace game
