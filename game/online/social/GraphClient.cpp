@@ -196,6 +196,7 @@ void GraphClient::OnLoginStatus(const GraphAnswer& answer) {
             FinishLogin("the log-in answer is incomplete");
             return;
         }
+        deviceCode_.clear();  // approved: no more polls while the user is looked up
         AdoptToken(token, true, [this](std::string error) { FinishLogin(std::move(error)); });
         return;
     }
