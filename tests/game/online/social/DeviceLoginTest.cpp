@@ -61,11 +61,13 @@ TEST_P(DeviceLoginFailureTest, ChangesNothingAndSaysWhy) {
     EXPECT_EQ(Modules::totalCoin, 40);
     EXPECT_EQ(Modules::bonusFacebook, "No");
     EXPECT_EQ(Modules::fbID, "Null");
-    if (*c.error)
+    if (*c.error) {
         EXPECT_EQ(controller->network().login().error, c.error);
+    }
     // The dialog stays to tell the player.
     EXPECT_TRUE(controller->loginBox->activeSelf());
-    EXPECT_FALSE(controller->loginBox->GetComponent<game::MessageLoginFB>()->textStatus->text().empty());
+    EXPECT_FALSE(
+        controller->loginBox->GetComponent<game::MessageLoginFB>()->textStatus->text().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
