@@ -46,12 +46,11 @@ std::vector<MessageFriendPicker::Friend> MessageFriendPicker::ReadFriends(
 void MessageFriendPicker::Open(const std::string& message, const std::string& title,
                                int maxRecipients,
                                std::function<void(const std::string&)> answer) {
-    if (answer_)
-        Answer("{}");  // an earlier request still open counts as cancelled
+    answer_.Give("{}");  // an earlier request still open counts as cancelled
     message_ = message;
     title_ = title;
     maxRecipients_ = maxRecipients;
-    answer_ = std::move(answer);
+    answer_.Set(std::move(answer));
     for (Friend& entry : friends_) {
         if (entry.row)
             scene().Destroy(entry.row.get());
@@ -138,8 +137,7 @@ void MessageFriendPicker::ButtonSendClick() {
         ButtonCloseClick();
         return;
     }
-    auto answer = std::move(answer_);
-    answer_ = nullptr;
+    auto answer = answer_.Take();
     const GraphForm form = {{"message", message_}, {"title", title_}, {"to", to}};
     controller->network().Post("/me/apprequests", form, [answer, to](const GraphAnswer& result) {
         if (!answer)
@@ -157,16 +155,8 @@ void MessageFriendPicker::ButtonSendClick() {
 }
 
 void MessageFriendPicker::ButtonCloseClick() {
-    Answer("{}");
+    answer_.Give("{}");
     SocialDialog::Close(*this);
-}
-
-void MessageFriendPicker::Answer(const std::string& answer) {
-    if (!answer_)
-        return;
-    auto call = std::move(answer_);
-    answer_ = nullptr;
-    call(answer);
 }
 
 }  // namespace game

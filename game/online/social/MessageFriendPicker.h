@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "game/online/social/SocialDialog.h"
 #include "game/online/social/SocialNetwork.h"
 
 namespace engine {
@@ -44,12 +45,11 @@ public:
     static std::vector<Friend> ReadFriends(const nlohmann::json& body);
 
 private:
-    void Answer(const std::string& answer);
     void ShowRow(std::size_t index);
 
     std::string message_, title_;
     int maxRecipients_ = 100;
-    std::function<void(const std::string&)> answer_;
+    DialogAnswer answer_;
     std::vector<Friend> friends_;
     std::uint64_t opening_ = 0;
 };

@@ -11,12 +11,12 @@ namespace game {
 void MessageShareCard::Open(const std::string& link, const std::string& title,
                             const std::string& description, const std::string& picture,
                             std::function<void(const std::string&)> answer) {
-    Answer(R"({"cancelled":true})");  // an earlier card still open
+    answer_.Give(R"({"cancelled":true})");  // an earlier card still open
     link_ = link;
     title_ = title;
     description_ = description;
     picture_ = picture;
-    answer_ = std::move(answer);
+    answer_.Set(std::move(answer));
     const int language = Modules::indexLanguage;
     if (textTitle)
         AllLanguages::SetLabel(*textTitle, title, language, false);
@@ -42,8 +42,7 @@ void MessageShareCard::ButtonPostClick() {
         if (!value->empty())
             form.emplace_back(name, *value);
     }
-    auto answer = std::move(answer_);
-    answer_ = nullptr;
+    auto answer = answer_.Take();
     controller->network().Post("/me/feed", form, [answer](const GraphAnswer& result) {
         if (answer)
             answer(result.ok() ? result.text : R"({"error":"not posted"})");
@@ -52,16 +51,8 @@ void MessageShareCard::ButtonPostClick() {
 }
 
 void MessageShareCard::ButtonCloseClick() {
-    Answer(R"({"cancelled":true})");
+    answer_.Give(R"({"cancelled":true})");
     SocialDialog::Close(*this);
-}
-
-void MessageShareCard::Answer(const std::string& answer) {
-    if (!answer_)
-        return;
-    auto call = std::move(answer_);
-    answer_ = nullptr;
-    call(answer);
 }
 
 }  // namespace game

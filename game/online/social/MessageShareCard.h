@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/online/social/SocialDialog.h"
 
 namespace engine {
 class Text;
@@ -24,10 +25,8 @@ public:
     void ButtonCloseClick();
 
 private:
-    void Answer(const std::string& answer);
-
     std::string link_, title_, description_, picture_;
-    std::function<void(const std::string&)> answer_;
+    DialogAnswer answer_;
 };
 
 }  // namespace game

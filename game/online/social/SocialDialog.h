@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,6 +14,23 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+/// A dialog's answer, given at most once: whichever of posting, closing or a newer opening
+/// comes first gives it.
+class DialogAnswer {
+public:
+    using Call = std::function<void(const std::string& answer)>;
+    void Set(Call call) { call_ = std::move(call); }
+    /// The call, no longer held here (to hand to a request that answers later).
+    Call Take() { return std::exchange(call_, nullptr); }
+    void Give(const std::string& answer) {
+        if (Call call = Take())
+            call(answer);
+    }
+
+private:
+    Call call_;
+};
 
 /// What the social dialogs share: labels from the language tables, opening and closing.
 namespace SocialDialog {
