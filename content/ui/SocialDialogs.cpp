@@ -205,8 +205,11 @@ void BuildSocialDialogs(engine::Scene& scene, GameObject& canvas, game::PageMain
     network->AddComponent<engine::Canvas>()->sortingOrder = 12;
     network->AddComponent<engine::RectTransform>();
 
-    GameObject* object = scene.CreateGameObject("FacebookController");
-    auto* controller = object->AddComponent<game::FacebookController>();
+    // The controller outlives scene loads; a later load gives it the new scene's dialogs.
+    game::FacebookController* controller = game::FacebookController::Instance();
+    if (!controller)
+        controller = scene.CreateGameObject("FacebookController")
+                         ->AddComponent<game::FacebookController>();
     controller->loginBox = LoginDialog(*network);
     controller->friendPickerBox = FriendPicker(*network);
     controller->shareCardBox = ShareCard(*network);

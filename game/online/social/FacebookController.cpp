@@ -359,7 +359,7 @@ void FacebookController::FillRow(engine::GameObject& row, const ScoreEntry& entr
 }
 
 void FacebookController::ShareWithFriends() {
-    ShareLink({}, "Name", "DES", {}, nullptr);
+    ShareLink({}, "Name", "DES", {}, nullptr, "CAP");
 }
 
 void FacebookController::InviteFriends() {
@@ -381,14 +381,15 @@ void FacebookController::AppRequest(const std::string& message, const std::strin
 
 void FacebookController::ShareLink(const std::string& link, const std::string& title,
                                    const std::string& description, const std::string& picture,
-                                   std::function<void(const std::string&)> answer) {
+                                   std::function<void(const std::string&)> answer,
+                                   const std::string& caption) {
     if (!network().IsLoggedIn()) {
         FBlogin();
         return;
     }
     auto* card = shareCardBox ? shareCardBox->GetComponent<MessageShareCard>() : nullptr;
     if (card)
-        card->Open(link, title, description, picture, std::move(answer));
+        card->Open(link, title, description, picture, std::move(answer), caption);
 }
 
 void FacebookController::InstallLinks() {

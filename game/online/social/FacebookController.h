@@ -86,7 +86,8 @@ public:
     /// Our share-link card; `answer` (may be empty) gets the raw answer, also on cancel.
     void ShareLink(const std::string& link, const std::string& title,
                    const std::string& description, const std::string& picture,
-                   std::function<void(const std::string& answer)> answer);
+                   std::function<void(const std::string& answer)> answer,
+                   const std::string& caption = {});
 
 private:
     void Activate();

@@ -10,12 +10,14 @@ namespace game {
 
 void MessageShareCard::Open(const std::string& link, const std::string& title,
                             const std::string& description, const std::string& picture,
-                            std::function<void(const std::string&)> answer) {
+                            std::function<void(const std::string&)> answer,
+                            const std::string& caption) {
     answer_.Give(R"({"cancelled":true})");  // an earlier card still open
     link_ = link;
     title_ = title;
     description_ = description;
     picture_ = picture;
+    caption_ = caption;
     answer_.Set(std::move(answer));
     const int language = Modules::indexLanguage;
     if (textTitle)
@@ -37,6 +39,7 @@ void MessageShareCard::ButtonPostClick() {
     GraphForm form;
     for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"link", &link_},
                                       {"name", &title_},
+                                      {"caption", &caption_},
                                       {"description", &description_},
                                       {"picture", &picture_}}) {
         if (!value->empty())

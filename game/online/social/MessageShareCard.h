@@ -20,12 +20,13 @@ public:
     engine::Ref<engine::Text> textTitle, textDescription, textLink, textButton;
 
     void Open(const std::string& link, const std::string& title, const std::string& description,
-              const std::string& picture, std::function<void(const std::string& answer)> answer);
+              const std::string& picture, std::function<void(const std::string& answer)> answer,
+              const std::string& caption = {});
     void ButtonPostClick();
     void ButtonCloseClick();
 
 private:
-    std::string link_, title_, description_, picture_;
+    std::string link_, title_, description_, picture_, caption_;
     DialogAnswer answer_;
 };
 
