@@ -121,6 +121,7 @@ GameObject* LoginDialog(GameObject& canvas) {
                                    ui::On(*login, &game::MessageLoginFB::ButtonOpenClick),
                                    "MessageLoginFB.ButtonOpenClick");
     login->buttonOpen = game::Modules::GetChildObject(panel, "ButtonOpen");
+    login->codePlate = plate;
     CloseCross(panel, {180, 190}, ui::On(*login, &game::MessageLoginFB::ButtonCloseClick),
                "MessageLoginFB.ButtonCloseClick");
     return box;

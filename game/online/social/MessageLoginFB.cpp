@@ -36,8 +36,13 @@ void MessageLoginFB::Show(const DeviceLogin& login) {
     shownCode_ = login.userCode;
     if (textCode)
         textCode->SetText(login.userCode);
-    if (buttonOpen)
-        buttonOpen->SetActive(!login.verificationUri.empty() && login.status == StatusLogin::waiting);
+    // Without a code to type (not yet, or the log-in failed) only the status speaks.
+    const bool hasCode = !login.userCode.empty() && login.status == StatusLogin::waiting;
+    for (engine::GameObject* part :
+         {buttonOpen.get(), codePlate.get(), textNote ? &textNote->gameObject() : nullptr}) {
+        if (part)
+            part->SetActive(hasCode);
+    }
     switch (login.status) {
         case StatusLogin::approved:
             ButtonCloseClick();

@@ -16,7 +16,8 @@ namespace game {
 class MessageLoginFB : public engine::Component {
 public:
     engine::Ref<engine::Text> textTitle, textNote, textCode, textStatus, textButton;
-    engine::Ref<engine::GameObject> buttonOpen;
+    /// The open-page button, and the plate the code stands on; both shown only with a code.
+    engine::Ref<engine::GameObject> buttonOpen, codePlate;
 
     void Open();
     void Update() override;

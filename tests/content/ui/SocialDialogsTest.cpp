@@ -31,12 +31,17 @@ constexpr int kW = 480, kH = 800;
 class ShownNetwork : public game::SocialNetwork {
 public:
     bool loggedIn = false;
+    bool refuse = false;  // the next log-in fails at once
     bool IsInitialized() const override { return true; }
     void Init(std::function<void()> done) override { done(); }
     void ActivateApp() override {}
     bool IsLoggedIn() const override { return loggedIn; }
     std::string UserId() const override { return loggedIn ? "1001" : ""; }
     void LogIn(const std::vector<std::string>&, Answer) override {
+        if (refuse) {
+            state_ = {game::StatusLogin::failed, "", "", "expired"};
+            return;
+        }
         state_.status = game::StatusLogin::waiting;
         state_.userCode = "VRN-4821";
         state_.verificationUri = "https://login.invalid/device";
@@ -157,6 +162,22 @@ TEST_F(SocialDialogsTest, EveryDialogFitsItsTextsInEveryLanguage) {
         controller->shareCardBox->SetActive(false);
         Frames(2);
     }
+}
+
+TEST_F(SocialDialogsTest, AFailedLogInShowsWhyAndNoCodeToType) {
+    controller->FBlogin();
+    Frames(5);
+    auto* login = controller->loginBox->GetComponent<game::MessageLoginFB>();
+    ASSERT_TRUE(login->codePlate->activeSelf());
+    login->ButtonCloseClick();
+    Frames(40);
+    network->refuse = true;
+    controller->FBlogin();
+    Frames(5);
+    EXPECT_TRUE(controller->loginBox->activeSelf());
+    EXPECT_FALSE(login->codePlate->activeSelf());
+    EXPECT_FALSE(login->buttonOpen->activeSelf());
+    EXPECT_EQ(login->textStatus->text(), AllLanguages::socialLoginFailed[0]);
 }
 
 }  // namespace
