@@ -6,6 +6,7 @@
 #include "content/ui/RateDialog.h"
 #include "content/ui/RunEndDialogs.h"
 #include "content/ui/RunDialogs.h"
+#include "content/ui/SocialDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,23 +16,12 @@
 #include "game/ui/MessageListLanguage.h"
 #include "game/ui/MessageSetting.h"
 #include "game/ui/PageMainGame.h"
-#include "game/ui/UiPlaceholder.h"
 
 namespace content {
-
-namespace {
 
 using engine::GameObject;
 using game::PageMainGame;
 
-// A dialog still to be built: it exists, hidden, under its component's name.
-GameObject* Placeholder(GameObject* parent, const char* component) {
-    GameObject* dialog = ui::Dialog(parent, component, {400, 300});
-    dialog->AddComponent<game::UiPlaceholder>(component);
-    return dialog;
-}
-
-}  // namespace
 
 void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     GameObject* canvas = scene.CreateGameObject("CanvasDialogs");
@@ -40,16 +30,7 @@ void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
 
     page.mesSetting = BuildSettingsDialog(*canvas);
     BuildPauseDialogs(*canvas, page);
-    struct Entry {
-        PageMainGame::ObjectRef PageMainGame::*field;
-        const char* component;
-    };
-    const Entry entries[] = {
-        {&PageMainGame::shareFBBox, "MessageShareFB"},
-        {&PageMainGame::inviteFBBox, "MessageInviteFB"},
-    };
-    for (const Entry& entry : entries)
-        page.*(entry.field) = Placeholder(canvas, entry.component);
+    BuildSocialDialogs(scene, *canvas, page);
     BuildMissionDialogs(*canvas, page);
     BuildCooldownDialogs(*canvas, page);
     page.rateBox = BuildRateDialog(*canvas);

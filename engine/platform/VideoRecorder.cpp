@@ -1,11 +1,13 @@
 #include "engine/platform/VideoRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/VideoEncoder.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/RenderWorld.h"
 
@@ -14,6 +16,23 @@ namespace {
 
 VideoRecorder* current = nullptr;
 constexpr int kFramesPerSecond = 30;
+
+// Nearest-pixel scaling of a frame into the picture, whatever their sizes.
+void DrawScaled(const CapturedFrame& frame, PixelImage& target) {
+    if (frame.rgba.size() != static_cast<std::size_t>(frame.width) * frame.height * 4)
+        return;
+    for (int y = 0; y < target.height; ++y) {
+        const int sy = static_cast<int>(static_cast<std::int64_t>(y) * frame.height / target.height);
+        for (int x = 0; x < target.width; ++x) {
+            const int sx = static_cast<int>(static_cast<std::int64_t>(x) * frame.width / target.width);
+            const std::size_t from = (static_cast<std::size_t>(sy) * frame.width + sx) * 4;
+            const std::size_t to = (static_cast<std::size_t>(y) * target.width + x) * 4;
+            std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        target.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    ++target.version;
+}
 constexpr std::size_t kQueueLimit = 8;  // frames waiting for the encoder before one is dropped
 
 std::string Stamp() {
@@ -144,6 +163,8 @@ void VideoRecorder::OfferFrame(const CapturedFrame& frame, double seconds) {
     if (wantThumbnail_) {
         wantThumbnail_ = false;
         thumbnail_ = frame.rgba;
+        if (thumbnailTarget_)
+            DrawScaled(frame, *thumbnailTarget_);
     }
     // Thirty a second: a frame is kept when it reaches the next tick of the recording clock.
     const auto tick = static_cast<std::int64_t>(std::floor(seconds * kFramesPerSecond + 1e-6));
@@ -213,6 +234,14 @@ void VideoRecorder::Worker() {
     }
     lock.unlock();
     encoder.Finish();
+}
+
+bool VideoRecorder::SetThumbnailTarget(std::shared_ptr<PixelImage> target) {
+    if (target && (target->width < 1 || target->height < 1 ||
+                   target->rgba.size() != static_cast<std::size_t>(target->width) * target->height * 4))
+        return false;
+    thumbnailTarget_ = std::move(target);
+    return true;
 }
 
 void VideoRecorder::TakeThumbnail() {

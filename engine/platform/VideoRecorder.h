@@ -16,6 +16,7 @@ namespace engine {
 
 class FrameCapture;
 class GraphicsDevice;
+struct PixelImage;
 class RenderWorld;
 struct CapturedFrame;
 
@@ -50,6 +51,10 @@ public:
     bool IsPaused() const { return state_ == State::paused; }
     /// Keeps the next frame as the thumbnail picture (RGBA, its size).
     void TakeThumbnail();
+    /// A picture the thumbnails are also drawn into, scaled to its size (a sprite shows it);
+    /// null: none. Pictures without a width and a height are refused.
+    bool SetThumbnailTarget(std::shared_ptr<PixelImage> target);
+    const std::shared_ptr<PixelImage>& thumbnailTarget() const { return thumbnailTarget_; }
     /// Metadata written into the next file.
     void SetMetadata(const std::string& key, const std::string& value);
     /// Shares the last recording: opens the recordings folder and reports the upload done.
@@ -98,6 +103,7 @@ private:
     std::int64_t lastTick_ = -1;
     bool wantThumbnail_ = false;
     std::vector<std::uint8_t> thumbnail_;
+    std::shared_ptr<PixelImage> thumbnailTarget_;
     std::map<std::string, std::string> metadata_;
     int uploads_ = 0;
 

@@ -17,6 +17,8 @@ struct Transfer {
     std::string postBody;  // curl reads it in place, so it lives as long as the transfer
     std::size_t maxBytes = 0;
     bool overLimit = false;
+    curl_slist* headers = nullptr;
+    ~Transfer() { curl_slist_free_all(headers); }
 };
 
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -131,8 +133,21 @@ WebRequestPtr Web::GetPicture(std::string url, WebChain* chain) {
     return Start(std::move(url), {}, false, true, chain);
 }
 
+WebRequestPtr Web::GetWith(std::string url, std::vector<std::string> headers) {
+    return Start(std::move(url), {}, false, false, nullptr, std::move(headers));
+}
+
+WebRequestPtr Web::PostFormWith(std::string url, std::string body,
+                                std::vector<std::string> headers) {
+    return Start(std::move(url), std::move(body), true, false, nullptr, std::move(headers));
+}
+
+WebRequestPtr Web::GetPictureWith(std::string url, std::vector<std::string> headers) {
+    return Start(std::move(url), {}, false, true, nullptr, std::move(headers));
+}
+
 WebRequestPtr Web::Start(std::string url, std::string body, bool post, bool picture,
-                         WebChain* chain) {
+                         WebChain* chain, std::vector<std::string> headers) {
     auto request = std::make_shared<WebRequest>();
     request->url = std::move(url);
     request->wantsPicture_ = picture;
@@ -168,6 +183,13 @@ WebRequestPtr Web::Start(std::string url, std::string body, bool post, bool pict
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
+    for (const std::string& header : headers) {
+        // A line break would let a value add headers of its own.
+        if (header.find_first_of("\r\n") == std::string::npos)
+            transfer->headers = curl_slist_append(transfer->headers, header.c_str());
+    }
+    if (transfer->headers)
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,

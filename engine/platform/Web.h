@@ -86,6 +86,11 @@ public:
     WebRequestPtr PostForm(std::string url, std::string body, WebChain* chain = nullptr);
     /// GETs a picture (PNG or JPEG), decoded to RGBA once the body is in.
     WebRequestPtr GetPicture(std::string url, WebChain* chain = nullptr);
+    /// The same three with extra request headers ("Name: value"), which are never logged;
+    /// credentials ride here rather than in the address.
+    WebRequestPtr GetWith(std::string url, std::vector<std::string> headers);
+    WebRequestPtr PostFormWith(std::string url, std::string body, std::vector<std::string> headers);
+    WebRequestPtr GetPictureWith(std::string url, std::vector<std::string> headers);
 
     /// Moves the transfers on and finishes those that are complete.
     void Poll();
@@ -106,7 +111,8 @@ public:
     static double Now();
 
 private:
-    WebRequestPtr Start(std::string url, std::string body, bool post, bool picture, WebChain* chain);
+    WebRequestPtr Start(std::string url, std::string body, bool post, bool picture, WebChain* chain,
+                        std::vector<std::string> headers = {});
     void Finish(WebRequest& request, int curlCode);
     void Fail(WebRequest& request, std::string reason);
 

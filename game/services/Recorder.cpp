@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/platform/VideoRecorder.h"
+#include "engine/render/DrawList2D.h"
 #include "game/state/Modules.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -94,6 +95,12 @@ bool Recorder::TakeThumbnail() {
         return false;
     Service()->TakeThumbnail();
     return true;
+}
+
+bool Recorder::SetThumbnail(std::shared_ptr<engine::PixelImage> texture) {
+    if (!isEnable || !Service() || !texture)
+        return false;
+    return Service()->SetThumbnailTarget(std::move(texture));
 }
 
 bool Recorder::PlayRecord() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+struct PixelImage;
+}
 
 namespace game {
 
@@ -26,6 +32,9 @@ public:
     bool TakeThumbnail();
     bool PlayRecord();
     bool ShareRecord();
+    /// Makes the picture the thumbnail target: the next thumbnail is drawn into it, scaled to
+    /// its size. It must be a 2D picture (a width, a height and their pixels); false otherwise.
+    bool SetThumbnail(std::shared_ptr<engine::PixelImage> texture);
 
     void OnReadyForRecording(bool enabled);
     void OnUploadCompleted(int videoId);

@@ -405,6 +405,18 @@ public:
     static void SaveCheckLanguage();
     static void SaveRateGame();
     static void SaveCheckInviteFB();
+
+    /// Opens the social network's share-link dialog with the game's link and the best score.
+    static void ClickShareFB();
+    /// The same through the network's web feed dialog in the system browser.
+    static void ClickShareFBOld();
+    /// Any answer of the share dialog unlocks the reward hero, once.
+    static void RewardShareFB(const std::string& answer);
+    static bool CheckReceivedFB();
+    /// "<start> <best score> <end>" in the current language.
+    static std::string ShareScoreText();
+    /// The web feed dialog's address with every query value percent-encoded.
+    static std::string ShareFeedAddress();
     static void SaveIndexTypeTerrain();
     static void SaveIndexRunTerrain();
     static void SavePointRunTerrain();

@@ -58,6 +58,17 @@ struct ModulesHooks {
     std::function<void(engine::GameObject& button)> setStatusButShareVideo;
     /// Stores the track's resume point (the body of `Modules::UpdateIndexRunTerrain`).
     std::function<void()> updateIndexRunTerrain;
+
+    /// The social network's share-link dialog (content address, title, description, picture);
+    /// the answer gets the dialog's raw answer, cancelled or not.
+    std::function<void(const std::string& link, const std::string& title,
+                       const std::string& description, const std::string& picture,
+                       std::function<void(const std::string& answer)>)>
+        shareLinkDialog;
+    /// The social network's app-request dialog; the answer's "to" lists the invited ids.
+    std::function<void(const std::string& message, const std::string& title, int maxRecipients,
+                       std::function<void(const std::string& answer)>)>
+        appRequestDialog;
 };
 
 }  // namespace game

@@ -702,7 +702,18 @@ void PageMainGame::ButtonShareFacebook() {
     NativeShare::Share();
 }
 void PageMainGame::ButtonInviteFacebook() {
-    OpenDialog(inviteFBBox);
+    if (Modules::coinMaxInvite >= 1) {
+        if (OpenDialog(inviteFBBox))
+            inviteFBBox->SendMessage("StartShowMessage");
+        return;
+    }
+    // Nothing left to earn today: the request goes out without the dialog.
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    if (Modules::hooks.appRequestDialog)
+        Modules::hooks.appRequestDialog(
+            AllLanguages::Text(AllLanguages::menuMessageInvite, Modules::indexLanguage),
+            AllLanguages::Text(AllLanguages::menuTitleInvite, Modules::indexLanguage), 100,
+            nullptr);
 }
 
 void PageMainGame::ButtonRecord() {

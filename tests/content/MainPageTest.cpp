@@ -26,6 +26,8 @@
 #include "game/run/track/TrackWiring.h"
 #include "game/state/Modules.h"
 #include "game/online/PageAchievement.h"
+#include "game/online/social/MessageInviteFB.h"
+#include "game/ui/languages/AllLanguages.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
 #include "support/MainScene.h"
@@ -258,12 +260,23 @@ TEST_F(MainPageTest, ThePlayTapFlagStartsTheNextRunWithoutATap) {
     EXPECT_TRUE(PlayWithin(6));
 }
 
-TEST_F(MainPageTest, ButtonsToWhatIsNotBuiltOpenNothing) {
+TEST_F(MainPageTest, TheInviteButtonOpensItsDialogWhileCoinsRemainToday) {
     game::PageMainGame* page = Page();
+    Modules::coinMaxInvite = 0;
     page->ButtonInviteFacebook();
     Frames(1);
-    EXPECT_FALSE(page->inviteFBBox->activeSelf());
+    EXPECT_FALSE(page->inviteFBBox->activeSelf()) << "nothing left to earn: no dialog";
+    Modules::coinMaxInvite = 300;
+    page->ButtonInviteFacebook();
+    Frames(1);
+    EXPECT_TRUE(page->inviteFBBox->activeSelf());
+    auto* invite = page->inviteFBBox->GetComponent<game::MessageInviteFB>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->textTitle->text(), game::AllLanguages::menuInvite[0]);
     EXPECT_TRUE(page->containMainGame->activeSelf());
+    invite->ButtonCloseClick();
+    Frames(30);
+    Modules::coinMaxInvite = 5000;
     // The settings are built: they open, and the back key is then theirs, not the page's.
     page->ButtonSettingClick();
     Frames(1);

@@ -185,6 +185,18 @@ public:
     static std::vector<std::vector<std::string>> otherNameItemBonus;
     static std::vector<std::vector<std::string>> otherInfoItemBonus;
 
+    // Social log-in by code, the friend picker and the share card.
+    static std::vector<std::string> socialLoginTitle;
+    static std::vector<std::string> socialLoginNote;
+    static std::vector<std::string> socialLoginOpen;
+    static std::vector<std::string> socialLoginWaiting;
+    static std::vector<std::string> socialLoginFailed;
+    static std::vector<std::string> socialUnavailable;
+    static std::vector<std::string> socialPickFriends;
+    static std::vector<std::string> socialNoFriends;
+    static std::vector<std::string> socialSend;
+    static std::vector<std::string> socialPost;
+
     // Local notifications.
     static std::vector<std::string> notifiTitle;
     static std::vector<std::string> notifiContent;

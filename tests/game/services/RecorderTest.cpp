@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/VideoRecorder.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Image.h"
@@ -56,6 +59,11 @@ TEST_F(RecorderTest, EveryOperationIsRefusedBeforeTheServiceIsReady) {
     EXPECT_FALSE(recorder->TakeThumbnail());
     EXPECT_FALSE(recorder->PlayRecord());
     EXPECT_FALSE(recorder->ShareRecord());
+    auto picture = std::make_shared<engine::PixelImage>();
+    picture->width = picture->height = 2;
+    picture->rgba.assign(16, 0);
+    EXPECT_FALSE(recorder->SetThumbnail(picture));
+    EXPECT_EQ(service->thumbnailTarget(), nullptr);
     EXPECT_FALSE(recorder->isAvailableVideo);
     EXPECT_FALSE(service->IsRecording());
 }
@@ -92,6 +100,43 @@ TEST_F(RecorderTest, TheShareButtonIsEnabledFromTheStartUntilTheUpload) {
     EXPECT_TRUE(enabled()) << "a stopped recording still waits to be shared";
     recorder->ShareRecord();
     EXPECT_FALSE(enabled()) << "uploaded";
+}
+
+TEST_F(RecorderTest, TheThumbnailTargetGetsTheNextThumbnailScaledToItsSize) {
+    Recorder* recorder = Make(true);
+    auto flat = std::make_shared<engine::PixelImage>();  // no size: not a 2D picture
+    EXPECT_FALSE(recorder->SetThumbnail(flat));
+    auto torn = std::make_shared<engine::PixelImage>();  // a size its pixels do not fill
+    torn->width = torn->height = 4;
+    torn->rgba.assign(8, 0);
+    EXPECT_FALSE(recorder->SetThumbnail(torn));
+    EXPECT_FALSE(recorder->SetThumbnail(nullptr));
+
+    auto target = std::make_shared<engine::PixelImage>();
+    target->width = target->height = 2;
+    target->rgba.assign(16, 0);
+    ASSERT_TRUE(recorder->SetThumbnail(target));
+    // A 4 × 4 frame of four 2 × 2 quadrants in red, green, blue and white.
+    engine::CapturedFrame frame;
+    frame.width = frame.height = 4;
+    const std::uint8_t quadrants[4][4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            frame.rgba.insert(frame.rgba.end(), quadrants[(y / 2) * 2 + x / 2],
+                              quadrants[(y / 2) * 2 + x / 2] + 4);
+    ASSERT_TRUE(recorder->StartRecord());
+    service->OfferFrame(frame, 0.5);
+    EXPECT_EQ(target->version, 0u) << "only a thumbnail asked for is drawn";
+    ASSERT_TRUE(recorder->TakeThumbnail());
+    service->OfferFrame(frame, 1.0);
+    recorder->StopRecord();
+    EXPECT_EQ(target->version, 1u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(std::equal(quadrants[i], quadrants[i] + 4, target->rgba.begin() + i * 4))
+            << "pixel " << i;
+    }
+    EXPECT_EQ(service->thumbnail(), frame.rgba);
 }
 
 }  // namespace

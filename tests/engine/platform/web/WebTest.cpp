@@ -40,6 +40,12 @@ protected:
         server.http.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
+        server.http.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Authorization") + "|" +
+                                std::to_string(req.has_header("X-Evil")) + "|" +
+                                std::to_string(req.has_header("X-Bad")),
+                            "text/plain");
+        });
         server.http.Get("/hop", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(server.Url("/text"));
         });
@@ -118,6 +124,14 @@ TEST_F(WebTest, PostsTheFormBodyAsAForm) {
     Wait(request);
     ASSERT_TRUE(request->ok()) << request->error;
     EXPECT_EQ(request->text, "application/x-www-form-urlencoded|table=useKorlap&name=Ann%20B");
+}
+
+TEST_F(WebTest, SendsTheGivenHeadersButNoneThatWouldAddOthers) {
+    auto request = web().GetWith(server.Url("/headers"),
+                                 {"Authorization: Bearer abc", "X-Bad: a\r\nX-Evil: 1"});
+    Wait(request);
+    ASSERT_TRUE(request->ok()) << request->error;
+    EXPECT_EQ(request->text, "Bearer abc|0|0");
 }
 
 TEST_F(WebTest, RefusesAddressesThatAreNotHttpWithoutSending) {
