@@ -76,6 +76,16 @@ void MovingTrain(MeshKit& kit, float length, float width) {
             SideChevron(kit, Vector3(side * (width / 2 + 0.04f), 0.95f, z), 0.7f);
 }
 
+void Ramp(MeshKit& kit, float width, float height, float length) {
+    const float slope = std::atan2(height, length);
+    for (float t = 0.15f; t < 0.9f; t += 0.2f) {
+        Matrix4 m = glm::translate(Matrix4(1.0f),
+                                   Vector3(0, t * height + 0.04f, -length / 2 + t * length));
+        m = glm::rotate(m, -slope, Vector3(1, 0, 0));
+        kit.Shape(engine::Meshes::Box(Vector3(width * 0.8f, 0.05f, 0.35f), kInk), m);
+    }
+}
+
 void Coin(MeshKit& kit) {
     kit.Box(Vector3(0), Vector3(0.2f, 0.19f, 0.2f), kInk);
 }

@@ -28,6 +28,8 @@ void HighBarrier(MeshKit& kit);
 void Block(MeshKit& kit, float length);
 /// A striped warning band on the front and chevrons along both sides pointing at the hero.
 void MovingTrain(MeshKit& kit, float length, float width);
+/// Rungs across a ramp's slope, so the way up does not read as a wall.
+void Ramp(MeshKit& kit, float width, float height, float length);
 /// A square hole through a face-up coin.
 void Coin(MeshKit& kit);
 /// Whether segment i of a pickup's twelve-segment glow ring is inked: each kind its own pattern.

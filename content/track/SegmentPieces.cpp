@@ -199,6 +199,8 @@ void TrainRamp(SegmentParts& parts, const Piece& piece) {
     kit.Wedge(Vector3(0, (kTrainHeight + 0.2f) / 2, 0),
               Vector3(kLaneWidth, kTrainHeight + 0.2f, kRampLength),
               Shade(parts.look->barrier, -0.3f));
+    if (aid::On())
+        aid::Ramp(kit, kLaneWidth, kTrainHeight + 0.2f, kRampLength);
     AddRenderer(*ramp, kit.Build(), WorldMaterial(), false);
     GameObject* slope = AddChild(*ramp, "Slope", Vector3(0, (kTrainHeight + 0.2f) / 2, 0));
     const float angle = std::atan2(kTrainHeight + 0.2f, kRampLength) * 57.2957795f;

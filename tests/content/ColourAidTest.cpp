@@ -61,7 +61,7 @@ protected:
     }
 
     // An obstacle of a kind, built into a bare segment as the pool builds its templates.
-    Built Obstacle(PieceKind kind, bool aid) {
+    GameObject& BuildObstacle(PieceKind kind, bool aid) {
         Aid(aid);
         GameObject* root = scene.CreateGameObject("Segment");
         content::SegmentParts parts;
@@ -74,8 +74,9 @@ protected:
         parts.fixed = content::AddChild(*root, "Fixed", {0, 0, 0});
         parts.look = &content::NormalScenes().front().look;
         content::BuildPiece(parts, content::Piece{kind, 0, 20, 20});
-        return From(parts.displays->transform().children().front()->gameObject());
+        return parts.displays->transform().children().front()->gameObject();
     }
+    Built Obstacle(PieceKind kind, bool aid) { return From(BuildObstacle(kind, aid)); }
 
     Built Coin(bool aid) {
         Aid(aid);
@@ -133,9 +134,17 @@ TEST_F(ColourAid, EveryObstacleKindAndTheCoinCarryTheirMarkOnlyWithTheAidOn) {
     ExpectMarksAddedAfter(Coin(false), Coin(true), "coin");
 }
 
-TEST_F(ColourAid, AStandingTrainIsLeftPlain) {
+TEST_F(ColourAid, AStandingTrainIsLeftPlainAndARampGetsRungs) {
     EXPECT_EQ(Inked(Obstacle(PieceKind::train, true).mesh), 0u)
         << "the warning band marks only the train that moves";
+    auto ramp = [&](bool aid) {
+        GameObject& train = BuildObstacle(PieceKind::trainRamp, aid);
+        for (engine::Transform* child : train.transform().children())
+            if (child->gameObject().name == "Ramp")
+                return From(child->gameObject());
+        return Built{};
+    };
+    ExpectMarksAddedAfter(ramp(false), ramp(true), "ramp");
 }
 
 TEST_F(ColourAid, EachItemsRingIsPatternedItsOwnWayWithTheAidOn) {
