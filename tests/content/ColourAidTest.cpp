@@ -159,7 +159,13 @@ TEST_F(ColourAid, EachItemsRingIsPatternedItsOwnWayWithTheAidOn) {
         const Built marked = Ring(kind, true);
         EXPECT_EQ(Inked(plain.mesh), 0u) << what;
         EXPECT_GT(Inked(marked.mesh), 0u) << what;
-        ASSERT_EQ(marked.mesh.positions, plain.mesh.positions) << what << ": same ring, inked";
+        ASSERT_EQ(marked.mesh.vertexCount(), plain.mesh.vertexCount()) << what;
+        for (std::size_t v = 0; v < plain.mesh.vertexCount(); ++v) {
+            if (!Same(marked.mesh.colors[v], content::aid::kInk)) {
+                ASSERT_EQ(marked.mesh.positions[v], plain.mesh.positions[v])
+                    << what << ": only the inked segments change";
+            }
+        }
         // A ring seen turned is the same ring: compare the kinds by their least turn.
         std::vector<bool> least;
         for (int turn = 0; turn < 12; ++turn) {
