@@ -35,15 +35,6 @@ SDL_Event PadEvent(Uint32 type, SDL_JoystickID pad) {
 
 class DevicePromptsTest : public MainScene {
 protected:
-    void StartRun() {
-        auto& ui = scene.Service<engine::UiSystem>();
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
-        Frames(1);
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
-        for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
-            Frames(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-    }
     DevicePrompt* Prompt(const char* name) {
         engine::GameObject* found = scene.Find(name);
         return found ? found->GetComponent<DevicePrompt>() : nullptr;
@@ -67,7 +58,7 @@ protected:
 
 TEST_F(DevicePromptsTest, GuideAndHudShowTheKeysOrButtonsOfTheDeviceLastUsed) {
     ASSERT_TRUE(Modules::GuideActive()) << "a fresh player gets the guide";
-    StartRun();
+    ASSERT_NO_FATAL_FAILURE(StartRunByTap());
     DevicePrompt* guide = Prompt("PromptGuide");
     DevicePrompt* pause = Prompt("PromptPause");
     ASSERT_TRUE(guide && pause);
@@ -100,7 +91,7 @@ TEST_F(DevicePromptsTest, GuideAndHudShowTheKeysOrButtonsOfTheDeviceLastUsed) {
 }
 
 TEST_F(DevicePromptsTest, UnpluggingThePadInUsePausesTheRunAndNoOtherPadDoes) {
-    StartRun();
+    ASSERT_NO_FATAL_FAILURE(StartRunByTap());
     Modules::gameGuide = "NO";
     Pad(SDL_CONTROLLERBUTTONDOWN, 9);
     Pad(SDL_CONTROLLERBUTTONUP, 9);

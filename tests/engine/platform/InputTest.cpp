@@ -219,27 +219,46 @@ TEST_F(InputTest, PadButtonsWithoutAnOpenedPadStillCount) {
     EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1);
 }
 
-TEST(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-        GTEST_SKIP() << SDL_GetError();
-    Input::Reset();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+namespace {
+
+// Pads made by SDL itself (virtual joysticks), so plugging goes through its controller layer.
+class InputPads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+            GTEST_SKIP() << SDL_GetError();
+        Input::Reset();
+    }
+    void TearDown() override {
+        Input::Reset();
+        SDL_Quit();
+    }
+    /// Plugs in a pad; its device index, or -1.
+    static int Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }
+    static void NextFrame() {
+        Input::BeginFrame();
+        Input::Poll();
+    }
+};
+
+}  // namespace
+
+TEST_F(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
+    const int index = Plug();
     ASSERT_GE(index, 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 1);
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 0);
-    Input::Reset();
-    SDL_Quit();
 }
 
 namespace {
@@ -343,43 +362,28 @@ TEST(InputKeyNames, NamesByScancodeAndEmptyForNonsense) {
 }
 
 // Two pads through SDL's own controller layer: plugged in, played, one unplugged mid-press.
-TEST(InputPads, SeveralVirtualPadsPlugPlayAndUnplug) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-        GTEST_SKIP() << SDL_GetError();
-    Input::Reset();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int first = SDL_JoystickAttachVirtualEx(&desc);
-    const int second = SDL_JoystickAttachVirtualEx(&desc);
+TEST_F(InputPads, SeveralVirtualPadsPlugPlayAndUnplug) {
+    const int first = Plug();
+    const int second = Plug();
     ASSERT_GE(first, 0) << SDL_GetError();
     ASSERT_GE(second, 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 2);
     EXPECT_TRUE(Input::padsChanged());
 
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(second));
     ASSERT_NE(stick, nullptr) << SDL_GetError();
     ASSERT_EQ(SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0);
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_TRUE(Input::GetButtonDown(GamepadButton::A));
     EXPECT_EQ(Input::lastDevice(), InputDevice::gamepad);
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(second), 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 1);
     EXPECT_TRUE(Input::activePadLost());
     EXPECT_FALSE(Input::GetButton(GamepadButton::A)) << "the unplugged pad's press ended";
     ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 0);
-    Input::Reset();
-    SDL_Quit();
 }
