@@ -21,6 +21,8 @@ const Color kRim{0.08f, 0.09f, 0.12f, 1};
 const Color kCap{0.93f, 0.94f, 0.97f, 1};
 const Color kPadGrey{0.55f, 0.57f, 0.62f, 1};
 const Color kLit{1, 1, 1, 1};
+// The guide's arrow colour, so the lit arm reads as the arrow's direction.
+const Color kLitArm{1, 0.82f, 0.2f, 1};
 const Color kFaceA{0.2f, 0.68f, 0.3f, 1};
 const Color kFaceB{0.86f, 0.24f, 0.2f, 1};
 
@@ -57,7 +59,7 @@ engine::Sprite Dpad(float dx, float dy) {
     return Draw({{cross(0), kRim},
                  {cross(0.05f), kPadGrey},
                  {[cx, cy](float x, float y) { return Box(x, y, cx, cy, 0.12f, 0.12f, 0.03f); },
-                  kLit}});
+                  kLitArm}});
 }
 
 }  // namespace
