@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -139,6 +141,9 @@ void OnPadAdded(int deviceIndex) {
     s.padButtons[id] = {};
     s.padAxes[id] = {};
     s.padsChanged = true;
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info("input: pad ", id, " plugged in (", name ? name : "unnamed", "), ", s.pads.size(),
+              " in all");
 }
 
 // What the pad held goes with it: its buttons come up and its sticks read as centred.
@@ -148,6 +153,7 @@ void OnPadRemoved(SDL_JoystickID id) {
         SDL_GameControllerClose(it->second);
         s.pads.erase(it);
         s.padsChanged = true;
+        Log::Info("input: pad ", id, " unplugged, ", s.pads.size(), " left");
     }
     s.padButtons.erase(id);
     s.padAxes.erase(id);
