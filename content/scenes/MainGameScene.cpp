@@ -47,6 +47,7 @@
 #include "game/state/Modules.h"
 #include "game/ui/MessageSetting.h"
 #include "game/ui/PageKeys.h"
+#include "game/ui/PadUnplugPause.h"
 #include "game/ui/PageMainGame.h"
 
 namespace content {
@@ -198,6 +199,7 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->policeCar = PoliceCarPrefab();
     page->pointPoliceCar = Vector3(-4.5f, 0, -8);
     camera->AddComponent<game::PageKeys>()->page = page;
+    camera->AddComponent<game::PadUnplugPause>()->page = page;
     page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
     page->parSpeedFly = SpeedLines(*camera);
     EquipWornItems(*page);

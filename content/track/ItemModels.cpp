@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/track/ColourAidMarks.h"
 #include "content/track/PickupModels.h"
 #include "content/track/SegmentColliders.h"
 #include "content/track/SegmentKit.h"
@@ -33,14 +34,20 @@ constexpr int kFlashes = 12;
 constexpr int kCoinEffects = 8;
 constexpr int kItemEffects = 4;
 
-// A face-up coin: the model stands it up and spins it about the vertical.
+// A face-up coin: the model stands it up and spins it about the vertical. One mesh with the
+// colour-vision aid's mark and one without, each built once and shared by every coin.
 std::shared_ptr<engine::Mesh> CoinMesh() {
-    static std::shared_ptr<engine::Mesh> mesh = [] {
+    static std::shared_ptr<engine::Mesh> meshes[2];
+    const bool marked = aid::On();
+    std::shared_ptr<engine::Mesh>& mesh = meshes[marked ? 1 : 0];
+    if (!mesh) {
         MeshKit kit;
         kit.Cylinder(Vector3(0, -0.07f, 0), 0.46f, 0.14f, 14, kGoldRim);
         kit.Cylinder(Vector3(0, -0.08f, 0), 0.34f, 0.16f, 14, kGold);
-        return kit.Build();
-    }();
+        if (marked)
+            aid::Coin(kit);
+        mesh = kit.Build();
+    }
     return mesh;
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/track/ColourAidMarks.h"
 #include "content/track/SegmentKit.h"
 #include "content/track/TrackAssets.h"
 #include "engine/core/GameObject.h"
@@ -237,12 +238,18 @@ void GlowRing(engine::GameObject& spot, TypeItems kind, float depth) {
     engine::GameObject* ring = AddChild(spot, "GlowRing", Vector3(0, -depth, 0));
     MeshKit kit;
     const Color c = PickupGlow(kind);
+    const bool marked = aid::On();
     constexpr int kSegments = 12;
     for (int i = 0; i < kSegments; ++i) {
         const float a = static_cast<float>(i) * 6.2832f / kSegments;
         Matrix4 m = glm::translate(Matrix4(1.0f), Vector3(std::cos(a) * 0.9f, 0, std::sin(a) * 0.9f));
         m = glm::rotate(m, -a, Vector3(0, 1, 0));
-        kit.Shape(engine::Meshes::Box(Vector3(0.14f, 0.03f, 0.5f), c), m);
+        // The aid's inked segments stand up as posts, so the pattern shows from the side too.
+        if (marked && aid::RingSegmentInked(kind, i))
+            kit.Shape(engine::Meshes::Box(Vector3(0.16f, 0.32f, 0.4f), aid::kInk),
+                      glm::translate(m, Vector3(0, 0.16f, 0)));
+        else
+            kit.Shape(engine::Meshes::Box(Vector3(0.14f, 0.03f, 0.5f), c), m);
     }
     kit.Cylinder(Vector3(0, -0.01f, 0), 0.7f, 0.02f, 12, Shade(c, -0.35f));
     AddRenderer(*ring, kit.Build(), GlowMaterial(Color(1, 1, 1)), false);

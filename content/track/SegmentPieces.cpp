@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/track/ColourAidMarks.h"
 #include "content/track/ItemModels.h"
 #include "content/track/MissionModels.h"
 #include "content/track/SegmentKit.h"
@@ -98,6 +99,8 @@ void LowBarrier(SegmentParts& parts, const Piece& piece) {
         const Color c = i % 2 ? look.barrierStripe : look.barrier;
         kit.Box(Vector3(-1.68f + i * 0.84f, 1.05f, 0), Vector3(0.84f, 0.6f, 0.2f), c);
     }
+    if (aid::On())
+        aid::LowBarrier(kit);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     AddBox(o, Vector3(0, 0.7f, 0), Vector3(kLaneWidth, 1.4f, 0.5f), "TKW-Barrier");
     MarkObstacle(o, o, TypeBarrier::normal, TypeFalling::front);
@@ -115,6 +118,8 @@ void HighBarrier(SegmentParts& parts, const Piece& piece) {
         const Color c = i % 2 ? look.barrierStripe : look.barrier;
         kit.Box(Vector3(-1.68f + i * 0.84f, 2.6f, 0), Vector3(0.84f, 1.4f, 0.25f), c);
     }
+    if (aid::On())
+        aid::HighBarrier(kit);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     // Only the board is solid: a rolling hero passes under it, a running one does not.
     AddBox(o, Vector3(0, 2.6f, 0), Vector3(kLaneWidth, 1.6f, 0.5f), "TKW-Barrier");
@@ -132,6 +137,8 @@ void Block(SegmentParts& parts, const Piece& piece) {
             look.barrierStripe);
     kit.Box(Vector3(0, 1.0f, -piece.length / 2 - 0.01f), Vector3(kLaneWidth * 0.8f, 0.5f, 0.05f),
             look.barrierStripe);
+    if (aid::On())
+        aid::Block(kit, piece.length);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     AddBox(o, Vector3(0, 1.6f, 0), Vector3(kLaneWidth, 3.2f, piece.length), "TKW-Barrier");
     MarkObstacle(o, o, TypeBarrier::alwaysFall, TypeFalling::front);
@@ -165,6 +172,8 @@ game::BarrierController* Train(SegmentParts& parts, const Piece& piece, float zS
     GameObject& o = barrier->gameObject();
     MeshKit kit;
     TrainBody(kit, *parts.look, length, moving);
+    if (moving && aid::On())
+        aid::MovingTrain(kit, length, kLaneWidth);
     AddRenderer(o, kit.Build(), WorldMaterial(), false);
     AddBox(o, Vector3(0, 0.2f + kTrainHeight / 2, 0), Vector3(kLaneWidth, kTrainHeight, length),
            "TKW-Barrier");
@@ -190,6 +199,8 @@ void TrainRamp(SegmentParts& parts, const Piece& piece) {
     kit.Wedge(Vector3(0, (kTrainHeight + 0.2f) / 2, 0),
               Vector3(kLaneWidth, kTrainHeight + 0.2f, kRampLength),
               Shade(parts.look->barrier, -0.3f));
+    if (aid::On())
+        aid::Ramp(kit, kLaneWidth, kTrainHeight + 0.2f, kRampLength);
     AddRenderer(*ramp, kit.Build(), WorldMaterial(), false);
     GameObject* slope = AddChild(*ramp, "Slope", Vector3(0, (kTrainHeight + 0.2f) / 2, 0));
     const float angle = std::atan2(kTrainHeight + 0.2f, kRampLength) * 57.2957795f;

@@ -4,6 +4,7 @@
 #include "content/ui/IconArt.h"
 #include "content/ui/ItemPanels.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/PromptArt.h"
 #include "content/ui/RunDialogs.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/DialogController.h"
@@ -105,6 +106,7 @@ GameObject* GuidePanel(GameObject* hud) {
     engine::Image* icon =
         ui::Picture(guide, "IconItemBuy", {150, -20}, {72, 72}, IconArt::HeadStart(), ui::kInk);
     icon->SetEnabled(false);
+    AddDevicePrompt(guide, "PromptGuide", {-150, -20}, 64, game::PromptAction::left, true);
     return guide;
 }
 
@@ -125,6 +127,7 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
         false);  // enabled when a run starts
     pause.button->operation = "PageMainGame.ButtonPauseGameClick";
     page.buttonPause = pause.object;
+    AddDevicePrompt(hud, "PromptPause", {-146, 336}, 32, game::PromptAction::back, false);
 
     GameObject* scoreGround = ui::Widget(hud, "PanelScore", {96, 362}, {270, 54});
     Ground(scoreGround, kHudPanel);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -12,6 +15,15 @@ namespace {
 constexpr int kKeys = 512;
 constexpr int kButtons = SDL_CONTROLLER_BUTTON_MAX;
 constexpr int kAxes = SDL_CONTROLLER_AXIS_MAX;
+// A stick pushed past this counts as using the pad; drift below it does not.
+constexpr float kAxisUse = 0.5f;
+constexpr SDL_JoystickID kNoPad = -1;
+
+std::array<SDL_JoystickID, kAxes> Unmoved() {
+    std::array<SDL_JoystickID, kAxes> pads{};
+    pads.fill(kNoPad);
+    return pads;
+}
 
 struct State {
     std::array<bool, kKeys> held{};
@@ -22,8 +34,13 @@ struct State {
     Vector2 pointerPosition{0};
     std::map<SDL_JoystickID, SDL_GameController*> pads;
     std::map<SDL_JoystickID, std::array<bool, kButtons>> padButtons;
+    std::map<SDL_JoystickID, std::array<float, kAxes>> padAxes;
+    std::array<SDL_JoystickID, kAxes> axisPad = Unmoved();
     std::array<bool, kButtons> buttonDown{};
-    std::array<float, kAxes> axes{};
+    InputDevice device = InputDevice::pointer;
+    SDL_JoystickID devicePad = kNoPad;
+    bool activePadLost = false;
+    bool padsChanged = false;
     bool back = false;
     bool focus = true;
     bool focusChanged = false;
@@ -47,8 +64,16 @@ bool ValidButton(int b) {
     return b >= 0 && b < kButtons;
 }
 
+void Used(InputDevice device, SDL_JoystickID pad = kNoPad) {
+    State& s = state();
+    s.device = device;
+    s.devicePad = pad;
+}
+
 void Pointer(PointerEvent::Phase phase, int id, Vector2 position) {
     State& s = state();
+    if (phase == PointerEvent::Phase::Down)
+        Used(InputDevice::pointer);
     // Hover, or the release of a press that focus loss cancelled: position only.
     if (phase != PointerEvent::Phase::Down && !s.activePointers.contains(id)) {
         s.pointerPosition = position;
@@ -74,6 +99,8 @@ void CancelPresses() {
     }
     for (auto& [id, buttons] : s.padButtons)
         buttons.fill(false);
+    // A stick let go while the window was away would otherwise stay pushed.
+    s.padAxes.clear();
 }
 
 void OnKey(const SDL_KeyboardEvent& e, bool pressed) {
@@ -84,6 +111,7 @@ void OnKey(const SDL_KeyboardEvent& e, bool pressed) {
     if (pressed) {
         if (e.repeat)
             return;
+        Used(InputDevice::keyboard);
         s.held[code] = true;
         s.down[code] = true;
         if (code == SDL_SCANCODE_ESCAPE)
@@ -111,16 +139,39 @@ void OnPadAdded(int deviceIndex) {
     }
     s.pads[id] = pad;
     s.padButtons[id] = {};
+    s.padAxes[id] = {};
+    s.padsChanged = true;
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info("input: pad ", id, " plugged in (", name ? name : "unnamed", "), ", s.pads.size(),
+              " in all");
 }
 
+// What the pad held goes with it: its buttons come up and its sticks read as centred.
 void OnPadRemoved(SDL_JoystickID id) {
     State& s = state();
-    auto it = s.pads.find(id);
-    if (it == s.pads.end())
-        return;
-    SDL_GameControllerClose(it->second);
-    s.pads.erase(it);
+    if (auto it = s.pads.find(id); it != s.pads.end()) {
+        SDL_GameControllerClose(it->second);
+        s.pads.erase(it);
+        s.padsChanged = true;
+        Log::Info("input: pad ", id, " unplugged, ", s.pads.size(), " left");
+    }
     s.padButtons.erase(id);
+    s.padAxes.erase(id);
+    if (s.device == InputDevice::gamepad && s.devicePad == id) {
+        s.activePadLost = true;
+        Used(InputDevice::pointer);
+    }
+}
+
+void OnPadAxis(const SDL_ControllerAxisEvent& e) {
+    State& s = state();
+    if (e.axis >= kAxes)
+        return;
+    const float value = std::max(-1.0f, e.value / 32767.0f);
+    s.padAxes[e.which][e.axis] = value;
+    s.axisPad[e.axis] = e.which;
+    if (std::abs(value) > kAxisUse)
+        Used(InputDevice::gamepad, e.which);
 }
 
 void OnPadButton(const SDL_ControllerButtonEvent& e, bool pressed) {
@@ -129,6 +180,7 @@ void OnPadButton(const SDL_ControllerButtonEvent& e, bool pressed) {
         return;
     s.padButtons[e.which][e.button] = pressed;
     if (pressed) {
+        Used(InputDevice::gamepad, e.which);
         s.buttonDown[e.button] = true;
         if (e.button == SDL_CONTROLLER_BUTTON_BACK)
             s.back = true;
@@ -146,6 +198,8 @@ void Input::BeginFrame() {
     s.back = false;
     s.focusChanged = false;
     s.toggleFullscreen = false;
+    s.activePadLost = false;
+    s.padsChanged = false;
     s.typed.clear();
 }
 
@@ -216,8 +270,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             OnPadButton(e.cbutton, false);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis < kAxes)
-                s.axes[e.caxis.axis] = std::max(-1.0f, e.caxis.value / 32767.0f);
+            OnPadAxis(e.caxis);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -307,7 +360,27 @@ bool Input::GetButtonDown(GamepadButton button) {
 
 float Input::GetAxis(GamepadAxis axis) {
     const int a = static_cast<int>(axis);
-    return a >= 0 && a < kAxes ? state().axes[a] : 0.0f;
+    if (a < 0 || a >= kAxes)
+        return 0.0f;
+    const State& s = state();
+    const auto it = s.padAxes.find(s.axisPad[a]);
+    return it == s.padAxes.end() ? 0.0f : it->second[a];
+}
+
+InputDevice Input::lastDevice() {
+    return state().device;
+}
+bool Input::activePadLost() {
+    return state().activePadLost;
+}
+bool Input::padsChanged() {
+    return state().padsChanged;
+}
+
+std::string Input::KeyName(int scancode) {
+    if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES)
+        return {};
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
 }
 
 bool Input::backPressed() {

@@ -97,6 +97,9 @@ enum class GamepadButton : int {
 
 enum class GamepadAxis : int { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
 
+/// What the player last played with, so prompts can show its keys or buttons.
+enum class InputDevice { pointer, keyboard, gamepad };
+
 /// One pointer change; mouse is pointer 0, touch fingers 1 and up. Positions in window pixels,
 /// origin top-left. Cancel ends a press without a release (the window lost focus): no click.
 struct PointerEvent {
@@ -142,8 +145,18 @@ public:
     /// Any connected pad.
     static bool GetButton(GamepadButton button);
     static bool GetButtonDown(GamepadButton button);
-    /// −1..1 (triggers 0..1) of the pad that last moved it.
+    /// −1..1 (triggers 0..1) of the pad that last moved it; 0 once that pad is unplugged.
     static float GetAxis(GamepadAxis axis);
+
+    /// The device of the last press: a key, a pointer press, a pad button or a stick pushed
+    /// past half way. Hover and stick drift do not count. Pointer until anything is used.
+    static InputDevice lastDevice();
+    /// The pad last played with was unplugged this frame (prompts fall back to the pointer).
+    static bool activePadLost();
+    /// A pad was plugged in or unplugged this frame.
+    static bool padsChanged();
+    /// The name of a key by scancode ("Left", "Space"), empty for an unknown one.
+    static std::string KeyName(int scancode);
 
     /// The device back key went down this frame (Escape, or a pad's back button).
     static bool backPressed();

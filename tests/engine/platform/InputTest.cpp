@@ -219,25 +219,171 @@ TEST_F(InputTest, PadButtonsWithoutAnOpenedPadStillCount) {
     EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1);
 }
 
-TEST(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-        GTEST_SKIP() << SDL_GetError();
-    Input::Reset();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+namespace {
+
+// Pads made by SDL itself (virtual joysticks), so plugging goes through its controller layer.
+class InputPads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+            GTEST_SKIP() << SDL_GetError();
+        Input::Reset();
+    }
+    void TearDown() override {
+        Input::Reset();
+        SDL_Quit();
+    }
+    /// Plugs in a pad; its device index, or -1.
+    static int Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }
+    static void NextFrame() {
+        Input::BeginFrame();
+        Input::Poll();
+    }
+};
+
+}  // namespace
+
+TEST_F(InputPads, VirtualPadIsOpenedOnPlugAndClosedOnUnplug) {
+    const int index = Plug();
     ASSERT_GE(index, 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 1);
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
-    Input::BeginFrame();
-    Input::Poll();
+    NextFrame();
     EXPECT_EQ(Input::gamepadCount(), 0);
-    Input::Reset();
-    SDL_Quit();
+}
+
+namespace {
+
+SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = pad;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event PadRemoved(SDL_JoystickID pad) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = pad;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(InputTest, LastDeviceIsTheOneLastPressed) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        InputDevice expected;
+    };
+    // Starts from the keyboard so that every row shows whether it switches or not.
+    const Case cases[] = {
+        {"pad button", PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_A),
+         InputDevice::gamepad},
+        {"stick pushed", PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -30000), InputDevice::gamepad},
+        {"stick drift", PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 9000), InputDevice::keyboard},
+        {"pad button up", PadButton(SDL_CONTROLLERBUTTONUP, 2, SDL_CONTROLLER_BUTTON_A),
+         InputDevice::keyboard},
+        {"mouse press", Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), InputDevice::pointer},
+        {"mouse hover", Mouse(SDL_MOUSEMOTION, 30, 30), InputDevice::keyboard},
+        {"touch", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), InputDevice::pointer},
+        {"key repeat", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 0, 1), InputDevice::keyboard},
+    };
+    EXPECT_EQ(Input::lastDevice(), InputDevice::pointer) << "nothing used yet";
+    for (const Case& c : cases) {
+        Input::Reset();
+        Input::InjectKey(SDL_SCANCODE_SPACE, true);
+        ASSERT_EQ(Input::lastDevice(), InputDevice::keyboard);
+        Input::HandleEvent(c.event);
+        EXPECT_EQ(Input::lastDevice(), c.expected) << c.what;
+    }
+}
+
+TEST_F(InputTest, UnpluggingThePadInUseCentresItsSticksAndLeavesTheOtherPad) {
+    // Pad 5 steers left with its stick held; pad 6 holds its stick down and A, then pad 5 is
+    // played with last.
+    Push(PadAxis(6, SDL_CONTROLLER_AXIS_LEFTY, 30000));
+    Push(PadButton(SDL_CONTROLLERBUTTONDOWN, 6, SDL_CONTROLLER_BUTTON_A));
+    Push(PadAxis(5, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+    NextFrame();
+    ASSERT_EQ(Input::lastDevice(), InputDevice::gamepad);
+    ASSERT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1);
+
+    Push(PadRemoved(6));
+    NextFrame();
+    EXPECT_FALSE(Input::activePadLost()) << "pad 6 was not the one in use";
+    EXPECT_EQ(Input::lastDevice(), InputDevice::gamepad);
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftY), 0) << "the unplugged stick is centred";
+    EXPECT_FALSE(Input::GetButton(GamepadButton::A)) << "its held button went with it";
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1) << "pad 5 still steers";
+
+    Push(PadRemoved(5));
+    NextFrame();
+    EXPECT_TRUE(Input::activePadLost());
+    EXPECT_EQ(Input::lastDevice(), InputDevice::pointer);
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0);
+    NextFrame();
+    EXPECT_FALSE(Input::activePadLost()) << "reported for one frame";
+}
+
+TEST_F(InputTest, LosingFocusCentresHeldSticks) {
+    Push(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    NextFrame();
+    ASSERT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 1);
+    Push(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
+    NextFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0);
+}
+
+TEST(InputKeyNames, NamesByScancodeAndEmptyForNonsense) {
+    EXPECT_EQ(Input::KeyName(SDL_SCANCODE_LEFT), "Left");
+    EXPECT_EQ(Input::KeyName(SDL_SCANCODE_SPACE), "Space");
+    EXPECT_EQ(Input::KeyName(-3), "");
+    EXPECT_EQ(Input::KeyName(100000), "");
+}
+
+// Two pads through SDL's own controller layer: plugged in, played, one unplugged mid-press.
+TEST_F(InputPads, SeveralVirtualPadsPlugPlayAndUnplug) {
+    const int first = Plug();
+    const int second = Plug();
+    ASSERT_GE(first, 0) << SDL_GetError();
+    ASSERT_GE(second, 0) << SDL_GetError();
+    NextFrame();
+    EXPECT_EQ(Input::gamepadCount(), 2);
+    EXPECT_TRUE(Input::padsChanged());
+
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(second));
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0);
+    NextFrame();
+    EXPECT_TRUE(Input::GetButtonDown(GamepadButton::A));
+    EXPECT_EQ(Input::lastDevice(), InputDevice::gamepad);
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(second), 0) << SDL_GetError();
+    NextFrame();
+    EXPECT_EQ(Input::gamepadCount(), 1);
+    EXPECT_TRUE(Input::activePadLost());
+    EXPECT_FALSE(Input::GetButton(GamepadButton::A)) << "the unplugged pad's press ended";
+    ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
+    NextFrame();
+    EXPECT_EQ(Input::gamepadCount(), 0);
 }
