@@ -122,36 +122,51 @@ constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_viewRotation;
 uniform mat4 u_projection;
+uniform vec4 u_color;
+uniform vec4 u_horizon;
+uniform vec4 u_ground;
+#ifdef TEXTURED
 out vec3 v_direction;
+#else
+out vec4 v_sky;
+#endif
 void main() {
+#ifdef TEXTURED
     v_direction = a_position;
+#else
+    // The gradient follows height alone, which the turn leaves as it is; the dome's rings are
+    // close enough that shading it here looks as shading every pixel would.
+    float y = normalize(a_position).y;
+    if (y >= 0.0) {
+        v_sky = mix(u_horizon, u_color, pow(y, 0.6));
+    } else {
+        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));
+    }
+#endif
     vec4 p = u_projection * u_viewRotation * vec4(a_position, 1.0);
     gl_Position = p.xyww;
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec3 v_direction;
 out vec4 o_color;
+#ifdef TEXTURED
+in vec3 v_direction;
 uniform vec4 u_color;
-uniform vec4 u_horizon;
-uniform vec4 u_ground;
 uniform vec2 u_rotation;  // cosine and sine of the turn
 uniform sampler2D u_mainTex;
+#else
+in vec4 v_sky;
+#endif
 void main() {
-    vec3 d = normalize(v_direction);
 #ifdef TEXTURED
+    vec3 d = normalize(v_direction);
     float c = u_rotation.x, s = u_rotation.y;
     d = vec3(d.x * c - d.z * s, d.y, d.x * s + d.z * c);
     vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
     o_color = texture(u_mainTex, uv) * u_color;
 #else
-    // The gradient depends on height alone, which the turn leaves as it is.
-    if (d.y >= 0.0) {
-        o_color = mix(u_horizon, u_color, pow(d.y, 0.6));
-    } else {
-        o_color = mix(u_horizon, u_ground, clamp(-d.y * 4.0, 0.0, 1.0));
-    }
+    o_color = v_sky;
 #endif
     o_color.a = 1.0;
 }
