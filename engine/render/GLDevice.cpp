@@ -55,6 +55,8 @@ uniform vec3 u_cameraPosition;
 uniform vec3 u_bendForward;
 uniform vec3 u_bendRight;
 uniform vec4 u_bend;
+uniform vec4 u_color;
+uniform vec2 u_fogRange;
 #ifdef LIT_PIXELS
 out vec3 v_normal;
 #endif
@@ -62,7 +64,7 @@ out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
-out float v_distance;
+out float v_fog;
 void main() {
 #ifdef INSTANCED
     vec4 world = a_model * vec4(a_position, 1.0);
@@ -79,8 +81,10 @@ void main() {
     world.y -= u_bend.y * v * v * 0.001;
 #endif
     vec4 viewPos = u_view * world;
-    v_distance = length(viewPos.xyz);
-    v_color = a_color;
+    // How much of the colour the fog keeps, before clamping: linear in distance, so it may be
+    // worked out here and interpolated like the distance itself.
+    v_fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
+    v_color = a_color * u_color;
 #ifdef LIT_VERTICES
     v_color.rgb *= Light(normal);
 #endif
@@ -102,14 +106,12 @@ in vec4 v_color;
 #ifdef TEXTURED
 in vec2 v_uv;
 #endif
-in float v_distance;
+in float v_fog;
 out vec4 o_color;
-uniform vec4 u_color;
 uniform sampler2D u_mainTex;
 uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 void main() {
-    vec4 c = v_color * u_color;
+    vec4 c = v_color;
 #ifdef TEXTURED
     c *= texture(u_mainTex, v_uv);
 #endif
@@ -117,7 +119,7 @@ void main() {
     c.rgb *= Light(v_normal);
 #endif
 #if FOG_MODE != 0
-    float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
+    float keep = clamp(v_fog, 0.0, 1.0);
 #if FOG_MODE == 1
     c.rgb = mix(u_fogColor, c.rgb, keep);
 #else
