@@ -23,6 +23,23 @@ namespace {
 
 // The world shaders are compiled per set of features a draw needs (see WorldVariant), so no
 // draw pays for a branch it does not take: the software rasterizer runs both sides of one.
+// Lighting: a mesh whose every triangle has one normal at all three corners (every low-poly
+// shape) gets the same light at each of its pixels, so it is lit at the vertices; others per pixel.
+constexpr const char* kWorldLight = R"(
+#if defined(LIT) && defined(FLAT)
+#define LIT_VERTICES
+#elif defined(LIT)
+#define LIT_PIXELS
+#endif
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform float u_lightScale;
+vec3 Light(vec3 normal) {
+    return u_ambient + u_lightColor * (max(dot(normalize(normal), u_toLight), 0.0) * u_lightScale);
+}
+)";
+
 constexpr const char* kWorldVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -38,17 +55,23 @@ uniform vec3 u_cameraPosition;
 uniform vec3 u_bendForward;
 uniform vec3 u_bendRight;
 uniform vec4 u_bend;
+uniform vec4 u_color;
+uniform vec2 u_fogRange;
+#ifdef LIT_PIXELS
 out vec3 v_normal;
+#endif
 out vec4 v_color;
+#ifdef TEXTURED
 out vec2 v_uv;
-out float v_distance;
+#endif
+out float v_fog;
 void main() {
 #ifdef INSTANCED
     vec4 world = a_model * vec4(a_position, 1.0);
-    v_normal = a_normalMatrix * a_normal;
+    vec3 normal = a_normalMatrix * a_normal;
 #else
     vec4 world = u_model * vec4(a_position, 1.0);
-    v_normal = u_normalMatrix * a_normal;
+    vec3 normal = u_normalMatrix * a_normal;
 #endif
 #ifdef BEND
     float ahead = dot(world.xyz - u_cameraPosition, u_bendForward);
@@ -58,38 +81,45 @@ void main() {
     world.y -= u_bend.y * v * v * 0.001;
 #endif
     vec4 viewPos = u_view * world;
-    v_distance = length(viewPos.xyz);
-    v_color = a_color;
+    // How much of the colour the fog keeps, before clamping: linear in distance, so it may be
+    // worked out here and interpolated like the distance itself.
+    v_fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
+    v_color = a_color * u_color;
+#ifdef LIT_VERTICES
+    v_color.rgb *= Light(normal);
+#endif
+#ifdef LIT_PIXELS
+    v_normal = normal;
+#endif
+#ifdef TEXTURED
     v_uv = a_uv;
+#endif
     gl_Position = u_projection * viewPos;
 }
 )";
 
 constexpr const char* kWorldFragment = R"(
+#ifdef LIT_PIXELS
 in vec3 v_normal;
+#endif
 in vec4 v_color;
+#ifdef TEXTURED
 in vec2 v_uv;
-in float v_distance;
+#endif
+in float v_fog;
 out vec4 o_color;
-uniform vec4 u_color;
 uniform sampler2D u_mainTex;
-uniform vec3 u_toLight;
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
-uniform float u_lightScale;
 uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 void main() {
-    vec4 c = v_color * u_color;
+    vec4 c = v_color;
 #ifdef TEXTURED
     c *= texture(u_mainTex, v_uv);
 #endif
-#ifdef LIT
-    float d = max(dot(normalize(v_normal), u_toLight), 0.0);
-    c.rgb *= u_ambient + u_lightColor * (d * u_lightScale);
+#ifdef LIT_PIXELS
+    c.rgb *= Light(v_normal);
 #endif
 #if FOG_MODE != 0
-    float keep = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 1e-4), 0.0, 1.0);
+    float keep = clamp(v_fog, 0.0, 1.0);
 #if FOG_MODE == 1
     c.rgb = mix(u_fogColor, c.rgb, keep);
 #else
@@ -101,7 +131,7 @@ void main() {
 )";
 
 // Which world shader a draw needs: a small number, so programs sit in an array by it.
-constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFogShift = 4;
+constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFlat = 16, kFogShift = 5;
 constexpr int kWorldVariants = 3 << kFogShift;
 
 std::string WorldHeader(int variant) {
@@ -114,44 +144,61 @@ std::string WorldHeader(int variant) {
         h += "#define BEND\n";
     if (variant & kInstanced)
         h += "#define INSTANCED\n";
+    if (variant & kFlat)
+        h += "#define FLAT\n";
     h += "#define FOG_MODE " + std::to_string(variant >> kFogShift) + "\n";
-    return h;
+    return h + kWorldLight;
 }
 
 constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_viewRotation;
 uniform mat4 u_projection;
+uniform vec4 u_color;
+uniform vec4 u_horizon;
+uniform vec4 u_ground;
+#ifdef TEXTURED
 out vec3 v_direction;
+#else
+out vec4 v_sky;
+#endif
 void main() {
+#ifdef TEXTURED
     v_direction = a_position;
+#else
+    // The gradient follows height alone, which the turn leaves as it is; the dome's rings are
+    // close enough that shading it here looks as shading every pixel would.
+    float y = normalize(a_position).y;
+    if (y >= 0.0) {
+        v_sky = mix(u_horizon, u_color, pow(y, 0.6));
+    } else {
+        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));
+    }
+#endif
     vec4 p = u_projection * u_viewRotation * vec4(a_position, 1.0);
     gl_Position = p.xyww;
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec3 v_direction;
 out vec4 o_color;
+#ifdef TEXTURED
+in vec3 v_direction;
 uniform vec4 u_color;
-uniform vec4 u_horizon;
-uniform vec4 u_ground;
 uniform vec2 u_rotation;  // cosine and sine of the turn
 uniform sampler2D u_mainTex;
+#else
+in vec4 v_sky;
+#endif
 void main() {
-    vec3 d = normalize(v_direction);
 #ifdef TEXTURED
+    vec3 d = normalize(v_direction);
     float c = u_rotation.x, s = u_rotation.y;
     d = vec3(d.x * c - d.z * s, d.y, d.x * s + d.z * c);
     vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
     o_color = texture(u_mainTex, uv) * u_color;
 #else
-    // The gradient depends on height alone, which the turn leaves as it is.
-    if (d.y >= 0.0) {
-        o_color = mix(u_horizon, u_color, pow(d.y, 0.6));
-    } else {
-        o_color = mix(u_horizon, u_ground, clamp(-d.y * 4.0, 0.0, 1.0));
-    }
+    o_color = v_sky;
 #endif
     o_color.a = 1.0;
 }
@@ -253,6 +300,7 @@ public:
     std::uint64_t device;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    bool flat = true;  // every triangle has one normal at its three corners
 
 private:
     std::shared_ptr<bool> alive_;
@@ -274,6 +322,23 @@ public:
 private:
     std::shared_ptr<bool> alive_;
 };
+
+bool SameNormal(const Vector3& a, const Vector3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(1e-6f)));
+}
+
+// Whether every kept triangle (indices as uploaded) has one normal at all its corners.
+bool FlatNormals(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
+    const auto normal = [&](std::uint32_t i) {
+        return i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vector3 n = normal(indices[t]);
+        if (!SameNormal(n, normal(indices[t + 1])) || !SameNormal(n, normal(indices[t + 2])))
+            return false;
+    }
+    return true;
+}
 
 // The window has no alpha worth keeping: read-backs show it opaque.
 void MakeOpaque(std::vector<std::uint8_t>& rgba) {
@@ -631,6 +696,7 @@ void GLDevice::BindMesh(const Mesh& mesh) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
     gm->count = static_cast<GLsizei>(indices.size());
+    gm->flat = FlatNormals(mesh, indices);
 }
 
 unsigned GLDevice::TextureId(const Texture& texture) {
@@ -661,9 +727,11 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
                                                               : 1;
     // With both bends zero the bend moves nothing: the straight program draws the same.
     const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
+    BindMesh(*call.mesh);
+    const bool flat = static_cast<const GlMesh*>(call.mesh->gpu.get())->flat;
     const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
                         (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
-                        fogMode << kFogShift;
+                        (shader.lit && flat ? kFlat : 0) | fogMode << kFogShift;
     WorldShader* w = WorldProgram(variant);
     if (!w)
         return nullptr;
@@ -681,7 +749,6 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
     glActiveTexture(GL_TEXTURE0);
     if (texture)
         TextureId(*texture);
-    BindMesh(*call.mesh);
     return w;
 }
 

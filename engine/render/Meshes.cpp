@@ -24,6 +24,32 @@ Vector2 FaceUv(const Vector3& p, const Vector3& n, const Vector3& origin) {
     return {glm::dot(d, a), glm::dot(d, b)};
 }
 
+// A flat end of a lathe: the fan of triangles AddFace would make, one per side, around one
+// shared centre and ring of corners (one normal for all, so nothing is lost by sharing).
+// `centreFirst`: the centre is the profile's first point of the two (the bottom end).
+void AddDisc(Mesh& m, float radius, float y, int segments, bool centreFirst, const Color& color) {
+    const Vector3 centre(0, y, 0);
+    const Vector3 a = Ring(radius, y, 0, segments), b = Ring(radius, y, 1, segments);
+    const Vector3 normal = glm::normalize(centreFirst ? glm::cross(b - centre, a - centre)
+                                                      : glm::cross(b - a, centre - a));
+    const auto base = static_cast<std::uint32_t>(m.positions.size());
+    auto add = [&](const Vector3& p) {
+        m.positions.push_back(p);
+        m.normals.push_back(normal);
+        m.colors.push_back(color);
+        m.uvs.push_back(FaceUv(p, normal, centre));
+    };
+    add(centre);
+    for (int i = 0; i <= segments; ++i)
+        add(Ring(radius, y, i, segments));
+    for (std::uint32_t i = 1; i <= static_cast<std::uint32_t>(segments); ++i) {
+        if (centreFirst)
+            m.indices.insert(m.indices.end(), {base, base + i + 1, base + i});
+        else
+            m.indices.insert(m.indices.end(), {base + i, base + i + 1, base});
+    }
+}
+
 }  // namespace
 
 void Meshes::AddFace(Mesh& mesh, const std::vector<Vector3>& corners, const Color& color) {
@@ -113,6 +139,10 @@ Mesh Meshes::Lathe(const std::vector<Vector2>& profile, int segments, const Colo
     Mesh m;
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const Vector2 a = profile[k], b = profile[k + 1];
+        if (a.y == b.y && (a.x > 0) != (b.x > 0)) {
+            AddDisc(m, std::max(a.x, b.x), a.y, segments, a.x <= 0, color);
+            continue;
+        }
         for (int i = 0; i < segments; ++i) {
             const Vector3 a0 = Ring(a.x, a.y, i, segments), a1 = Ring(a.x, a.y, i + 1, segments);
             const Vector3 b0 = Ring(b.x, b.y, i, segments), b1 = Ring(b.x, b.y, i + 1, segments);

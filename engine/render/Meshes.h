@@ -16,7 +16,8 @@ struct MeshPart {
 };
 
 /// Low-poly shapes for authored content. Every face has its own vertices and normal, so lighting
-/// shades them flat; colours are per vertex. Shapes are centred on their bounding box.
+/// shades them flat (the triangles of a lathe's flat end share theirs: one face, one normal);
+/// colours are per vertex. Shapes are centred on their bounding box.
 class Meshes {
 public:
     /// A box of the given size.

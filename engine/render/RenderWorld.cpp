@@ -8,8 +8,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Meshes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyDome.h"
 #include "engine/render/StableSort.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-RenderWorld::RenderWorld(Scene&) : skyDome_(Meshes::Sphere(1, 12, 24, Color())) {}
+RenderWorld::RenderWorld(Scene&) : skyDome_(SkyDome::Build()) {}
 
 void RenderWorld::AddCamera(Camera* camera) {
     AddOnce(cameras_, camera);

@@ -129,3 +129,22 @@ TEST(Meshes, CopiesAreIndependentOfTheOriginal) {
     EXPECT_LT(b.bounds().max.x, 1);
     EXPECT_EQ(a.bounds().max.x, 100);
 }
+
+// A flat end is one face: its triangles share the centre and the ring, so no corner is stored
+// twice (each stored twice is shaded twice). A pointed end is many faces and keeps its own.
+TEST(Meshes, FlatEndsOfALatheShareTheirCorners) {
+    const Color red(1, 0, 0);
+    auto repeats = [](const Mesh& m) {
+        int n = 0;
+        for (std::size_t i = 0; i < m.positions.size(); ++i) {
+            for (std::size_t j = i + 1; j < m.positions.size(); ++j)
+                n += m.positions[i] == m.positions[j] && m.normals[i] == m.normals[j] &&
+                     m.uvs[i] == m.uvs[j];
+        }
+        return n;
+    };
+    EXPECT_EQ(repeats(Meshes::Cylinder(0.45f, 0.1f, 12, red)), 0);
+    const Mesh cone = Meshes::Lathe({{0, 0}, {1, 0}, {0, 2}}, 6, red);
+    EXPECT_EQ(repeats(cone), 0);
+    ExpectClosedOutwardFlat(cone, "cone");
+}

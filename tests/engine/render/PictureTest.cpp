@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "OffscreenGL.h"
@@ -348,6 +349,35 @@ TEST_F(PictureTest, LightShadesFacesByTheirAngleToIt) {
         << "shining along +z onto the face";  // 0.2 + 0.8
     EXPECT_NEAR(shade(Vector3(0, 180, 0)), 0.2f, 0.02f) << "light from behind: ambient only";
     EXPECT_NEAR(shade(Vector3(0, 60, 0)), 0.2f + 0.8f * 0.5f, 0.03f) << "at 60 degrees";
+}
+
+// Flat faces are lit at their corners, which gives each pixel the same light; a mesh whose
+// corners of one triangle have different normals must still be lit at each pixel.
+TEST_F(PictureTest, ASmoothMeshIsLitAtEachPixelNotBlendedFromItsCorners) {
+    RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
+    const float s = std::sin(glm::radians(60.0f)), c = std::cos(glm::radians(60.0f));
+    struct Case {
+        bool smooth;
+        float centre;  // red at the middle of the quad
+    } cases[] = {{false, 1.0f}, {true, 1.0f}};
+    for (const Case& k : cases) {
+        Mesh quad;
+        Meshes::AddFace(quad, {{2, -2, 0}, {-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}}, Color(1, 1, 1));
+        if (k.smooth) {
+            // Normals lean 60 degrees outwards to the left and right; they meet facing the light.
+            for (std::size_t i = 0; i < quad.normals.size(); ++i)
+                quad.normals[i] = Vector3(quad.positions[i].x > 0 ? s : -s, 0, -c);
+        }
+        SmallView v;
+        GameObject* o = v.scene.CreateGameObject("quad");
+        o->transform().SetPosition(Vector3(0, 0, 5));
+        o->AddComponent<MeshRenderer>(std::make_shared<Mesh>(quad),
+                                      Material::Create("Lit", Color(1, 1, 1)));
+        GameObject* sun = v.scene.CreateGameObject("sun");
+        sun->AddComponent<Light>()->color = Color(0.8f, 0.8f, 0.8f);
+        // Blended from the corners the middle would read 0.2 + 0.8 * cos 60 = 0.6.
+        EXPECT_NEAR(v.Centre(*gl.device).r, k.centre, 0.03f) << (k.smooth ? "smooth" : "flat");
+    }
 }
 
 TEST_F(PictureTest, SkyTurnsWithItsRotationProperty) {
