@@ -137,6 +137,41 @@ TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
     EXPECT_FLOAT_EQ(at.z, chaser->pointZFar);
 }
 
+// A fresh data folder: the built-in player takes the first-run guide to its end as a player
+// does, the head start of its last step included, then plays on.
+TEST_F(MainGameTest, TheBuiltInPlayerFinishesTheFirstRunGuideThenPlaysOn) {
+    int headStartsAtStart = -1;
+    bool guidedRun = false;
+    int frame = 0;
+    for (; frame < 90 * 60; ++frame) {
+        scene.Step(1.0 / 60);
+        if (game::Modules::statusGame != game::StatusGame::play)
+            continue;
+        if (headStartsAtStart < 0) {
+            headStartsAtStart = game::Modules::totalHeadStart;
+            guidedRun = game::Modules::GuideActive();
+        }
+        if (!game::Modules::GuideActive())
+            break;
+    }
+    ASSERT_TRUE(guidedRun) << "the run began without the guide";
+    ASSERT_GT(headStartsAtStart, 0);
+    ASSERT_EQ(game::Modules::gameGuide, "NO") << "stuck at guide step " << game::Modules::stepGuide;
+    // Ended by the head-start press of the last step, which also starts the ride.
+    EXPECT_EQ(game::Modules::stepGuide, 6);
+    EXPECT_EQ(game::Modules::totalHeadStart, headStartsAtStart - 1);
+    EXPECT_TRUE(game::Modules::useCable);
+    EXPECT_EQ(game::SaveLoadData::LoadData("SaveGameGuide", true), "NO");
+
+    const int scoreAtEnd = game::Modules::scorePlayer;
+    for (int more = 0; more < 20 * 60; ++more)
+        scene.Step(1.0 / 60);
+    ASSERT_TRUE(game::Modules::panelGameGuide);
+    EXPECT_FALSE(game::Modules::panelGameGuide->activeSelf());
+    EXPECT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    EXPECT_GT(game::Modules::scorePlayer, scoreAtEnd + 100);
+}
+
 // A player who switched bending off: the setting is saved, so it holds from the start-up load on.
 class BendingOffTest : public MainGameTest {
 protected:

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 }
 
 namespace game {
@@ -111,6 +112,11 @@ private:
     void RideBoard(HeroController& hero);
     /// Presses the run-start buttons (head start, score booster) shown without a lock.
     void PressRunStartButtons();
+    /// The guide's last step: presses the head-start button when it shows without a lock.
+    /// False when there is none to press.
+    bool PressGuideButton();
+    /// Presses the button on object when it is shown, unlocked and usable; true when pressed.
+    static bool PressIfUsable(engine::GameObject& object);
     /// Counts what the player saw happen this frame: crashes, revives, stumbles, board hits.
     void Tally(const HeroController* hero);
 

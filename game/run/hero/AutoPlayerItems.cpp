@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HighItemsController.h"
@@ -151,23 +152,40 @@ void AutoPlayer::PressRunStartButtons() {
         return;
     for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
         engine::GameObject& object = child->gameObject();
-        if (!object.activeInHierarchy() || object.isPendingDestroy() ||
-            std::find(pressedButtons_.begin(), pressedButtons_.end(), object.name) !=
-                pressedButtons_.end())
+        if (std::find(pressedButtons_.begin(), pressedButtons_.end(), object.name) !=
+            pressedButtons_.end())
             continue;
-        // A lock on the button means it cannot be used here.
-        engine::GameObject* lock = Modules::GetChildObject(&object, "IconLock");
-        auto* lockImage = lock ? lock->GetComponent<engine::Image>() : nullptr;
-        if (lockImage && lockImage->enabled())
-            continue;
-        auto* button = object.GetComponent<engine::Button>();
-        if (!button)
-            button = object.GetComponentInChildren<engine::Button>();
-        if (button && button->interactable()) {
+        if (PressIfUsable(object))
             pressedButtons_.push_back(object.name);
-            button->onClick.Invoke();
-        }
     }
+}
+
+bool AutoPlayer::PressGuideButton() {
+    if (!Modules::containButtonBuy)
+        return false;
+    for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
+        auto* item = child->gameObject().GetComponent<ButtonItemBuy>();
+        if (item && item->codeItem == "headStart" && PressIfUsable(child->gameObject()))
+            return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::PressIfUsable(engine::GameObject& object) {
+    if (!object.activeInHierarchy() || object.isPendingDestroy())
+        return false;
+    // A lock on the button means it cannot be used here.
+    engine::GameObject* lock = Modules::GetChildObject(&object, "IconLock");
+    auto* lockImage = lock ? lock->GetComponent<engine::Image>() : nullptr;
+    if (lockImage && lockImage->enabled())
+        return false;
+    auto* button = object.GetComponent<engine::Button>();
+    if (!button)
+        button = object.GetComponentInChildren<engine::Button>();
+    if (!button || !button->interactable())
+        return false;
+    button->onClick.Invoke();
+    return true;
 }
 
 }  // namespace game
