@@ -198,6 +198,7 @@ void AutoPlayer::Update() {
             guideTimer_ = guideInterval;
             startButtonsTimer_ = 3;
             pressedButtons_.clear();
+            itemInLane_ = false;
             return;
         case Phase::play:
             if (Modules::statusGame == StatusGame::over ||

@@ -102,7 +102,7 @@ private:
     /// trail ahead. True when it steered.
     bool FollowTrail(HeroController& hero);
     /// On the ground: moves one lane towards the nearest power-up it sees, when the lane on the
-    /// way is open. True when it steered.
+    /// way is open. True when it steered, or when that power-up is ahead in the hero's own lane.
     bool SeekItem(HeroController& hero, int lane, float y);
     /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
     bool NearestItem(float y, int& lane, float& distance) const;
@@ -132,6 +132,7 @@ private:
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
     std::vector<std::string> pressedButtons_;
     float seekTimer_ = 0;  // seconds to the next look for power-ups
+    bool itemInLane_ = false;  // the last look saw one ahead in the hero's own lane
     float chestAhead_ = -1;  // distance to the chest on the bonus road; negative: none seen
     int chestLane_ = 0;  // run-start buttons pressed this run, by name
 };

@@ -77,13 +77,16 @@ bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
 
 bool AutoPlayer::SeekItem(HeroController& hero, int lane, float y) {
     // A look down the lanes ten times a second is enough to spot what comes.
+    // An item ahead in the hero's own lane keeps it there, as it would keep a player.
     if ((seekTimer_ -= engine::Time::deltaTime()) > 0)
-        return false;
+        return itemInLane_;
     seekTimer_ = kSeekInterval;
     int target = lane;
     float distance = 0;
-    if (!NearestItem(y, target, distance) || target == lane || distance < speed_ * kReachTime)
-        return false;
+    const bool seen = NearestItem(y, target, distance);
+    itemInLane_ = seen && target == lane;
+    if (!seen || itemInLane_ || distance < speed_ * kReachTime)
+        return itemInLane_;
     const int next = lane + (target < lane ? -1 : 1);
     if (LaneOccupied(next, y) || ReadLane(next, y).kind != LaneView::Kind::clear)
         return false;
