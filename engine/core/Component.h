@@ -21,13 +21,12 @@ class Collider;
 struct Collision;
 struct OtherCollider;
 
-/// The per-frame hooks a component type has its own body for; the scene skips the others.
-enum FrameHook : std::uint8_t {
-    kHookFixedUpdate = 1,
-    kHookUpdate = 2,
-    kHookLateUpdate = 4,
-    kAllFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
-};
+/// Bits of the per-frame hooks a component type has its own body for; the scene skips the
+/// others.
+inline constexpr std::uint8_t kHookFixedUpdate = 1;
+inline constexpr std::uint8_t kHookUpdate = 2;
+inline constexpr std::uint8_t kHookLateUpdate = 4;
+inline constexpr std::uint8_t kAllFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate;
 
 /// A behaviour attached to a scene object; the scene calls its lifecycle hooks.
 class Component : public Object {
