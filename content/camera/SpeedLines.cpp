@@ -18,10 +18,11 @@ engine::ParticleSystem* SpeedLines(engine::GameObject& camera) {
     particles->shapeRadius = 9;
     particles->coneAngle = 6;
     particles->startSpeed = 70;
-    particles->startSize = 0.22f;
+    particles->startSize = 0.2f;
+    particles->lengthScale = 0.06f;  // streaks about four units long: lines, not snow
     particles->startLifetime = 0.45f;
-    particles->emissionRate = 140;
-    particles->startColor = engine::Color(1, 1, 1, 0.85f);
+    particles->emissionRate = 200;
+    particles->startColor = engine::Color(1, 1, 1, 1);
     particles->colorOverLifetime = {{0, engine::Color(1, 1, 1, 0)},
                                     {0.3f, engine::Color(1, 1, 1, 1)},
                                     {1, engine::Color(1, 1, 1, 0.2f)}};

@@ -138,7 +138,7 @@ GameObject* FakeCity(engine::Scene& scene, const std::shared_ptr<engine::Materia
 
 void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     StartUpLoader(scene);
-    if (options.autoplay || options.skipGuide)
+    if (options.skipGuide)
         scene.CreateGameObject("SkipGuide")->AddComponent<SkipGuide>();
     EnsurePool(scene);
     EnsurePoolOthers(scene);

@@ -4,8 +4,7 @@
 
 namespace content {
 
-/// For the built-in player and --skip-guide: the first-run guide is skipped in memory only (as
-/// an online race does), since its last step waits for a button the player never presses.
+/// For --skip-guide: the first-run guide is skipped in memory only (as an online race does).
 /// Created after the start-up loader, so it acts on the loaded value.
 class SkipGuide : public engine::Component {
 public:

@@ -104,7 +104,7 @@ GameObject* GuidePanel(GameObject* hud) {
     for (int i = 0; i < 4; ++i)
         turns->turns[static_cast<std::size_t>(i)] = IconArt::Arrow(i);
     engine::Image* icon =
-        ui::Picture(guide, "IconItemBuy", {150, -20}, {72, 72}, IconArt::HeadStart(), ui::kInk);
+        ui::Picture(guide, "IconItemBuy", {-150, -20}, {72, 72}, IconArt::HeadStart(), ui::kInk);
     icon->SetEnabled(false);
     AddDevicePrompt(guide, "PromptGuide", {-150, -20}, 64, game::PromptAction::left, true);
     return guide;
@@ -158,7 +158,8 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.containMesItems = ui::Widget(hud, "ContainMesItems", {0, -330}, {0, 0});
     page.panelShowEatItemsLeft = ItemPanelPrefab(true);
     page.panelShowEatItemsRight = ItemPanelPrefab(false);
-    page.containButtonBuy = ui::Widget(hud, "ContainButtonBuy", {178, -250}, {0, 0});
+    // Left of the screen: while run-start items are in stock the timer panels keep to the right.
+    page.containButtonBuy = ui::Widget(hud, "ContainButtonBuy", {-178, -250}, {0, 0});
     page.containEffectAddPoint = ui::Widget(hud, "ContainEffectAddPoint", {-92, 318}, {0, 0});
     page.panelShowBuyItems = BuyButtonPrefab();
     page.panelEffectAddPoint = AddPointPrefab();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,6 +20,13 @@ class Scene;
 class Collider;
 struct Collision;
 struct OtherCollider;
+
+/// Bits of the per-frame hooks a component type has its own body for; the scene skips the
+/// others.
+inline constexpr std::uint8_t kHookFixedUpdate = 1;
+inline constexpr std::uint8_t kHookUpdate = 2;
+inline constexpr std::uint8_t kHookLateUpdate = 4;
+inline constexpr std::uint8_t kAllFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate;
 
 /// A behaviour attached to a scene object; the scene calls its lifecycle hooks.
 class Component : public Object {
@@ -89,6 +98,7 @@ private:
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    std::uint8_t frameHooks_ = kAllFrameHooks;  // narrowed by AddComponent from the type
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -100,5 +110,19 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
     std::vector<std::pair<std::string, std::function<void(std::string_view)>>> argOperations_;
 };
+
+/// Which per-frame hooks T overrides: a hook T leaves alone still names Component's.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+        hooks |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Hook>)
+        hooks |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>)
+        hooks |= kHookLateUpdate;
+    return hooks;
+}
 
 }  // namespace engine

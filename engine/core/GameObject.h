@@ -41,6 +41,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->frameHooks_ = FrameHooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }

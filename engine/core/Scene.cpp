@@ -273,8 +273,10 @@ void Scene::MergeAdded() {
         for (Component* c : added_) {
             c->listSlot_ = components_.size();
             components_.push_back(c);
+            AppendToHookLists(c);
         }
     } else {
+        hookListsStale_ = true;
         CompactComponents();  // the merge reads every entry
         const auto middle = static_cast<std::ptrdiff_t>(components_.size());
         components_.insert(components_.end(), added_.begin(), added_.end());
@@ -287,13 +289,39 @@ void Scene::MergeAdded() {
     added_.clear();
 }
 
+void Scene::AppendToHookLists(Component* c) {
+    if (hookListsStale_)
+        return;  // the next refresh reads components_ whole
+    if (c->frameHooks_ & kHookFixedUpdate)
+        fixedList_.push_back(c);
+    if (c->frameHooks_ & kHookUpdate)
+        updateList_.push_back(c);
+    if (c->frameHooks_ & kHookLateUpdate)
+        lateList_.push_back(c);
+}
+
+void Scene::RefreshHookLists() {
+    hookListsStale_ = false;
+    fixedList_.clear();
+    updateList_.clear();
+    lateList_.clear();
+    for (Component* c : components_) {
+        if (c)
+            AppendToHookLists(c);
+    }
+}
+
 template <class Fn>
-void Scene::ForEachRunnable(Fn&& fn) {
+void Scene::ForEachRunnable(std::vector<Component*>& hookList, Fn&& fn) {
     MergeAdded();
-    const std::size_t count = components_.size();
+    if (hookListsStale_)
+        RefreshHookLists();
+    // Nothing refreshes the lists during a pass: additions wait for the next MergeAdded and
+    // removals for the end of the frame.
+    const std::size_t count = hookList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
+        Component* c = hookList[i];
+        if (c->started_ && c->enableCalled_ && !c->owner_->pendingDestroy_)
             fn(c);
     }
 }
@@ -358,7 +386,7 @@ void Scene::RunFrame() {
         accumulator_ -= step;
         t.fixedTime += step;
         t.inFixedStep = true;
-        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        ForEachRunnable(fixedList_, [](Component* c) { c->FixedUpdate(); });
         for (SceneService* s : serviceOrder_)
             s->FixedStep(static_cast<float>(step));
         t.inFixedStep = false;
@@ -366,13 +394,13 @@ void Scene::RunFrame() {
     }
 
     RunPendingStarts();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    ForEachRunnable(updateList_, [](Component* c) { c->Update(); });
     scheduler_.Run(t.time);
     unscaledScheduler_.Run(t.unscaledTime);
     routines_.Resume();
     for (SceneService* s : serviceOrder_)
         s->Animate();
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    ForEachRunnable(lateList_, [](Component* c) { c->LateUpdate(); });
     for (SceneService* s : serviceOrder_)
         s->EndOfFrame();
 
@@ -394,6 +422,7 @@ void Scene::DropDeadComponents(const std::vector<Component*>& dead) {
     // Frame lists get holes (filled at the next compaction), so a destroy costs what it destroys.
     bool inAdded = false;
     bool unstarted = false;
+    hookListsStale_ = hookListsStale_ || !dead.empty();
     for (Component* c : dead) {
         if (c->listSlot_ < components_.size() && components_[c->listSlot_] == c) {
             components_[c->listSlot_] = nullptr;

@@ -151,7 +151,10 @@ private:
     void MarkPendingDestroy(GameObject* object, bool inheritedMark);
     void RunPendingStarts();
     template <class Fn>
-    void ForEachRunnable(Fn&& fn);
+    void ForEachRunnable(std::vector<Component*>& hookList, Fn&& fn);
+    /// Refills the per-hook lists from components_ after it changed other than at its end.
+    void RefreshHookLists();
+    void AppendToHookLists(Component* c);
     void MergeAdded();
     void ProcessDestroys();
     /// Destroys whole trees at once: hooks, then teardown, then deletion.
@@ -170,6 +173,12 @@ private:
     std::size_t objectHoles_ = 0;
     std::vector<Component*> components_;  // sorted by execution order, then creation; null holes
     std::size_t componentHoles_ = 0;
+    // components_ filtered to those with their own FixedUpdate, Update or LateUpdate, in the
+    // same order: most pooled track pieces have none, and a frame should not walk them.
+    std::vector<Component*> fixedList_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    bool hookListsStale_ = false;
     int tailOrder_ = std::numeric_limits<int>::min();  // no listed component runs later in order
     std::vector<Component*> added_;       // joins components_ at the next phase
     std::vector<Component*> pendingStart_;

@@ -201,6 +201,23 @@ Color ParticleSystem::ColorAt(float t) const {
     return Color(c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a);
 }
 
+std::pair<Vector3, Vector3> ParticleSystem::QuadAxes(const CameraView& view,
+                                                     const Matrix4& toWorld, const Particle& p,
+                                                     const Vector3& centre) const {
+    const float half = startSize * 0.5f;
+    const Vector3 square(view.right * half);
+    if (lengthScale <= 0)
+        return {square, view.up * half};
+    const Vector3 motion(toWorld * Vector4(p.velocity, 0));
+    const Vector3 toEye = view.position - centre;
+    const Vector3 across = glm::cross(toEye, motion);  // winding as the square quads have it
+    const float acrossLength = glm::length(across);
+    if (acrossLength < 1e-6f)
+        return {square, view.up * half};  // coming straight at the lens: a dot
+    return {across * (half / acrossLength), motion * (lengthScale * 0.5f) +
+                                                glm::normalize(motion) * half};
+}
+
 void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
     if (particles_.empty() || !sharedMaterial)
         return;
@@ -223,11 +240,10 @@ void ParticleSystem::Collect(const CameraView& view, RenderQueue& queue) {
     mesh_.colors.resize(n * 4);
     mesh_.uvs.resize(n * 4);
     mesh_.indices.resize(n * 6);
-    const float half = startSize * 0.5f;
-    const Vector3 r = view.right * half, u = view.up * half;
     for (std::size_t k = 0; k < n; ++k) {
         const Particle& p = particles_[order_[k]];
         const Vector3 c = centers_[order_[k]];
+        const auto [r, u] = QuadAxes(view, toWorld, p, c);
         const Color color = ColorAt(p.age / p.lifetime);
         const std::size_t v = k * 4;
         mesh_.positions[v] = c - r - u;

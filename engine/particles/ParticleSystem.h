@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -37,6 +38,9 @@ public:
     float startLifetime = 2;
     float startSpeed = 5;
     float startSize = 0.5f;
+    /// Above 0 each quad is stretched along its motion, as long as the distance it travels in
+    /// this many seconds (plus startSize), and startSize wide: streaks instead of dots.
+    float lengthScale = 0;
     Color startColor;
     /// Multiplies the start colour over each particle's life; empty keeps it.
     std::vector<ColorKey> colorOverLifetime;
@@ -88,6 +92,9 @@ private:
     void EmitOne();
     void EmitBursts(float from, float to);
     Color ColorAt(float lifeFraction) const;
+    /// Half extents of one quad: across (first) and up (second) as the camera sees it.
+    std::pair<Vector3, Vector3> QuadAxes(const CameraView& view, const Matrix4& toWorld,
+                                         const Particle& p, const Vector3& centre) const;
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -460,6 +460,9 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::S
         return;
     GameObject* button =
         scene().Instantiate(panelShowBuyItems, containButtonBuy.get(), Vector3(pointX, pointY, 0));
+    // A laid-out button takes its place from its anchors, not from the copy's position.
+    if (auto* rect = button->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(engine::Vector2(pointX, pointY));
     button->name = codeItem;
     if (auto* buy = button->GetComponent<ButtonItemBuy>())
         buy->codeItem = codeItem;

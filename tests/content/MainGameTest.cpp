@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <map>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "game/ui/languages/AllLanguages.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -137,6 +140,41 @@ TEST_F(MainGameTest, ChaserOfTheMainPageFollowsTheHeroInTheRun) {
     EXPECT_FLOAT_EQ(at.z, chaser->pointZFar);
 }
 
+// A fresh data folder: the built-in player takes the first-run guide to its end as a player
+// does, the head start of its last step included, then plays on.
+TEST_F(MainGameTest, TheBuiltInPlayerFinishesTheFirstRunGuideThenPlaysOn) {
+    int headStartsAtStart = -1;
+    bool guidedRun = false;
+    int frame = 0;
+    for (; frame < 90 * 60; ++frame) {
+        scene.Step(1.0 / 60);
+        if (game::Modules::statusGame != game::StatusGame::play)
+            continue;
+        if (headStartsAtStart < 0) {
+            headStartsAtStart = game::Modules::totalHeadStart;
+            guidedRun = game::Modules::GuideActive();
+        }
+        if (!game::Modules::GuideActive())
+            break;
+    }
+    ASSERT_TRUE(guidedRun) << "the run began without the guide";
+    ASSERT_GT(headStartsAtStart, 0);
+    ASSERT_EQ(game::Modules::gameGuide, "NO") << "stuck at guide step " << game::Modules::stepGuide;
+    // Ended by the head-start press of the last step, which also starts the ride.
+    EXPECT_EQ(game::Modules::stepGuide, 6);
+    EXPECT_EQ(game::Modules::totalHeadStart, headStartsAtStart - 1);
+    EXPECT_TRUE(game::Modules::useCable);
+    EXPECT_EQ(game::SaveLoadData::LoadData("SaveGameGuide", true), "NO");
+
+    const int scoreAtEnd = game::Modules::scorePlayer;
+    for (int more = 0; more < 20 * 60; ++more)
+        scene.Step(1.0 / 60);
+    ASSERT_TRUE(game::Modules::panelGameGuide);
+    EXPECT_FALSE(game::Modules::panelGameGuide->activeSelf());
+    EXPECT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    EXPECT_GT(game::Modules::scorePlayer, scoreAtEnd + 100);
+}
+
 // A player who switched bending off: the setting is saved, so it holds from the start-up load on.
 class BendingOffTest : public MainGameTest {
 protected:
@@ -161,6 +199,42 @@ TEST_F(BendingOffTest, TheTrackStillStreamsWithBendingSwitchedOff) {
     auto* kit = camera->GetComponentInChildren<engine::CurvedWorld>(true);
     ASSERT_TRUE(kit);
     EXPECT_FALSE(kit->gameObject().activeSelf());
+}
+
+// Head starts and score boosters in stock, the guide done: the run's start shows both buttons,
+// the booster 120 above the head start, neither covering the other.
+class RunStartStockTest : public MainGameTest {
+protected:
+    void BeforeLaunch() override {
+        game::SaveLoadData::khoaBiMat = engine::Device::UniqueIdentifier().substr(0, 5);
+        game::Modules::totalHeadStart = 3;
+        game::Modules::SaveHeadStart();
+        game::Modules::totalScoreBooster = 2;
+        game::Modules::SaveScoreBooster();
+        game::Modules::gameGuide = "NO";
+        game::Modules::SaveGameGuide();
+    }
+};
+
+TEST_F(RunStartStockTest, TheBoosterButtonStandsAboveTheHeadStartButton) {
+    auto buttons = [] {
+        return game::Modules::containButtonBuy
+                   ? game::Modules::containButtonBuy->transform().children().size()
+                   : 0u;
+    };
+    for (int frame = 0; frame < 20 * 60 && buttons() == 0; ++frame)
+        scene.Step(1.0 / 60);
+    ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play);
+    std::map<std::string, engine::Vector2> at;
+    for (engine::Transform* child : game::Modules::containButtonBuy->transform().children()) {
+        if (auto* rect = child->gameObject().GetComponent<engine::RectTransform>())
+            at[child->gameObject().name] = rect->anchoredPosition();
+    }
+    ASSERT_EQ(at.size(), 2u);
+    ASSERT_TRUE(at.count("headStart") && at.count("scoreBooster"));
+    EXPECT_FLOAT_EQ(at["headStart"].y, 0);
+    EXPECT_FLOAT_EQ(at["scoreBooster"].y, 120);
+    EXPECT_FLOAT_EQ(at["scoreBooster"].x, at["headStart"].x);
 }
 
 }  // namespace

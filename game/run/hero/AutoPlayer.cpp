@@ -198,6 +198,7 @@ void AutoPlayer::Update() {
             guideTimer_ = guideInterval;
             startButtonsTimer_ = 3;
             pressedButtons_.clear();
+            itemInLane_ = false;
             return;
         case Phase::play:
             if (Modules::statusGame == StatusGame::over ||
@@ -208,7 +209,8 @@ void AutoPlayer::Update() {
             }
             if (hero && Modules::statusGame == StatusGame::play) {
                 // A race is won by not crashing: no head start, whose landing is a risk.
-                if ((startButtonsTimer_ -= dt) > 0 && !online)
+                // During the guide its own steps say when a button is pressed.
+                if ((startButtonsTimer_ -= dt) > 0 && !online && !Modules::GuideActive())
                     PressRunStartButtons();
                 Steer(*hero);
             }
@@ -466,6 +468,10 @@ void AutoPlayer::FollowGuide(HeroController& hero) {
             break;
         case 4:
             hero.UseSkis();
+            break;
+        case 5:
+            // Waits out the head start's lock, as a player would, then presses it.
+            PressGuideButton();
             break;
         default:
             break;

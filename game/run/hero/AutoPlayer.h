@@ -10,6 +10,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 }
 
 namespace game {
@@ -101,7 +102,7 @@ private:
     /// trail ahead. True when it steered.
     bool FollowTrail(HeroController& hero);
     /// On the ground: moves one lane towards the nearest power-up it sees, when the lane on the
-    /// way is open. True when it steered.
+    /// way is open. True when it steered, or when that power-up is ahead in the hero's own lane.
     bool SeekItem(HeroController& hero, int lane, float y);
     /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
     bool NearestItem(float y, int& lane, float& distance) const;
@@ -111,6 +112,11 @@ private:
     void RideBoard(HeroController& hero);
     /// Presses the run-start buttons (head start, score booster) shown without a lock.
     void PressRunStartButtons();
+    /// The guide's last step: presses the head-start button when it shows without a lock.
+    /// False when there is none to press.
+    bool PressGuideButton();
+    /// Presses the button on object when it is shown, unlocked and usable; true when pressed.
+    static bool PressIfUsable(engine::GameObject& object);
     /// Counts what the player saw happen this frame: crashes, revives, stumbles, board hits.
     void Tally(const HeroController* hero);
 
@@ -126,6 +132,7 @@ private:
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
     std::vector<std::string> pressedButtons_;
     float seekTimer_ = 0;  // seconds to the next look for power-ups
+    bool itemInLane_ = false;  // the last look saw one ahead in the hero's own lane
     float chestAhead_ = -1;  // distance to the chest on the bonus road; negative: none seen
     int chestLane_ = 0;  // run-start buttons pressed this run, by name
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/progression/ButtonItemBuy.h"
 #include "game/run/hero/AutoPlayer.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HighItemsController.h"
@@ -76,13 +77,16 @@ bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
 
 bool AutoPlayer::SeekItem(HeroController& hero, int lane, float y) {
     // A look down the lanes ten times a second is enough to spot what comes.
+    // An item ahead in the hero's own lane keeps it there, as it would keep a player.
     if ((seekTimer_ -= engine::Time::deltaTime()) > 0)
-        return false;
+        return itemInLane_;
     seekTimer_ = kSeekInterval;
     int target = lane;
     float distance = 0;
-    if (!NearestItem(y, target, distance) || target == lane || distance < speed_ * kReachTime)
-        return false;
+    const bool seen = NearestItem(y, target, distance);
+    itemInLane_ = seen && target == lane;
+    if (!seen || itemInLane_ || distance < speed_ * kReachTime)
+        return itemInLane_;
     const int next = lane + (target < lane ? -1 : 1);
     if (LaneOccupied(next, y) || ReadLane(next, y).kind != LaneView::Kind::clear)
         return false;
@@ -151,23 +155,40 @@ void AutoPlayer::PressRunStartButtons() {
         return;
     for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
         engine::GameObject& object = child->gameObject();
-        if (!object.activeInHierarchy() || object.isPendingDestroy() ||
-            std::find(pressedButtons_.begin(), pressedButtons_.end(), object.name) !=
-                pressedButtons_.end())
+        if (std::find(pressedButtons_.begin(), pressedButtons_.end(), object.name) !=
+            pressedButtons_.end())
             continue;
-        // A lock on the button means it cannot be used here.
-        engine::GameObject* lock = Modules::GetChildObject(&object, "IconLock");
-        auto* lockImage = lock ? lock->GetComponent<engine::Image>() : nullptr;
-        if (lockImage && lockImage->enabled())
-            continue;
-        auto* button = object.GetComponent<engine::Button>();
-        if (!button)
-            button = object.GetComponentInChildren<engine::Button>();
-        if (button && button->interactable()) {
+        if (PressIfUsable(object))
             pressedButtons_.push_back(object.name);
-            button->onClick.Invoke();
-        }
     }
+}
+
+bool AutoPlayer::PressGuideButton() {
+    if (!Modules::containButtonBuy)
+        return false;
+    for (engine::Transform* child : Modules::containButtonBuy->transform().children()) {
+        auto* item = child->gameObject().GetComponent<ButtonItemBuy>();
+        if (item && item->codeItem == "headStart" && PressIfUsable(child->gameObject()))
+            return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::PressIfUsable(engine::GameObject& object) {
+    if (!object.activeInHierarchy() || object.isPendingDestroy())
+        return false;
+    // A lock on the button means it cannot be used here.
+    engine::GameObject* lock = Modules::GetChildObject(&object, "IconLock");
+    auto* lockImage = lock ? lock->GetComponent<engine::Image>() : nullptr;
+    if (lockImage && lockImage->enabled())
+        return false;
+    auto* button = object.GetComponent<engine::Button>();
+    if (!button)
+        button = object.GetComponentInChildren<engine::Button>();
+    if (!button || !button->interactable())
+        return false;
+    button->onClick.Invoke();
+    return true;
 }
 
 }  // namespace game

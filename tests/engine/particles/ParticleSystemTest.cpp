@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -164,6 +165,37 @@ TEST_F(ParticleTest, QuadsFaceTheCameraAtStartSize) {
     EXPECT_NEAR(glm::length(c[1] - c[0]), 2, 1e-5f);
     EXPECT_NEAR(glm::dot(glm::normalize(c[1] - c[0]), view.right), 1, 1e-5f);
     EXPECT_NEAR(glm::dot(glm::normalize(c[3] - c[0]), view.up), 1, 1e-5f);
+}
+
+TEST_F(ParticleTest, StretchedQuadsLieAlongTheirMotionWithTheSquaresWinding) {
+    // Moving sideways across the view, 10 units a second, stretched by 0.3 s of travel.
+    ParticleSystem* ps = Make([](ParticleSystem& p) {
+        p.shape = ParticleShape::Box;  // thrown along its +z
+        p.boxSize = Vector3(0);
+        p.startSpeed = 10;
+        p.startSize = 0.5f;
+        p.lengthScale = 0.3f;
+        p.bursts = {{0, 1}};
+    });
+    ps->transform().SetEulerAngles(Vector3(0, 90, 0));
+    ps->transform().SetPosition(Vector3(0, 0, 20));
+    Run(*ps, 1);
+    CameraView view;
+    const auto c = Corners(*ps, view);
+    ASSERT_EQ(c.size(), 4u);
+    const Vector3 along = c[3] - c[0];
+    const Vector3 across = c[1] - c[0];
+    EXPECT_NEAR(glm::length(along), 10 * 0.3f + 0.5f, 1e-3f);
+    EXPECT_NEAR(std::abs(glm::normalize(along).x), 1, 1e-3f) << "not along the motion";
+    EXPECT_NEAR(glm::length(across), 0.5f, 1e-3f);
+    // Front faces keep the square quads' turn, seen from the camera.
+    const Vector3 normal = glm::cross(across, along);
+    EXPECT_GT(glm::dot(normal, view.forward), 0);
+
+    ps->lengthScale = 0;
+    const auto square = Corners(*ps, view);
+    EXPECT_NEAR(glm::length(square[3] - square[0]), 0.5f, 1e-5f);
+    EXPECT_GT(glm::dot(glm::cross(square[1] - square[0], square[3] - square[0]), view.forward), 0);
 }
 
 TEST_F(ParticleTest, ShapesEmitWhereAndWhichWayTheySay) {

@@ -1,5 +1,6 @@
 #include "HeroFixture.h"
 #include "game/run/hero/AutoPlayer.h"
+#include "game/run/hero/ItemInformation.h"
 
 namespace hero_test {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(HeroTest, AutoPlayerPlaysTheGuideToItsEnd) {
     EXPECT_GE(player->countLanes, 2);
     EXPECT_EQ(player->countJumps, 1);
     EXPECT_EQ(player->countRolls, 1);
+}
+
+// A power-up ahead in the hero's own lane: the player waits for it instead of wandering off.
+TEST_F(HeroTest, AutoPlayerKeepsToItsLaneForAPowerUpAheadInIt) {
+    Modules::mainCharacter = heroObject;
+    auto* player = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    for (int i = 0; i < 600 && player->countRuns == 0; ++i)
+        Frames(1);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    ASSERT_EQ(hero->laneNew(), 0);
+    GameObject* spot = Box("magnet", Vector3(0, 1, 55), Vector3(1, 1, 1), "Default");
+    spot->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    spot->AddComponent<game::ItemInformation>()->typeItem = game::TypeItems::magnet;
+    spot->AddComponent<Approach>()->speed = 5;  // some ten seconds away: time to wander thrice
+    for (int i = 0; i < 60 * 12 && spot->transform().position().z > 1; ++i) {
+        Frames(1);
+        ASSERT_EQ(hero->laneNew(), 0) << "left the lane " << spot->transform().position().z
+                                      << " units before the magnet";
+    }
 }
 
 }  // namespace
