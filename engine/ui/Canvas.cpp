@@ -16,11 +16,15 @@ float Canvas::ScaleFor(Vector2 screen) const {
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
     if (screenMatchMode == ScreenMatchMode::Expand)
-        return std::exp2(std::min(byWidth, byHeight));
+        return std::exp2(std::min(byWidth, byHeight)) * userScale_;
     const float match = std::isfinite(matchWidthOrHeight)
                             ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f)
                             : 0.0f;
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    return std::exp2(byWidth + (byHeight - byWidth) * match) * userScale_;
+}
+
+void Canvas::SetUserScale(float scale) {
+    userScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
 }
 
 Vector2 Canvas::LayoutSizeFor(Vector2 screen) const {

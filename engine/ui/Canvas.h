@@ -24,8 +24,11 @@ public:
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
 
-    /// Window pixels per reference unit for a window of this size.
+    /// Window pixels per reference unit for a window of this size (times the player's scale).
     float ScaleFor(Vector2 screen) const;
+    /// The player's interface scale over every canvas's fitted scale, 1..2 (1: the layout fits).
+    static void SetUserScale(float scale);
+    static float userScale() { return userScale_; }
     /// Size of the canvas in reference units for a window of this size (the root rectangle).
     Vector2 LayoutSizeFor(Vector2 screen) const;
     /// The scale of the last layout pass.
@@ -37,6 +40,7 @@ public:
 private:
     friend class UiSystem;
     float scaleFactor_ = 1;
+    static inline float userScale_ = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "game/ui/FocusPause.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopSettings.h"
+#include "engine/platform/Input.h"
+#include "game/state/Modules.h"
+#include "game/state/SoundLevels.h"
+#include "game/ui/PageMainGame.h"
+
+namespace game {
+
+void FocusPause::OnFocusLost() {
+    const engine::DesktopSettings settings = engine::DesktopSettings::Read();
+    if (settings.muteOnFocusLoss) {
+        SoundLevels::SetMuted(true);
+        mutedByFocus_ = true;
+    }
+    if (!settings.pauseOnFocusLoss || !page || Modules::statusGame != StatusGame::play)
+        return;
+    // A dialog or stopped time (an advert, the pause itself) already holds the run.
+    if (engine::Time::timeScale() == 0 || !page->CheckNoMessageShow())
+        return;
+    page->ButtonPauseGameClick();
+}
+
+void FocusPause::OnFocusGained() {
+    if (mutedByFocus_)
+        SoundLevels::SetMuted(false);
+    mutedByFocus_ = false;
+}
+
+void FocusPause::Update() {
+    if (!engine::Input::focusChanged())
+        return;
+    if (engine::Input::hasFocus())
+        OnFocusGained();
+    else
+        OnFocusLost();
+}
+
+void FocusPause::OnDestroy() {
+    OnFocusGained();
+}
+
+}  // namespace game
