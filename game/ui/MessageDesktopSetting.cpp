@@ -163,8 +163,9 @@ void MessageDesktopSetting::UpdateKeys() {
             const TextRef& text = valueKey[a][slot];
             if (!text)
                 continue;
+            // The prompt itself is on the message line; the button only shows that it waits.
             if (a == waitAction_ && slot == waitSlot_) {
-                Label(text, AllLanguages::menuPressKey);
+                text->SetText("...");
                 continue;
             }
             const int code = keys.keys(static_cast<TypeKeyAction>(a))[slot];

@@ -20,8 +20,8 @@ std::vector<std::string> AllLanguages::menuKeys = {
 };
 
 std::vector<std::string> AllLanguages::menuWindowMode = {
-    "Window", "Окно", "Fenêtre", "Fenster", "Ventana", "Janela", "النافذة", "ウィンドウ", "창",
-    "窗口", "Cửa sổ",
+    "Window", "Режим экрана", "Affichage", "Anzeige", "Pantalla", "Exibição", "وضع العرض",
+    "表示モード", "화면 모드", "显示模式", "Chế độ hiển thị",
 };
 
 std::vector<std::string> AllLanguages::menuWindowed = {
