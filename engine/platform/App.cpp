@@ -135,8 +135,8 @@ void App::RememberWindow() {
     now.fullscreen = Screen::fullScreen();
     now.windowWidth = g.width;
     now.windowHeight = g.height;
-    now.windowX = g.x;
-    now.windowY = g.y;
+    now.windowX = g.placed ? std::optional<int>(g.x) : std::nullopt;
+    now.windowY = g.placed ? std::optional<int>(g.y) : std::nullopt;
     now.Save();
 }
 

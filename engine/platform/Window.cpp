@@ -76,7 +76,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     KeepLibrariesLoaded();
     w->fullscreen_ = options.fullscreen;
     w->windowed_ = {options.x.value_or(0), options.y.value_or(0), std::max(options.width, 1),
-                    std::max(options.height, 1)};
+                    std::max(options.height, 1), options.x && options.y};
     w->RememberWindowed();
     w->SetVSync(options.vsync);
     w->RefreshSize();
@@ -116,6 +116,7 @@ void Window::RememberWindowed() {
         return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.placed = true;
 }
 
 WindowGeometry Window::windowedGeometry() {
@@ -128,6 +129,12 @@ void Window::SetFullscreen(bool on) {
         RememberWindowed();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
         fullscreen_ = on;
+    // Without a window manager to restore it, the window would keep the desktop's size.
+    if (!on && !fullscreen_) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.placed ? windowed_.x : SDL_WINDOWPOS_CENTERED,
+                              windowed_.placed ? windowed_.y : SDL_WINDOWPOS_CENTERED);
+    }
     RefreshSize();
 }
 

@@ -23,6 +23,8 @@ struct WindowOptions {
 /// Where a window stands when not full screen, in desktop pixels.
 struct WindowGeometry {
     int x = 0, y = 0, width = 0, height = 0;
+    /// x and y are known (a window opened full screen and never windowed has none).
+    bool placed = false;
 };
 
 /// A resizable SDL window with an OpenGL 3.3 core context made current.
