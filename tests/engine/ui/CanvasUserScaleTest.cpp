@@ -29,11 +29,12 @@ TEST_F(CanvasUserScaleTest, ALargerInterfaceGrowsOnlyUntilADialogNoLongerFits) {
     EXPECT_GE(layout.y, Canvas::kMinScaledLayout.y - 0.01f);
     EXPECT_GT(dialogs.ScaleFor(wide), fitted);
 
-    // A window too small for the layout keeps the fitted scale: never smaller.
+    // In a small window it still grows only while the dialog fits, and never shrinks.
     Canvas::SetUserScale(1);
     const float small = dialogs.ScaleFor({400, 600});
     Canvas::SetUserScale(2);
-    EXPECT_FLOAT_EQ(dialogs.ScaleFor({400, 600}), small);
+    EXPECT_GE(dialogs.ScaleFor({400, 600}), small);
+    EXPECT_GE(dialogs.LayoutSizeFor({400, 600}).y, Canvas::kMinScaledLayout.y - 0.01f);
 }
 
 TEST_F(CanvasUserScaleTest, PagesThatDoNotFollowKeepTheirFittedScale) {
