@@ -58,15 +58,8 @@ protected:
         engine::Input::HandleEvent(e);
         Frames(2);
     }
-    void StartRun() {
-        auto& ui = scene.Service<engine::UiSystem>();
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
-        Frames(1);
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
-        for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
-            Frames(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Modules::gameGuide = "NO";
+    void StartRunAndSettle() {
+        StartRun();
         Seconds(0.5);
     }
     game::HeroController* Hero() const {
@@ -91,7 +84,7 @@ protected:
 TEST_F(DesktopSettingsTest, AReboundKeyMovesTheHeroAndTheOldOneNoLonger) {
     ASSERT_EQ(KeyBindings::Current().Bind(TypeKeyAction::left, 0, SDL_SCANCODE_J).status,
               KeyBindings::StatusBind::bound);
-    StartRun();
+    StartRunAndSettle();
     game::HeroController* hero = Hero();
     ASSERT_TRUE(hero);
     ASSERT_EQ(hero->laneNew(), 0);
@@ -141,7 +134,7 @@ TEST_F(DesktopSettingsTest, ThePageRefusesATakenKeyWithAMessageThenBindsAFreeOne
 }
 
 TEST_F(DesktopSettingsTest, FocusLossPausesTheRunAndFocusReturnDoesNotResumeIt) {
-    StartRun();
+    StartRunAndSettle();
     Focus(false);
     const float score = Modules::scorePlayer;
     EXPECT_TRUE(Paused());
@@ -164,7 +157,7 @@ TEST_F(DesktopSettingsTest, WithBothSwitchedOffFocusLossChangesNothing) {
     settings.masterVolume = 60;
     settings.Save();
     game::SoundLevels::Apply(settings);
-    StartRun();
+    StartRunAndSettle();
     Focus(false);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(engine::Time::timeScale(), 1);
