@@ -132,11 +132,16 @@ void App::RememberWindow() {
     // Read afresh: the settings page may have changed other values since the start.
     DesktopSettings now = DesktopSettings::Read();
     const WindowGeometry g = window_->windowedGeometry();
-    now.fullscreen = Screen::fullScreen();
-    now.windowWidth = g.width;
-    now.windowHeight = g.height;
-    now.windowX = g.placed ? std::optional<int>(g.x) : std::nullopt;
-    now.windowY = g.placed ? std::optional<int>(g.y) : std::nullopt;
+    // What the command line asked for holds for its launch only; a toggle the player made
+    // (F11, the settings page) is kept.
+    if (!options_.fullscreenGiven || Screen::fullScreen() != options_.fullscreen)
+        now.fullscreen = Screen::fullScreen();
+    if (!options_.windowSizeGiven) {
+        now.windowWidth = g.width;
+        now.windowHeight = g.height;
+        now.windowX = g.placed ? std::optional<int>(g.x) : std::nullopt;
+        now.windowY = g.placed ? std::optional<int>(g.y) : std::nullopt;
+    }
     now.Save();
 }
 
