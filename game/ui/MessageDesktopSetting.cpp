@@ -54,14 +54,6 @@ void Click() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
-// Each change is saved at once; a file that cannot be written keeps the change for the session.
-template <typename Change>
-void ChangeAndSave(Change change) {
-    DesktopSettings settings = DesktopSettings::Read();
-    change(settings);
-    settings.Save();
-}
-
 void ApplyMusicLevel() {
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
     auto* music = camera ? camera->GetComponent<engine::AudioSource>() : nullptr;
@@ -200,68 +192,63 @@ void MessageDesktopSetting::ButtonTabKeys() {
     ShowTab(true);
 }
 
-void MessageDesktopSetting::ButtonWindowMode() {
-    const bool fullscreen = !engine::Screen::fullScreen();
-    engine::Screen::SetFullScreen(fullscreen);
-    ChangeAndSave([fullscreen](DesktopSettings& s) { s.fullscreen = fullscreen; });
+template <typename Change>
+void MessageDesktopSetting::ChangeRow(Change change) {
+    DesktopSettings settings = DesktopSettings::Read();
+    change(settings);
+    // A file that cannot be written keeps the change for this session (the log says so).
+    settings.Save();
     UpdateValues();
     Click();
+}
+
+void MessageDesktopSetting::ButtonWindowMode() {
+    ChangeRow([](DesktopSettings& s) {
+        s.fullscreen = !engine::Screen::fullScreen();
+        engine::Screen::SetFullScreen(s.fullscreen);
+    });
 }
 
 void MessageDesktopSetting::ButtonVSync() {
-    ChangeAndSave([](DesktopSettings& s) {
+    ChangeRow([](DesktopSettings& s) {
         s.vsync = !s.vsync;
         engine::Screen::SetVSync(s.vsync);
     });
-    UpdateValues();
-    Click();
 }
 
 void MessageDesktopSetting::ButtonFrameCap() {
-    ChangeAndSave([](DesktopSettings& s) {
+    ChangeRow([](DesktopSettings& s) {
         s.frameCap = DesktopSettings::NextFrameCap(s.frameCap);
         engine::Screen::SetTargetFrameRate(s.frameCap);
     });
-    UpdateValues();
-    Click();
 }
 
 void MessageDesktopSetting::ButtonFocusPause() {
-    ChangeAndSave([](DesktopSettings& s) { s.pauseOnFocusLoss = !s.pauseOnFocusLoss; });
-    UpdateValues();
-    Click();
+    ChangeRow([](DesktopSettings& s) { s.pauseOnFocusLoss = !s.pauseOnFocusLoss; });
 }
 
 void MessageDesktopSetting::ButtonFocusMute() {
-    ChangeAndSave([](DesktopSettings& s) { s.muteOnFocusLoss = !s.muteOnFocusLoss; });
-    UpdateValues();
-    Click();
+    ChangeRow([](DesktopSettings& s) { s.muteOnFocusLoss = !s.muteOnFocusLoss; });
 }
 
 void MessageDesktopSetting::ButtonUiScale() {
-    ChangeAndSave([](DesktopSettings& s) {
+    ChangeRow([](DesktopSettings& s) {
         s.uiScale = s.uiScale + kUiScaleStep > DesktopSettings::kMaxUiScale
                         ? DesktopSettings::kMinUiScale
                         : s.uiScale + kUiScaleStep;
         Apply(s);
     });
-    UpdateValues();
-    Click();
 }
 
 void MessageDesktopSetting::ButtonReducedMotion() {
-    ChangeAndSave([](DesktopSettings& s) {
+    ChangeRow([](DesktopSettings& s) {
         s.reducedMotion = !s.reducedMotion;
         Apply(s);
     });
-    UpdateValues();
-    Click();
 }
 
 void MessageDesktopSetting::ButtonColourAid() {
-    ChangeAndSave([](DesktopSettings& s) { s.colourAid = !s.colourAid; });
-    UpdateValues();
-    Click();
+    ChangeRow([](DesktopSettings& s) { s.colourAid = !s.colourAid; });
 }
 
 void MessageDesktopSetting::SliderVolumes() {

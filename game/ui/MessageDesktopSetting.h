@@ -87,6 +87,9 @@ private:
     void Label(const TextRef& text, const std::vector<std::string>& table);
     void ShowTab(bool keys);
     static void Apply(const engine::DesktopSettings& settings);
+    /// Reads the settings, changes one row's value, saves, shows it and clicks.
+    template <typename Change>
+    void ChangeRow(Change change);
     bool volumesUnsaved_ = false;
     int waitAction_ = -1;
     int waitSlot_ = -1;
