@@ -15,27 +15,36 @@ void FocusPause::OnFocusLost() {
         SoundLevels::SetMuted(true);
         mutedByFocus_ = true;
     }
-    if (!settings.pauseOnFocusLoss || !page || Modules::statusGame != StatusGame::play)
-        return;
-    // A dialog or stopped time (an advert, the pause itself) already holds the run.
-    if (engine::Time::timeScale() == 0 || !page->CheckNoMessageShow())
-        return;
-    page->ButtonPauseGameClick();
+    pauseWhileAway_ = settings.pauseOnFocusLoss;
+    PauseIfRunning();
 }
 
 void FocusPause::OnFocusGained() {
     if (mutedByFocus_)
         SoundLevels::SetMuted(false);
     mutedByFocus_ = false;
+    pauseWhileAway_ = false;
+}
+
+void FocusPause::PauseIfRunning() {
+    if (!pauseWhileAway_ || !page || Modules::statusGame != StatusGame::play)
+        return;
+    // A dialog or stopped time (an advert, the pause itself, its countdown) holds the run now.
+    if (engine::Time::timeScale() == 0 || !page->CheckNoMessageShow())
+        return;
+    page->ButtonPauseGameClick();
 }
 
 void FocusPause::Update() {
-    if (!engine::Input::focusChanged())
+    if (engine::Input::focusChanged()) {
+        if (engine::Input::hasFocus())
+            OnFocusGained();
+        else
+            OnFocusLost();
         return;
-    if (engine::Input::hasFocus())
-        OnFocusGained();
-    else
-        OnFocusLost();
+    }
+    // Still away when a countdown ends or a dialog closes: the run waits again.
+    PauseIfRunning();
 }
 
 void FocusPause::OnDestroy() {

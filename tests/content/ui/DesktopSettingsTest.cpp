@@ -15,6 +15,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SoundLevels.h"
 #include "game/ui/KeyBindings.h"
+#include "game/ui/MessagePauseGame.h"
 #include "game/ui/MessageDesktopSetting.h"
 #include "game/ui/MessageSetting.h"
 #include "support/MainScene.h"
@@ -148,6 +149,20 @@ TEST_F(DesktopSettingsTest, FocusLossPausesTheRunAndFocusReturnDoesNotResumeIt) 
     EXPECT_EQ(Modules::scorePlayer, score);
     EXPECT_EQ(engine::AudioDevice::masterVolume(), 1);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(DesktopSettingsTest, ARunThatResumesWhileStillAwayPausesAgain) {
+    StartRunAndSettle();
+    page->ButtonPauseGameClick();
+    Frames(2);
+    ASSERT_TRUE(Paused());
+    page->mesPauseGame->GetComponent<game::MessagePauseGame>()->ButtonCloseClick();
+    Frames(2);
+    ASSERT_TRUE(page->mesCountTime->activeInHierarchy());
+    Focus(false);  // during the 3-2-1
+    Seconds(4);
+    EXPECT_TRUE(Paused()) << "the countdown ended while the window was away";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
 TEST_F(DesktopSettingsTest, WithBothSwitchedOffFocusLossChangesNothing) {
