@@ -1,12 +1,14 @@
-// The program's own loop in a window for 20 s (the game from its loading screen): how evenly the
-// frames come. Needs a display (run it under xvfb-run); without one it says so and measures
-// nothing.
+// The program's own loop in a window for 20 s (the game from its loading screen) at each frame
+// cap a player can choose (30, 60, 120, 0 = unlimited; written to settings.json as the page
+// does): how evenly the frames come. Needs a display (run it under xvfb-run); without one it
+// says so and measures nothing.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <vector>
 
@@ -23,6 +25,9 @@ void BM_FramePacing(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "varnolt-bench-frame-pacing";
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "config");
+        std::ofstream(dir / "config" / "settings.json")
+            << "{\"schemaVersion\": 1, \"video.frameCap\": " << state.range(0) << "}\n";
         engine::AudioDevice::Select(engine::AudioBackendKind::null);
         engine::AppOptions options;
         options.seconds = kSeconds;
@@ -60,6 +65,6 @@ void BM_FramePacing(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_FramePacing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FramePacing)->Arg(30)->Arg(60)->Arg(120)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

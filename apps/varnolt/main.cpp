@@ -151,9 +151,10 @@ int main(int argc, char** argv) {
                  "headless frames keep to the wall clock (two programs racing share time)");
     cli.add_flag("--skip-guide", sceneOptions.skipGuide,
                  "skip the first-run guide for this launch only (nothing is saved)");
-    auto* windowOpt = cli.add_option("--window", windowSize, "window size WxH (default 480x800)");
-    cli.add_flag("--fullscreen", options.fullscreen,
-                 "start full screen (Alt+Enter or F11 toggles)");
+    auto* windowOpt = cli.add_option("--window", windowSize,
+                                     "window size WxH (default: as last left, first 480x800)");
+    auto* fullscreenOpt = cli.add_flag("--fullscreen", options.fullscreen,
+                                       "start full screen (Alt+Enter or F11 toggles)");
     auto* screenshotOpt =
         cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE");
     std::string scoreServer;
@@ -204,6 +205,8 @@ int main(int argc, char** argv) {
                      windowSize.c_str());
         return 2;
     }
+    options.windowSizeGiven = windowOpt->count() > 0;
+    options.fullscreenGiven = fullscreenOpt->count() > 0;
     if (*screenshotOpt)
         options.screenshot = screenshot;
     if (*scoreServerOpt && !IsWebAddress(scoreServer)) {

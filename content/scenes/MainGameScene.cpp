@@ -48,6 +48,8 @@
 #include "game/ui/MessageSetting.h"
 #include "game/ui/PageKeys.h"
 #include "game/ui/PadUnplugPause.h"
+#include "game/ui/FocusPause.h"
+#include "game/ui/MessageDesktopSetting.h"
 #include "game/ui/PageMainGame.h"
 
 namespace content {
@@ -200,6 +202,8 @@ void BuildMainGame(engine::Scene& scene, const SceneOptions& options) {
     page->pointPoliceCar = Vector3(-4.5f, 0, -8);
     camera->AddComponent<game::PageKeys>()->page = page;
     camera->AddComponent<game::PadUnplugPause>()->page = page;
+    camera->AddComponent<game::FocusPause>()->page = page;
+    game::MessageDesktopSetting::ApplyStored();
     page->parSkisCollider = SkisShards(*scene.CreateGameObject("RunEffects"));
     page->parSpeedFly = SpeedLines(*camera);
     EquipWornItems(*page);

@@ -25,7 +25,9 @@ using game::PageMainGame;
 
 void BuildDialogs(engine::Scene& scene, PageMainGame& page) {
     GameObject* canvas = scene.CreateGameObject("CanvasDialogs");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    auto* dialogs = canvas->AddComponent<engine::Canvas>();
+    dialogs->sortingOrder = 10;
+    dialogs->followsUserScale = true;
     canvas->AddComponent<engine::RectTransform>();
 
     page.mesSetting = BuildSettingsDialog(*canvas);

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "content/ui/IconArt.h"
+#include "content/ui/DesktopSettingsPage.h"
 #include "content/ui/MainPage.h"
+#include "content/ui/SettingsRows.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,44 +23,11 @@ using engine::GameObject;
 using engine::Vector2;
 using game::MessageSetting;
 
-const Color kRowButton{0.2f, 0.45f, 0.85f, 1};
-const Color kRowStill{0.2f, 0.24f, 0.36f, 1};
+using settings_rows::RowLabel;
+using settings_rows::ValueButton;
 
-// A text button; without an operation it only shows its value.
-engine::Text* ValueButton(GameObject* parent, const char* name, Vector2 at, Vector2 size,
-                          std::function<void()> op, const char* operation = "") {
-    GameObject* o = ui::Widget(parent, name, at, size);
-    auto* ground = o->AddComponent<engine::Image>();
-    ground->SetColor(op ? kRowButton : kRowStill);
-    if (op) {
-        auto* button = o->AddComponent<engine::Button>();
-        button->onClick.AddListener(std::move(op));
-        button->operation = operation;
-    } else
-        ground->raycastTarget = false;
-    return ui::Label(o, "Text", {0, 0}, size, 22, ui::kInk);
-}
-
-engine::Text* RowLabel(GameObject* panel, const char* name, float y) {
-    return ui::Label(panel, name, {-92, y}, {206, 48}, 17, ui::kInk,
-                     engine::TextAnchor::MiddleLeft);
-}
-
-engine::Slider* SensitivitySlider(GameObject* panel, float y) {
-    GameObject* track = ui::Widget(panel, "SliderSensitivity", {100, y}, {180, 14});
-    track->AddComponent<engine::Image>()->SetColor(kRowStill);
-    GameObject* fill = ui::Widget(track, "Fill", {0, 0}, {0, 14});
-    auto* fillImage = fill->AddComponent<engine::Image>();
-    fillImage->SetColor(kRowButton);
-    fillImage->raycastTarget = false;
-    GameObject* handle = ui::Widget(track, "Handle", {0, 0}, {30, 30});
-    auto* knob = handle->AddComponent<engine::Image>();
-    knob->SetSprite(IconArt::Disc());
-    knob->raycastTarget = false;
-    auto* slider = track->AddComponent<engine::Slider>();
-    slider->SetFillRect(fill->GetComponent<engine::RectTransform>());
-    slider->SetHandleRect(handle->GetComponent<engine::RectTransform>());
-    return slider;
+engine::Text* RowText(GameObject* panel, const char* name, float y) {
+    return RowLabel(panel, name, {-92, y}, {206, 48}, 17);
 }
 
 }  // namespace
@@ -99,18 +68,24 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
     };
     float y = 200;
     for (const Row& row : rows) {
-        setting->*(row.labelField) = RowLabel(panel, row.label, y);
+        setting->*(row.labelField) = RowText(panel, row.label, y);
         setting->*(row.valueField) =
             ValueButton(panel, (std::string("Value") + row.label).c_str(), {110, y}, {170, 46},
                         row.op ? ui::On(*setting, row.op) : std::function<void()>{},
                         row.operation);
-        y -= 62;
+        y -= 56;
     }
     // The language row shows the flag beside its short code.
     setting->iconFlag = ui::Picture(panel, "IconFlag", {48, 200}, {40, 27}, engine::Sprite{});
-    setting->textSensitivity = RowLabel(panel, "TextSensitivity", y);
-    setting->sliderSensitivity = SensitivitySlider(panel, y);
-    y -= 80;
+    setting->textSensitivity = RowText(panel, "TextSensitivity", y);
+    setting->sliderSensitivity =
+        settings_rows::RowSlider(panel, "SliderSensitivity", {100, y}, 180);
+    y -= 60;
+    setting->textButtonDesktop =
+        ValueButton(panel, "ButtonDesktop", {0, y}, {394, 44},
+                    ui::On(*setting, &MessageSetting::ButtonDesktopClick),
+                    "MessageSetting.ButtonDesktopClick");
+    y = -314;
     setting->textButtonPrivacyPolicy =
         ValueButton(panel, "ButtonPrivacyPolicy", {-102, y}, {190, 50},
                     ui::On(*setting, &MessageSetting::ButtonPrivacyPolicy),
@@ -120,6 +95,7 @@ GameObject* BuildSettingsDialog(GameObject& parent) {
                                               "MessageSetting.ButtonQuitGame");
     setting->textButtonPrivacyPolicy->SetFontSize(18);
     setting->textButtonQuitGame->SetFontSize(18);
+    BuildDesktopSettingsPage(*dialog, *panel, *setting);
     return dialog;
 }
 

@@ -56,6 +56,7 @@ bool App::Init() {
         return false;
     Log::SetFile(dirs_.state / "varnolt.log");
     Settings::Load(dirs_.config / "settings.json");
+    ApplyDesktopSettings();
     // Without its assets the game has no sounds or fonts: stop here, the log says where it looked.
     if (!AssetLocator::Init().ok())
         return false;
@@ -92,7 +93,11 @@ bool App::OpenWindow() {
     w.height = options_.windowHeight;
     w.fullscreen = options_.fullscreen && !options_.headless;
     w.hidden = options_.headless;
-    w.vsync = !fixedStep_;
+    w.vsync = !fixedStep_ && desktop_.vsync;
+    if (!options_.headless && !options_.windowSizeGiven) {
+        w.x = desktop_.windowX;
+        w.y = desktop_.windowY;
+    }
     window_ = Window::Open(w);
     if (!window_) {
         std::fprintf(stderr, "varnolt: cannot open a window (%s); try --headless\n",
@@ -106,6 +111,38 @@ bool App::OpenWindow() {
     }
     device_ = std::move(gl);
     return true;
+}
+
+void App::ApplyDesktopSettings() {
+    desktop_ = DesktopSettings::Read();
+    if (options_.headless)
+        return;
+    if (!options_.windowSizeGiven) {
+        options_.windowWidth = desktop_.windowWidth;
+        options_.windowHeight = desktop_.windowHeight;
+    }
+    if (!options_.fullscreenGiven)
+        options_.fullscreen = desktop_.fullscreen;
+    options_.frameRate = desktop_.frameCap;
+}
+
+void App::RememberWindow() {
+    if (!window_ || options_.headless)
+        return;
+    // Read afresh: the settings page may have changed other values since the start.
+    DesktopSettings now = DesktopSettings::Read();
+    const WindowGeometry g = window_->windowedGeometry();
+    // What the command line asked for holds for its launch only; a toggle the player made
+    // (F11, the settings page) is kept.
+    if (!options_.fullscreenGiven || Screen::fullScreen() != options_.fullscreen)
+        now.fullscreen = Screen::fullScreen();
+    if (!options_.windowSizeGiven) {
+        now.windowWidth = g.width;
+        now.windowHeight = g.height;
+        now.windowX = g.placed ? std::optional<int>(g.x) : std::nullopt;
+        now.windowY = g.placed ? std::optional<int>(g.y) : std::nullopt;
+    }
+    now.Save();
 }
 
 bool App::ReachedBound() const {
@@ -172,6 +209,7 @@ int App::Run() {
     }
     if (atExit_)
         atExit_();
+    RememberWindow();
     if (prefs_)
         prefs_->Flush();
     std::printf("%s\n", Summary().c_str());

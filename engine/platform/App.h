@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/AppDirs.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -26,6 +27,9 @@ struct AppOptions {
     int windowWidth = 480;  ///< window size in pixels (portrait by default)
     int windowHeight = 800;
     bool fullscreen = false;
+    /// The command line named the size / full screen: the remembered window does not apply.
+    bool windowSizeGiven = false;
+    bool fullscreenGiven = false;
     /// Frames per second a window holds to from its first frame (vsync too, where offered).
     int frameRate = 60;
     /// Writes a PNG of the last frame here when the run ends (headless runs draw offscreen).
@@ -87,11 +91,16 @@ public:
 private:
     bool ReachedBound() const;
     bool OpenWindow();
+    /// The player's window, frame and volume choices from settings.json.
+    void ApplyDesktopSettings();
+    /// Keeps where the window stood for the next launch.
+    void RememberWindow();
     void ReadInput();
     void Render();
     bool SaveScreenshot();
 
     AppOptions options_;
+    DesktopSettings desktop_;
     AppDirs dirs_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Window> window_;

@@ -42,6 +42,7 @@ struct State {
     bool activePadLost = false;
     bool padsChanged = false;
     bool back = false;
+    std::vector<int> backKeys{SDL_SCANCODE_ESCAPE};
     bool focus = true;
     bool focusChanged = false;
     bool quit = false;
@@ -114,7 +115,7 @@ void OnKey(const SDL_KeyboardEvent& e, bool pressed) {
         Used(InputDevice::keyboard);
         s.held[code] = true;
         s.down[code] = true;
-        if (code == SDL_SCANCODE_ESCAPE)
+        if (std::find(s.backKeys.begin(), s.backKeys.end(), code) != s.backKeys.end())
             s.back = true;
         const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
         if (code == SDL_SCANCODE_F11 ||
@@ -313,6 +314,45 @@ bool Input::GetKeyDown(Key key) {
 }
 bool Input::GetKeyUp(Key key) {
     return ValidKey(static_cast<int>(key)) && state().up[static_cast<int>(key)];
+}
+
+bool Input::GetScancode(int scancode) {
+    return ValidKey(scancode) && state().held[scancode];
+}
+
+bool Input::GetScancodeDown(int scancode) {
+    return ValidKey(scancode) && state().down[scancode];
+}
+
+int Input::FirstScancodeDown() {
+    const auto& down = state().down;
+    for (int k = 1; k < kKeys; ++k) {
+        if (down[k])
+            return k;
+    }
+    return 0;
+}
+
+std::string Input::ScancodeName(int scancode) {
+    if (scancode <= 0 || scancode >= SDL_NUM_SCANCODES)
+        return {};
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+}
+
+int Input::ScancodeFromName(std::string_view name) {
+    if (name.empty())
+        return 0;
+    const std::string copy(name);
+    const int code = static_cast<int>(SDL_GetScancodeFromName(copy.c_str()));
+    return ValidKey(code) ? code : 0;
+}
+
+void Input::SetBackKeys(const std::vector<int>& scancodes) {
+    state().backKeys.clear();
+    for (const int code : scancodes) {
+        if (code > 0 && ValidKey(code))
+            state().backKeys.push_back(code);
+    }
 }
 
 const std::vector<PointerEvent>& Input::pointerEvents() {

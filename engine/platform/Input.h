@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
@@ -130,6 +131,17 @@ public:
     /// Pressed this frame (key repeat does not count).
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    /// The same by scancode, for keys the player bound.
+    static bool GetScancode(int scancode);
+    static bool GetScancodeDown(int scancode);
+    /// The lowest scancode that went down this frame, or 0 for none.
+    static int FirstScancodeDown();
+    /// The key's name as the platform spells it ("Left", "Space", "A"); empty for none.
+    static std::string ScancodeName(int scancode);
+    /// The scancode of a name ScancodeName gives; 0 when unknown.
+    static int ScancodeFromName(std::string_view name);
+    /// The keys that act as the device back key (Escape unless the player bound others).
+    static void SetBackKeys(const std::vector<int>& scancodes);
 
     /// This frame's pointer changes in the order they happened.
     static const std::vector<PointerEvent>& pointerEvents();

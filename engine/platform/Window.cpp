@@ -60,9 +60,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    const int x = options.x ? *options.x : SDL_WINDOWPOS_CENTERED;
+    const int y = options.y ? *options.y : SDL_WINDOWPOS_CENTERED;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), x, y, std::max(options.width, 1),
+                                  std::max(options.height, 1), flags);
     if (!w->window_) {
         Log::Error("window: cannot open: ", SDL_GetError());
         return nullptr;
@@ -74,6 +75,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     KeepLibrariesLoaded();
     w->fullscreen_ = options.fullscreen;
+    w->windowed_ = {options.x.value_or(0), options.y.value_or(0), std::max(options.width, 1),
+                    std::max(options.height, 1), options.x && options.y};
+    w->RememberWindowed();
     w->SetVSync(options.vsync);
     w->RefreshSize();
     Screen::SetWindowHooks({}, {});
@@ -107,9 +111,30 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::RememberWindowed() {
+    if (fullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0)
+        return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.placed = true;
+}
+
+WindowGeometry Window::windowedGeometry() {
+    RememberWindowed();
+    return windowed_;
+}
+
 void Window::SetFullscreen(bool on) {
+    if (on)
+        RememberWindowed();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
         fullscreen_ = on;
+    // Without a window manager to restore it, the window would keep the desktop's size.
+    if (!on && !fullscreen_) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.placed ? windowed_.x : SDL_WINDOWPOS_CENTERED,
+                              windowed_.placed ? windowed_.y : SDL_WINDOWPOS_CENTERED);
+    }
     RefreshSize();
 }
 

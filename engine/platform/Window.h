@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -15,6 +16,15 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;  ///< no visible window (offscreen pictures)
     bool vsync = true;
+    /// Top-left corner on the desktop; unset: centred.
+    std::optional<int> x, y;
+};
+
+/// Where a window stands when not full screen, in desktop pixels.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    /// x and y are known (a window opened full screen and never windowed has none).
+    bool placed = false;
 };
 
 /// A resizable SDL window with an OpenGL 3.3 core context made current.
@@ -36,6 +46,8 @@ public:
     void SetFullscreen(bool on);
     /// Vertical sync; false when the driver refuses.
     bool SetVSync(bool on);
+    /// Position and size in windowed mode: the current ones, or those before full screen.
+    WindowGeometry windowedGeometry();
 
 private:
     Window() = default;
@@ -44,6 +56,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool fullscreen_ = false;
+    WindowGeometry windowed_;  // as last seen while windowed
+    void RememberWindowed();
 };
 
 }  // namespace engine

@@ -23,9 +23,17 @@ public:
     /// With MatchWidthOrHeight: 0 keeps the reference width across the window, 1 the height.
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
+    /// Takes the player's interface scale (dialogs); pages laid out to the window's edges keep
+    /// their fitted scale.
+    bool followsUserScale = false;
 
-    /// Window pixels per reference unit for a window of this size.
+    /// Window pixels per reference unit for a window of this size (times the player's scale).
     float ScaleFor(Vector2 screen) const;
+    /// The player's interface scale over the fitted scale of canvases that follow it, 1..2.
+    /// A larger scale stops where the layout would be smaller than kMinScaledLayout.
+    static void SetUserScale(float scale);
+    static constexpr Vector2 kMinScaledLayout{440, 760};
+    static float userScale() { return userScale_; }
     /// Size of the canvas in reference units for a window of this size (the root rectangle).
     Vector2 LayoutSizeFor(Vector2 screen) const;
     /// The scale of the last layout pass.
@@ -37,6 +45,7 @@ public:
 private:
     friend class UiSystem;
     float scaleFactor_ = 1;
+    static inline float userScale_ = 1;
 };
 
 }  // namespace engine

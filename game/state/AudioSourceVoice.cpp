@@ -1,5 +1,7 @@
 #include "game/state/AudioSourceVoice.h"
 
+#include "game/state/SoundLevels.h"
+
 namespace game {
 
 bool AudioSourceVoice::isPlaying() const {
@@ -11,6 +13,7 @@ void AudioSourceVoice::Play(const engine::AudioClipRef& clip, float pitch) {
         return;
     source_->SetClip(clip);
     source_->SetPitch(pitch);
+    source_->SetVolume(SoundLevels::effects());
     source_->Play();
 }
 

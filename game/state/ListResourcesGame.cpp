@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/AssetLocator.h"
 #include "engine/ui/Font.h"
@@ -159,10 +160,12 @@ void ListResourcesGame::CreateSourcePool(int count) {
 
 void ListResourcesGame::Start() {
     Publish();
-    engine::Screen::SetTargetFrameRate(kTargetFrameRate);
-    // Vsync stays on where the driver offers it: without it desktops tear, and the limiter
-    // still holds the rate where vsync is missing or faster.
-    engine::Screen::SetVSync(true);
+    // The player's frame cap and vsync choice (60 and on unless changed): vsync stays on where
+    // the driver offers it, as without it desktops tear, and the limiter still holds the rate
+    // where vsync is missing or faster.
+    const engine::DesktopSettings desktop = engine::DesktopSettings::Read();
+    engine::Screen::SetTargetFrameRate(desktop.frameCap);
+    engine::Screen::SetVSync(desktop.vsync);
 }
 
 void ListResourcesGame::Publish() {

@@ -25,7 +25,8 @@ namespace game {
 class ListResourcesGame : public engine::Component {
 public:
     using Clip = engine::AudioClipRef;
-    /// Frames per second the game asks for once its resources are in place (vsync kept on).
+    /// Frames per second the game asks for once its resources are in place (vsync kept on),
+    /// unless the player chose another frame cap.
     static constexpr int kTargetFrameRate = 60;
     /// Short sounds that may overlap: coins, swipes and pickups rarely need more at once.
     static constexpr int kSoundSources = 8;

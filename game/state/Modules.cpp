@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CoinPitch.h"
+#include "game/state/SoundLevels.h"
 #include "game/ui/languages/AllLanguages.h"
 
 namespace game {
@@ -242,7 +243,7 @@ void Modules::PlayAudioClipLoop(const engine::AudioClipRef& audio, engine::Trans
     if (!source)
         source = object.AddComponent<engine::AudioSource>();
     source->SetClip(audio);
-    source->SetVolume(static_cast<float>(volumeBackground));
+    source->SetVolume(static_cast<float>(volumeBackground) * SoundLevels::music());
     source->SetLoop(true);
     source->Play();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
+#include "game/ui/MessageDesktopSetting.h"
 #include "game/ui/UiPlaceholder.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -67,6 +68,9 @@ void MessageSetting::StartShowMessage() {
     Label(textCurvedWorld, AllLanguages::menuCurvedWorld);
     Label(textButtonPrivacyPolicy, AllLanguages::menuPrivacyPolicy);
     Label(textButtonQuitGame, AllLanguages::menuQuitGame);
+    Label(textButtonDesktop, AllLanguages::menuDesktop);
+    if (desktopPage && desktopPage->gameObject().activeSelf())
+        desktopPage->ClosePage();
     UpdateValues();
     if (sliderSensitivity)
         sliderSensitivity->SetValueWithoutNotify(Modules::valueSensitivity / 100.0f);
@@ -168,7 +172,18 @@ void MessageSetting::ButtonCloseMessage() {
         gameObject().SetActive(false);
 }
 
+void MessageSetting::ButtonDesktopClick() {
+    Click();
+    if (!desktopPage)
+        return;
+    desktopPage->gameObject().SetActive(true);
+    desktopPage->StartShowMessage();
+}
+
 void MessageSetting::Update() {
+    // A key being bound on the desktop page is that page's, the back key too.
+    if (desktopPage && desktopPage->gameObject().activeSelf() && desktopPage->capturingKey())
+        return;
     // The back key that opened the dialog must not close it in the same frame.
     if (engine::Input::backPressed() && engine::Time::frameCount() != openedFrame_)
         ButtonCloseMessage();

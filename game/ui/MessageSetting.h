@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class MessageDesktopSetting;
+
 /// The settings dialog: language, music, sounds, effects level, sky effects, swipe sensitivity,
 /// rivals by country or friends, world bending, privacy page and quit.
 class MessageSetting : public UiPage {
@@ -34,6 +36,9 @@ public:
     TextRef textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect,
         textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy,
         textButtonQuitGame;
+    /// The second page: window, frame pacing, focus, volumes, access options and keys.
+    engine::Ref<MessageDesktopSetting> desktopPage;
+    TextRef textButtonDesktop;
 
     std::string_view ComponentName() const override { return "MessageSetting"; }
 
@@ -48,6 +53,8 @@ public:
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();
     void ButtonCloseMessage();
+    /// Opens the desktop page over the rows.
+    void ButtonDesktopClick();
 
     /// The address the privacy button opens: the "privacyPolicy" setting.
     static std::string PrivacyAddress();

@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
+#include "game/ui/KeyBindings.h"
 #include "game/ui/PageMainGame.h"
 
 namespace game {
@@ -66,17 +67,17 @@ void PageKeys::Update() {
         return;
     if (const auto* ui = scene().FindService<engine::UiSystem>(); ui && ui->wantsTextInput())
         return;
-    auto down = [](Key a, Key b) { return Input::GetKeyDown(a) || Input::GetKeyDown(b); };
+    const KeyBindings& keys = KeyBindings::Current();
     auto pad = [](GamepadButton b) { return Input::GetButtonDown(b); };
-    if (down(Key::Left, Key::A) || pad(GamepadButton::DpadLeft))
+    if (keys.Pressed(TypeKeyAction::left) || pad(GamepadButton::DpadLeft))
         Apply(Command::left);
-    if (down(Key::Right, Key::D) || pad(GamepadButton::DpadRight))
+    if (keys.Pressed(TypeKeyAction::right) || pad(GamepadButton::DpadRight))
         Apply(Command::right);
-    if (down(Key::Up, Key::W) || pad(GamepadButton::DpadUp))
+    if (keys.Pressed(TypeKeyAction::jump) || pad(GamepadButton::DpadUp))
         Apply(Command::up);
-    if (down(Key::Down, Key::S) || pad(GamepadButton::DpadDown))
+    if (keys.Pressed(TypeKeyAction::roll) || pad(GamepadButton::DpadDown))
         Apply(Command::down);
-    if (Input::GetKeyDown(Key::Space) || pad(GamepadButton::A))
+    if (keys.Pressed(TypeKeyAction::board) || pad(GamepadButton::A))
         Apply(Command::primary);
     if (Input::GetKeyDown(Key::Return) || pad(GamepadButton::Start))
         Apply(Command::confirm);

@@ -8,9 +8,9 @@ namespace game {
 
 class PageMainGame;
 
-/// Keys and game pads for the main page: arrows/WASD, the d-pad and the left stick swipe;
-/// Space or pad A is the double tap in a run and the play tap on the menu (Enter and Start tap
-/// play too). Nothing acts while the game is paused, a dialog is open or a text field has focus.
+/// Keys and game pads for the main page: the bound keys (arrows/WASD unless rebound), the d-pad
+/// and the left stick swipe; the board key (Space) or pad A is the double tap in a run and the
+/// play tap on the menu (Enter and Start tap play too). Nothing acts while the game is paused, a dialog is open or a text field has focus.
 class PageKeys : public engine::Component {
 public:
     enum class Command { none, left, right, up, down, primary, confirm };

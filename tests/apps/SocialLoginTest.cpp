@@ -82,7 +82,8 @@ TEST_F(SocialLoginTest, TheScriptedLogInPaysTheBonusAndLeavesTheTokenNowhere) {
 
     const std::string script = std::string(std::getenv("VARNOLT_SOURCE_DIR")) +
                                "/tests/fixtures/input/social-login.txt";
-    ASSERT_EQ(Game({"--seconds", "60", "--input", script, "--dump-state",
+    // In wall-clock time: the network's answers must not fall behind a game that runs ahead.
+    ASSERT_EQ(Game({"--seconds", "20", "--realtime", "--input", script, "--dump-state",
                     (dir / "after.json").string()},
                    "b.err"),
               0);

@@ -74,6 +74,12 @@ protected:
         ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play);
     }
 
+    /// A run started by a tap, with the guide marked done.
+    void StartRun() {
+        ASSERT_NO_FATAL_FAILURE(StartRunByTap());
+        game::Modules::gameGuide = "NO";
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             scene.Step(1.0 / 60);

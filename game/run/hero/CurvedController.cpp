@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/CurvedWorld.h"
+#include "game/run/hero/MotionComfort.h"
 #include "game/state/Modules.h"
 
 namespace game {
@@ -37,14 +38,16 @@ void CurvedController::FixedUpdate() {
     if (Modules::statusGame != StatusGame::play || !myCurved)
         return;
     engine::CurvedWorld& kit = *myCurved;
-    kit.SetHorizontalBend(
-        Drift(kit.horizontalBend(), minXBend, maxXBend, speedXBend, mesRunXBend, valueXBend));
-    kit.SetVerticalBend(
-        Drift(kit.verticalBend(), minYBend, maxYBend, speedYBend, mesRunYBend, valueYBend));
-    kit.SetHorizontalBias(
-        Drift(kit.horizontalBias(), minXBias, maxXBias, speedXBias, mesRunXBias, valueXBias));
-    kit.SetVerticalBias(
-        Drift(kit.verticalBias(), minYBias, maxYBias, speedYBias, mesRunYBias, valueYBias));
+    // Reduced motion narrows the bounds and slows the drift alike.
+    const float k = MotionComfort::bendScale();
+    kit.SetHorizontalBend(Drift(kit.horizontalBend(), minXBend * k, maxXBend * k, speedXBend * k,
+                                mesRunXBend, valueXBend));
+    kit.SetVerticalBend(Drift(kit.verticalBend(), minYBend * k, maxYBend * k, speedYBend * k,
+                              mesRunYBend, valueYBend));
+    kit.SetHorizontalBias(Drift(kit.horizontalBias(), minXBias * k, maxXBias * k, speedXBias * k,
+                                mesRunXBias, valueXBias));
+    kit.SetVerticalBias(Drift(kit.verticalBias(), minYBias * k, maxYBias * k, speedYBias * k,
+                              mesRunYBias, valueYBias));
 }
 
 }  // namespace game

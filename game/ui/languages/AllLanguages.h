@@ -42,6 +42,35 @@ public:
     static std::vector<std::shared_ptr<engine::Font>> listFontLangA;
     static std::vector<std::shared_ptr<engine::Font>> listFontLangB;
 
+    // The desktop page of the settings dialog.
+    static std::vector<std::string> menuDesktop;
+    static std::vector<std::string> menuDisplaySound;
+    static std::vector<std::string> menuKeys;
+    static std::vector<std::string> menuWindowMode;
+    static std::vector<std::string> menuWindowed;
+    static std::vector<std::string> menuFullScreen;
+    static std::vector<std::string> menuVSync;
+    static std::vector<std::string> menuFrameCap;
+    static std::vector<std::string> menuUnlimited;
+    static std::vector<std::string> menuFocusPause;
+    static std::vector<std::string> menuFocusMute;
+    static std::vector<std::string> menuMasterVolume;
+    static std::vector<std::string> menuMusicVolume;
+    static std::vector<std::string> menuEffectsVolume;
+    static std::vector<std::string> menuUiScale;
+    static std::vector<std::string> menuReducedMotion;
+    static std::vector<std::string> menuColourAid;
+    static std::vector<std::string> menuKeyLeft;
+    static std::vector<std::string> menuKeyRight;
+    static std::vector<std::string> menuKeyJump;
+    static std::vector<std::string> menuKeyRoll;
+    static std::vector<std::string> menuKeyBoard;
+    static std::vector<std::string> menuKeyBack;
+    static std::vector<std::string> menuResetKeys;
+    static std::vector<std::string> menuPressKey;
+    static std::vector<std::string> menuKeyTaken;
+    static std::vector<std::string> menuKeyReserved;
+
     // Main page, settings and menu dialogs.
     static std::vector<std::string> menuWaitMoment;
     static std::vector<std::string> menuTapToPlay;

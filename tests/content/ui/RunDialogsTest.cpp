@@ -53,10 +53,6 @@ protected:
         engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
         Frames(1);
     }
-    void StartRun() {
-        ASSERT_NO_FATAL_FAILURE(StartRunByTap());
-        Modules::gameGuide = "NO";
-    }
     bool Shown(const game::PageMainGame::ObjectRef& box) const {
         return box && box->activeInHierarchy();
     }

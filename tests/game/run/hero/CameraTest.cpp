@@ -6,6 +6,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "game/run/hero/CameraController.h"
 #include "game/run/hero/CurvedController.h"
+#include "game/run/hero/MotionComfort.h"
 #include "game/run/hero/RotateParticleSpeed.h"
 
 namespace hero_test {
@@ -141,6 +142,27 @@ TEST_F(CameraRigTest, BendingDriftsWithinBoundsAtMostSpeedGameTimesTheRangePerSt
     }
     EXPECT_LE(widest, 0.0078f + 1e-6f);
     EXPECT_GT(widest, 0.0f);
+}
+
+TEST_F(CameraRigTest, ReducedMotionKeepsTheBendNarrowerAndSlower) {
+    game::MotionComfort::SetReduced(true);
+    auto* curved = cameraObject->GetComponentInChildren<game::CurvedController>();
+    auto* kit = cameraObject->GetComponentInChildren<engine::CurvedWorld>();
+    const float k = game::MotionComfort::kReducedBend;
+    float last = kit->horizontalBend();
+    float widest = 0;
+    float reach = 0;
+    for (int i = 0; i < 3000; ++i) {
+        scene.Step(Time::fixedDeltaTime());
+        const float now = kit->horizontalBend();
+        widest = std::max(widest, std::abs(now - last));
+        reach = std::max(reach, std::abs(now));
+        last = now;
+    }
+    game::MotionComfort::SetReduced(false);
+    EXPECT_LE(reach, std::max(std::abs(curved->maxXBend), std::abs(curved->minXBend)) * k + 1e-6f);
+    EXPECT_LE(widest, 0.0078f * k + 1e-6f);
+    EXPECT_GT(reach, 0.0f) << "softer, not still";
 }
 
 TEST_F(CameraRigTest, BendingStandsStillOutsidePlay) {
