@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/services/HouseAdNetwork.h"
 #include "game/services/HouseAdView.h"
@@ -60,6 +61,18 @@ protected:
             return false;
         view->ButtonCloseClick();
         return true;
+    }
+
+    /// A tap on the play area starts a run; waits until it plays and turns the guide off.
+    void StartRunByTap() {
+        auto& ui = scene.Service<engine::UiSystem>();
+        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
+        Frames(1);
+        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
+        for (int i = 0; i < 6 * 60 && game::Modules::statusGame != game::StatusGame::play; ++i)
+            Frames(1);
+        ASSERT_EQ(game::Modules::statusGame, game::StatusGame::play);
+        game::Modules::gameGuide = "NO";
     }
 
     void Frames(int count) {

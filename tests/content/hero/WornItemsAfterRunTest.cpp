@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
 #include "game/run/hero/HeroController.h"
@@ -48,16 +47,7 @@ std::string WornOn(const GameObject* root) {
 // The program's own scene; the hero takes a jetpack in a run that then ends with a new best.
 class WornItemsAfterRunTest : public MainScene {
 protected:
-    void StartRun() {
-        auto& ui = scene.Service<engine::UiSystem>();
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
-        Frames(1);
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
-        for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
-            Frames(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Modules::gameGuide = "NO";
-    }
+    void StartRun() { StartRunByTap(); }
     game::HeroController* Hero() const {
         return Modules::mainCharacter
                    ? Modules::mainCharacter->GetComponent<game::HeroController>()

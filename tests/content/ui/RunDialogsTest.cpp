@@ -53,16 +53,7 @@ protected:
         engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
         Frames(1);
     }
-    void StartRun() {
-        auto& ui = scene.Service<engine::UiSystem>();
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
-        Frames(1);
-        ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
-        for (int i = 0; i < 6 * 60 && Modules::statusGame != StatusGame::play; ++i)
-            Frames(1);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Modules::gameGuide = "NO";
-    }
+    void StartRun() { StartRunByTap(); }
     bool Shown(const game::PageMainGame::ObjectRef& box) const {
         return box && box->activeInHierarchy();
     }
