@@ -1,4 +1,5 @@
-// The hero and board lists of content/data (shipped JSON a player can edit in an install).
+// The hero and board lists of content/data (JSON built into the game; a malformed entry must be
+// left out, never stop the game).
 #include <string>
 
 #include "FuzzInput.h"
