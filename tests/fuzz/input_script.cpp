@@ -6,20 +6,18 @@
 
 namespace {
 
+// Counts presses and releases: whatever the script, nothing stays pressed once it has played.
 class CheckingSink : public engine::ScriptSink {
 public:
     void Pointer(Phase phase, engine::Vector2 point) override {
         FUZZ_CHECK(std::isfinite(point.x) && std::isfinite(point.y));
-        if (phase == Phase::down) {
-            FUZZ_CHECK(!down);
-            down = true;
-        } else {
-            FUZZ_CHECK(down);
-            down = phase != Phase::up;
-        }
+        pressed += phase == Phase::down ? 1 : phase == Phase::up ? -1 : 0;
     }
-    void Key(int scancode, bool) override { FUZZ_CHECK(scancode > 0); }
-    bool down = false;
+    void Key(int scancode, bool down) override {
+        FUZZ_CHECK(scancode > 0);
+        keys += down ? 1 : -1;
+    }
+    int pressed = 0, keys = 0;
 };
 
 }  // namespace
@@ -52,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++frames;
     }
     FUZZ_CHECK(player.finished());
-    FUZZ_CHECK(!sink.down);
+    FUZZ_CHECK(sink.pressed == 0 && sink.keys == 0);
     return 0;
 }

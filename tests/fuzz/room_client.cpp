@@ -81,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Drain(relay);
         }
         if (client.inRoom() && (record.flags & 4)) {
-            client.Call(client.actorNumber() * engine::net::kViewsPerActor + 1, "Ping",
-                        engine::net::CallTarget::others, {"x"});
-            client.Instantiate("Enemy");
+            if (const std::int32_t view = client.Instantiate("Enemy")) {
+                FUZZ_CHECK(view / engine::net::kViewsPerActor == client.actorNumber());
+                client.Call(view, "Ping", engine::net::CallTarget::others, {"x"});
+            }
         }
     }
     client.Disconnect();
