@@ -21,25 +21,16 @@ bool FitsInt(const json& value) {
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
-// An optional field: absent keeps `out`; present it must have the right type, or the entry is
-// malformed (json::value would throw on a wrong type instead).
-bool ReadOptional(const json& item, const char* key, bool& out) {
+// An optional field: absent keeps `out`; present it must have the right type (`is`), or the
+// entry is malformed (json::value would throw on a wrong type instead).
+template <class T>
+bool ReadOptional(const json& item, const char* key, T& out, bool (json::*is)() const noexcept) {
     const auto it = item.find(key);
     if (it == item.end())
         return true;
-    if (!it->is_boolean())
+    if (!((*it).*is)())
         return false;
-    out = it->get<bool>();
-    return true;
-}
-
-bool ReadOptional(const json& item, const char* key, std::string& out) {
-    const auto it = item.find(key);
-    if (it == item.end())
-        return true;
-    if (!it->is_string())
-        return false;
-    out = it->get<std::string>();
+    out = it->get<T>();
     return true;
 }
 
@@ -71,7 +62,8 @@ bool ReadCommon(const json& item, std::string& code, int& price, int& note, bool
         return false;
     price = priceValue.get<int>();
     note = noteValue.get<int>();
-    return ReadOptional(item, "badge", badge) && !code.empty() && price >= 0 && note >= 0;
+    return ReadOptional(item, "badge", badge, &json::is_boolean) && !code.empty() && price >= 0 &&
+           note >= 0;
 }
 
 template <class Row, class Fill>
@@ -96,7 +88,8 @@ std::vector<Row> Parse(const std::string& text, const char* what, Fill fill) {
 
 std::vector<HeroRow> ParseHeroRows(const std::string& text) {
     return Parse<HeroRow>(text, "hero", [](const json& item, HeroRow& row) {
-        return ReadOptional(item, "body", row.body) && ReadOptional(item, "voice", row.voice) &&
+        return ReadOptional(item, "body", row.body, &json::is_string) &&
+               ReadOptional(item, "voice", row.voice, &json::is_string) &&
                !row.body.empty();
     });
 }
