@@ -56,6 +56,7 @@ Running& Server() {
         r.serving.detach();
         r.client = std::make_unique<httplib::Client>("127.0.0.1", port);
         r.client->set_keep_alive(true);
+        r.client->set_tcp_nodelay(true);  // without it each post waits for a delayed ACK
         return started;
     }();
     return *running;
