@@ -66,6 +66,12 @@ Game& TheGame() {
 
 }  // namespace
 
+// Built before the first input: what fonts and audio keep for the process is not a leak of one.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheGame();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Game& game = TheGame();
     FUZZ_CHECK(game.track);
