@@ -1,8 +1,12 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +16,24 @@ namespace fuzz {
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// A folder of this process for files a target needs (in memory where /dev/shm exists),
+/// removed with its contents when the process exits.
+inline std::filesystem::path ScratchDir(const char* name) {
+    static std::filesystem::path removeAtExit;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
+    const auto dir = base / ("varnolt-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    if (removeAtExit.empty()) {
+        removeAtExit = dir;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(removeAtExit, ignored);
+        });
+    }
+    return dir;
 }
 
 /// Splits at every `separator`; "a|b|" gives "a", "b", "".

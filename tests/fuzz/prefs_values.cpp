@@ -1,7 +1,6 @@
 // Values in the preference store (a player can edit the file): each line "KEY=VALUE" is stored
 // with its scrambled twin as the game writes it ("KEY~TWIN" stores a twin as given), then the
 // start-up load reads everything back.
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,10 +18,7 @@ namespace {
 
 engine::Prefs& Store() {
     static std::unique_ptr<engine::Prefs> prefs = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const auto base = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        const auto dir = base / ("varnolt-fuzz-prefs-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
+        const auto dir = fuzz::ScratchDir("prefs");
         setenv("LANG", "C", 1);
         engine::Device::SetDataFolder(dir);
         engine::Device::SetClock([] { return engine::DateTime{2026, 12, 24, 8, 30, 15}; });

@@ -2,7 +2,6 @@
 // as a player could edit it in the preference store: lines "KEY=VALUE" are stored with their
 // scrambled twins, the start-up load reads them, and the game's own track is rebuilt from them
 // and run for a few frames.
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -36,10 +35,7 @@ struct Game {
 Game& TheGame() {
     static Game* game = [] {
         auto* g = new Game;
-        const std::filesystem::path shm = "/dev/shm";
-        const auto base = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        const auto dir = base / ("varnolt-fuzz-track-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
+        const auto dir = fuzz::ScratchDir("track");
         setenv("LANG", "C", 1);
         setenv("VARNOLT_AUDIO", "null", 0);
         engine::Device::SetDataFolder(dir);

@@ -2,7 +2,6 @@
 // store. The first byte picks the script; every list answer must read back row for row, and
 // the day's mission and challenge must be strings the game accepts.
 #include <httplib.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -40,10 +39,7 @@ Running& Server() {
     static Running* running = [] {
         auto* started = new Running;
         Running& r = *started;
-        const std::filesystem::path shm = "/dev/shm";
-        const auto dir = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        const auto file = dir / ("varnolt-fuzz-scores-" + std::to_string(getpid()) + ".db");
-        std::filesystem::remove(file);
+        const auto file = fuzz::ScratchDir("scores") / "scores.db";
         r.store = std::make_unique<server::scores::SqliteScoreStore>(file.string());
         server::scores::ScoreServerOptions options;
         options.port = 0;

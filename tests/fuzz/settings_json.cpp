@@ -1,5 +1,4 @@
 // settings.json from the settings folder: loaded, then read the ways the game reads it.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +15,7 @@
 namespace {
 
 const std::filesystem::path& SettingsFile() {
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const auto dir = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        return dir / ("varnolt-fuzz-settings-" + std::to_string(getpid()) + ".json");
-    }();
+    static const std::filesystem::path file = fuzz::ScratchDir("settings") / "settings.json";
     return file;
 }
 
