@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <limits>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -206,7 +207,12 @@ bool RoomClient::Call(std::int32_t view, const std::string& method, CallTarget t
 std::int32_t RoomClient::Instantiate(const std::string& prefab, float x, float y, float z) {
     if (!inRoom() || nextView_ >= kViewsPerActor)
         return 0;
-    const engine::net::Instantiate object{self_ * kViewsPerActor + nextView_++, self_, prefab, x, y, z};
+    // The relay hands out our actor number: one whose view numbers would not fit owns none.
+    const std::int64_t view = std::int64_t(self_) * kViewsPerActor + nextView_;
+    if (self_ < 1 || view > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    ++nextView_;
+    const engine::net::Instantiate object{std::int32_t(view), self_, prefab, x, y, z};
     Send(object);
     AddObject(object);
     return object.view;

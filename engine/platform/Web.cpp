@@ -1,11 +1,12 @@
 #include "engine/platform/Web.h"
 
 #include <curl/curl.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+
+#include "engine/platform/WebPicture.h"
 
 namespace engine {
 namespace {
@@ -42,29 +43,6 @@ Transfer* TransferOf(void* easy) {
     char* user = nullptr;
     curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &user);
     return reinterpret_cast<Transfer*>(user);
-}
-
-// Decodes a picture body to RGBA; the size is read from the header first so a huge picture is
-// refused without allocating it.
-std::string DecodePicture(WebRequest& request, int maxSide, std::shared_ptr<const PixelImage>& out) {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(request.text.data());
-    const int length = static_cast<int>(request.text.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels))
-        return "not a picture";
-    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide)
-        return "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is too large";
-    stbi_uc* pixels = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
-    if (!pixels)
-        return "picture does not decode";
-    auto image = std::make_shared<PixelImage>();
-    image->width = w;
-    image->height = h;
-    image->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-    image->version = 1;
-    stbi_image_free(pixels);
-    out = std::move(image);
-    return {};
 }
 
 }  // namespace
@@ -228,7 +206,7 @@ void Web::Finish(WebRequest& request, int curlCode) {
     else if (request.status >= 400)
         request.error = "HTTP " + std::to_string(request.status);
     if (request.error.empty() && request.wantsPicture_)
-        request.error = DecodePicture(request, limits_.maxPictureSide, request.picture);
+        request.error = DecodeWebPicture(request.text, limits_.maxPictureSide, request.picture);
     if (!request.error.empty() && request.wantsPicture_)
         request.picture.reset();
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);

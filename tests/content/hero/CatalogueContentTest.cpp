@@ -174,11 +174,22 @@ TEST(CatalogueDataTest, MalformedEntriesAreLeftOutAndTheRestKept) {
         {R"({"code":"001"})", 0},
         {"not json", 0},
         {R"([7, null, {"code":"003","price":3,"note":2,"body":"N03"}])", 1},
+        // Optional fields of the wrong type leave that entry out instead of throwing.
+        {R"([{"code":"001","price":0,"note":0,"body":7},{"code":"002","price":1,"note":1,"body":"N02"}])", 1},
+        {R"([{"code":"001","price":0,"note":0,"body":"N01","voice":3}])", 0},
+        {R"([{"code":"001","price":0,"note":0,"body":"N01","badge":"yes"}])", 0},
+        // A price past an int would wrap to a small or negative one.
+        {R"([{"code":"001","price":4294967296,"note":0,"body":"N01"}])", 0},
+        {R"([{"code":"001","price":18446744073709551615,"note":0,"body":"N01"}])", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(content::ParseHeroRows(c.text).size(), c.kept) << c.text;
-    EXPECT_TRUE(content::ParseBoardRows(R"([{"code":"001","price":0,"note":0,"length":-1}])")
-                    .empty());
+    for (const char* board : {R"([{"code":"001","price":0,"note":0,"length":-1}])",
+                              R"([{"code":"001","price":0,"note":0,"length":"long"}])",
+                              R"([{"code":"001","price":0,"note":0,"width":1e300}])"})
+        EXPECT_TRUE(content::ParseBoardRows(board).empty()) << board;
+    EXPECT_EQ(content::ParseBoardRows(R"([{"code":"001","price":0,"note":0,"width":30}])")
+                  .at(0).width, 30.0f);
 }
 
 }  // namespace
