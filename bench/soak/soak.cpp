@@ -12,6 +12,7 @@
 
 #include "bench/soak/SoakProbe.h"
 #include "bench/soak/SoakSample.h"
+#include "content/scenes/RunStats.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
@@ -28,6 +29,7 @@ struct SoakOptions {
     int settleMinute = -1;  // < 0: a sixth of the run, at least 1
     double limitMb = 5;
     std::string dataDir;
+    bool eachRun = false;
 };
 
 int Soak(const SoakOptions& o) {
@@ -57,7 +59,13 @@ int Soak(const SoakOptions& o) {
         std::vector<soak::SoakSample> samples;
         const auto start = std::chrono::steady_clock::now();
         int minute = 0;
+        long runs = 0;
         app.SetBeforeFrame([&](double) {
+            // Each run's start finds the scene in the same state, so growth shows run by run.
+            if (o.eachRun && content::RunStats::Runs() != runs) {
+                runs = content::RunStats::Runs();
+                std::printf("run %s\n", soak::FormatSample(soak::ReadSample(app.scene(), minute)).c_str());
+            }
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
             if (elapsed.count() < minute * o.minuteSeconds)
                 return;
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 100000.0));
     cli.add_option("--data-dir", o.dataDir,
                    "keep save data, settings and logs under DIR (default a temporary folder)");
+    cli.add_flag("--each-run", o.eachRun, "also print the figures as each run starts");
     CLI11_PARSE(cli, argc, argv);
     return Soak(o);
 }
