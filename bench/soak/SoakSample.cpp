@@ -61,29 +61,40 @@ std::vector<std::string> JudgeSoak(const std::vector<SoakSample>& samples,
     const SoakSample& start = samples[first];
     const SoakSample& end = samples.back();
     const long grown = end.residentKb - start.residentKb;
-    if (grown > limits.residentGrowthKb) {
+    if (limits.judgeResident && grown > limits.residentGrowthKb) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "resident memory grew %.1f MB from minute %d to minute %d (limit %.1f MB)",
                       grown / 1024.0, start.minute, end.minute, limits.residentGrowthKb / 1024.0);
         faults.push_back(line);
     }
-    // A count that keeps growing raises both its floor and its peak from the first third of the
-    // settled minutes to the last; one that only swings with what is on the track does not.
+    // A count that keeps growing rises from the first third of the settled minutes to the
+    // middle one and again to the last, floor and peak alike. One that swings with what is on
+    // the track does not, nor one that steps up once (a page built the first time it shows).
     const std::size_t third = span / 3;
+    const std::size_t middle = first + third;
+    const std::size_t last = samples.size() - third;
     for (const LiveCount& count : LiveCounts()) {
-        const Range early = RangeOf(samples, first, first + third, count.field);
-        const Range late = RangeOf(samples, samples.size() - third, samples.size(), count.field);
-        if (late.low > early.low && late.high > early.high)
+        const Range early = RangeOf(samples, first, middle, count.field);
+        const Range mid = RangeOf(samples, middle, last, count.field);
+        const Range late = RangeOf(samples, last, samples.size(), count.field);
+        const bool rises = early.low < mid.low && mid.low < late.low && early.high < mid.high &&
+                           mid.high < late.high;
+        if (rises)
             faults.push_back(std::string(count.name) + " keeps growing: " +
                              std::to_string(early.low) + ".." + std::to_string(early.high) +
-                             " early, " + std::to_string(late.low) + ".." +
-                             std::to_string(late.high) + " late");
+                             ", then " + std::to_string(mid.low) + ".." +
+                             std::to_string(mid.high) + ", then " + std::to_string(late.low) +
+                             ".." + std::to_string(late.high));
     }
-    if (end.runs <= samples[samples.size() - 1 - third].runs)
-        faults.push_back("no run ended in the last " + std::to_string(third) + " minutes");
-    if (end.retired <= samples[samples.size() - 1 - third].retired)
-        faults.push_back("no segment retired in the last " + std::to_string(third) + " minutes");
+    // The run must go on playing: runs ending and segments passing in the last third (in the
+    // whole settled span of a short run, whose runs outlast a third of it).
+    const std::size_t window = third >= 5 ? third : span - 1;
+    const SoakSample& before = samples[samples.size() - 1 - window];
+    if (end.runs <= before.runs)
+        faults.push_back("no run ended in the last " + std::to_string(window) + " minutes");
+    if (end.retired <= before.retired)
+        faults.push_back("no segment retired in the last " + std::to_string(window) + " minutes");
     return faults;
 }
 

@@ -40,6 +40,9 @@ struct SoakLimits {
     long residentGrowthKb = 5 * 1024;
     /// Minute from which growth counts (start-up, the pool and first caches come before it).
     int settleMinute = 10;
+    /// Off where the allocator itself keeps freed memory for a while (AddressSanitizer's
+    /// quarantine), so resident memory says nothing about leaks; the counts are still judged.
+    bool judgeResident = true;
 };
 
 /// What went wrong over the run, one reason a line; empty when the run held.

@@ -22,6 +22,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct SoakOptions {
     int minutes = 60;
     double minuteSeconds = 60;
@@ -65,6 +77,7 @@ int Soak(const SoakOptions& o) {
             if (o.eachRun && content::RunStats::Runs() != runs) {
                 runs = content::RunStats::Runs();
                 std::printf("run %s\n", soak::FormatSample(soak::ReadSample(app.scene(), minute)).c_str());
+                std::fflush(stdout);
             }
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
             if (elapsed.count() < minute * o.minuteSeconds)
@@ -82,6 +95,10 @@ int Soak(const SoakOptions& o) {
         soak::SoakLimits limits;
         limits.settleMinute = o.settleMinute >= 0 ? o.settleMinute : std::max(1, o.minutes / 6);
         limits.residentGrowthKb = static_cast<long>(o.limitMb * 1024);
+        limits.judgeResident = !kAddressSanitizer;
+        if (kAddressSanitizer)
+            std::printf("soak: resident memory not judged: AddressSanitizer keeps freed blocks; "
+                        "its leak check runs at exit\n");
         const std::vector<std::string> faults = soak::JudgeSoak(samples, limits);
         for (const std::string& fault : faults)
             std::printf("soak: %s\n", fault.c_str());

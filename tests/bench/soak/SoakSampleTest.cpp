@@ -71,6 +71,8 @@ TEST(SoakJudge, FindsWhatKeepsGrowingAndNothingElse) {
         {"timed calls pile up", [](SoakSample& s) { s.timedCalls += s.minute * 3; }, "timedCalls"},
         {"audio sources never given back", [](SoakSample& s) { s.audioSources += s.minute; },
          "audioSources"},
+        {"a page built once, the first time it shows, is a step, not growth",
+         [](SoakSample& s) { s.objects += s.minute >= 30 ? 40 : 0; }, nullptr},
         {"a single late peak is a swing, not growth",
          [](SoakSample& s) { s.objects += s.minute == 58 ? 500 : 0; }, nullptr},
         {"runs stop ending",
@@ -90,6 +92,36 @@ TEST(SoakJudge, FindsWhatKeepsGrowingAndNothingElse) {
             EXPECT_TRUE(faults.empty()) << c.name << ": " << faults.front();
         }
     }
+}
+
+TEST(SoakJudge, UnjudgedMemoryStillHasItsCountsJudged) {
+    std::vector<SoakSample> samples = HealthyRun();
+    for (SoakSample& s : samples) {
+        s.residentKb += s.minute * 10 * 1024;
+        s.timedCalls += s.minute;
+    }
+    soak::SoakLimits limits;
+    limits.judgeResident = false;
+    const auto faults = soak::JudgeSoak(samples, limits);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("timedCalls"), std::string::npos) << faults[0];
+}
+
+TEST(SoakJudge, AShortRunIsJudgedOnAllItsSettledMinutes) {
+    // Five minutes from minute 1: runs end at minute 2 and not again; no third is long enough
+    // to ask that of, but the whole span is.
+    std::vector<SoakSample> samples = HealthyRun();
+    samples.resize(6);
+    for (SoakSample& s : samples)
+        s.runs = s.minute < 2 ? 1 : 2;
+    soak::SoakLimits limits;
+    limits.settleMinute = 1;
+    EXPECT_TRUE(soak::JudgeSoak(samples, limits).empty());
+    for (SoakSample& s : samples)
+        s.runs = 1;
+    const auto faults = soak::JudgeSoak(samples, limits);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("no run"), std::string::npos) << faults[0];
 }
 
 TEST(SoakJudge, ARunTooShortToJudgeFails) {
