@@ -1,7 +1,6 @@
 #include "bench/soak/SoakProbe.h"
 
-#include <fstream>
-#include <string>
+#include "bench/ProcStatus.h"
 
 #include "content/scenes/RunStats.h"
 #include "engine/audio/AudioDevice.h"
@@ -16,13 +15,7 @@
 namespace soak {
 
 long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
+    return bench_support::StatusKilobytes("VmRSS");
 }
 
 namespace {
