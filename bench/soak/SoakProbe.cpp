@@ -1,5 +1,7 @@
 #include "bench/soak/SoakProbe.h"
 
+#include <malloc.h>
+
 #include "bench/ProcStatus.h"
 
 #include "content/scenes/RunStats.h"
@@ -19,6 +21,11 @@ long ResidentKilobytes() {
 }
 
 namespace {
+
+long HeapKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
 
 long TreeSize(const engine::GameObject* object) {
     if (!object)
@@ -51,6 +58,7 @@ SoakSample ReadSample(engine::Scene& scene, int minute) {
     s.minute = minute;
     s.gameSeconds = engine::Time::unscaledTime();
     s.residentKb = ResidentKilobytes();
+    s.heapKb = HeapKilobytes();
     s.runs = RunStats::Runs();
     s.placed = RunStats::Placed();
     s.retired = RunStats::Retired();

@@ -13,6 +13,9 @@ struct SoakSample {
     int minute = 0;
     double gameSeconds = 0;
     long residentKb = 0;
+    /// Bytes the allocator has handed out and not had back, in kilobytes; finer than resident
+    /// memory for spotting a slow leak by eye, but swings too much to be judged.
+    long heapKb = 0;
     long runs = 0;
     long placed = 0;
     long retired = 0;

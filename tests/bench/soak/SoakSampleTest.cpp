@@ -136,11 +136,12 @@ TEST(SoakJudge, MinuteLineCarriesEveryFigure) {
     SoakSample s;
     s.minute = 12;
     s.residentKb = 2048;
+    s.heapKb = 1536;
     s.runs = 7;
     s.routines = 3;
     s.voices = 9;
     const std::string line = soak::FormatSample(s);
-    for (const char* part : {"minute  12", "rss     2.0 MB", "runs      7", "routines 3", "voices 9"})
+    for (const char* part : {"minute  12", "rss     2.0 MB", "heap    1.500 MB", "runs      7", "routines 3", "voices 9"})
         EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
 }
 
