@@ -16,11 +16,14 @@ const std::vector<LiveCount>& LiveCounts() {
 }
 
 std::string FormatSample(const SoakSample& s) {
+    // No heap figure where the allocator gives none (AddressSanitizer's).
+    char heap[32] = "     n/a";
+    if (s.heapKb > 0)
+        std::snprintf(heap, sizeof heap, "%8.3f", s.heapKb / 1024.0);
     char line[512];
     std::snprintf(line, sizeof line,
-                  "minute %3d  game %8.0fs  rss %7.1f MB  heap %8.3f MB  runs %6ld  placed %8ld  retired %8ld",
-                  s.minute, s.gameSeconds, s.residentKb / 1024.0, s.heapKb / 1024.0, s.runs, s.placed,
-                  s.retired);
+                  "minute %3d  game %8.0fs  rss %7.1f MB  heap %s MB  runs %6ld  placed %8ld  retired %8ld",
+                  s.minute, s.gameSeconds, s.residentKb / 1024.0, heap, s.runs, s.placed, s.retired);
     std::string out = line;
     for (const LiveCount& count : LiveCounts())
         out += "  " + std::string(count.name) + " " + std::to_string(s.*count.field);

@@ -143,6 +143,9 @@ TEST(SoakJudge, MinuteLineCarriesEveryFigure) {
     const std::string line = soak::FormatSample(s);
     for (const char* part : {"minute  12", "rss     2.0 MB", "heap    1.500 MB", "runs      7", "routines 3", "voices 9"})
         EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    s.heapKb = 0;  // an allocator without figures
+    EXPECT_NE(soak::FormatSample(s).find("heap      n/a MB"), std::string::npos)
+        << soak::FormatSample(s);
 }
 
 }  // namespace
