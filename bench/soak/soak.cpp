@@ -104,7 +104,11 @@ int Soak(const SoakOptions& o) {
             std::printf("soak: %s\n", fault.c_str());
         if (ran != 0)
             std::printf("soak: the program ended with %d\n", ran);
-        code = faults.empty() && ran == 0 ? 0 : 1;
+        // Stopped from outside (a signal) before its time: what it saw is no verdict.
+        const bool full = minute > o.minutes;
+        if (!full)
+            std::printf("soak: stopped at minute %d of %d\n", minute - 1, o.minutes);
+        code = faults.empty() && ran == 0 && full ? 0 : 1;
         std::printf("soak: %s after %d minutes (from minute %d)\n",
                     code == 0 ? "held" : "FAILED", minute - 1, limits.settleMinute);
     }
