@@ -19,6 +19,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/VideoRecorder.h"
 #include "engine/render/RenderWorld.h"
+#include "game/StateDump.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ struct SoakOptions {
     double limitMb = 5;
     std::string dataDir;
     bool eachRun = false;
+    std::string dumpState;
 };
+
+// Game seconds without a segment retired after which the run counts as stuck.
+constexpr double kStuckSeconds = 600;
 
 int Soak(const SoakOptions& o) {
     namespace fs = std::filesystem;
@@ -72,7 +77,21 @@ int Soak(const SoakOptions& o) {
         const auto start = std::chrono::steady_clock::now();
         int minute = 0;
         long runs = 0;
-        app.SetBeforeFrame([&](double) {
+        long retired = -1;
+        double retiredAt = 0;
+        bool stuckSeen = false;
+        app.SetBeforeFrame([&](double now) {
+            // A track that stands still is a stuck game: say when, and keep its state to look at.
+            if (content::RunStats::Retired() != retired) {
+                retired = content::RunStats::Retired();
+                retiredAt = now;
+            } else if (!stuckSeen && now - retiredAt > kStuckSeconds) {
+                stuckSeen = true;
+                std::printf("soak: no segment retired since game second %.0f\n", retiredAt);
+                std::string error;
+                if (!o.dumpState.empty() && !game::WriteStateDump(app.scene(), o.dumpState, error))
+                    std::printf("soak: %s\n", error.c_str());
+            }
             // Each run's start finds the scene in the same state, so growth shows run by run.
             if (o.eachRun && content::RunStats::Runs() != runs) {
                 runs = content::RunStats::Runs();
@@ -136,6 +155,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 100000.0));
     cli.add_option("--data-dir", o.dataDir,
                    "keep save data, settings and logs under DIR (default a temporary folder)");
+    cli.add_option("--dump-state", o.dumpState,
+                   "write the game's state as JSON to FILE when the track stands still for 10 "
+                   "game minutes");
     cli.add_flag("--each-run", o.eachRun, "also print the figures as each run starts");
     CLI11_PARSE(cli, argc, argv);
     return Soak(o);
