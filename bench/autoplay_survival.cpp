@@ -4,10 +4,10 @@
 // memory flat.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "GameSandbox.h"
+#include "ProcStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/run/hero/AutoPlayer.h"
@@ -25,13 +25,7 @@ constexpr int kMinute = 60 * 60;
 
 // Peak resident memory of the process so far, in kilobytes (0 where it cannot be read).
 long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
+    return bench_support::StatusKilobytes("VmHWM");
 }
 
 struct Tally {

@@ -57,6 +57,8 @@ public:
     const std::vector<Voice>& voices() const { return voices_; }
     /// The voices that hold a place in the pool (playing or paused).
     const std::vector<VoiceId>& active() const { return active_; }
+    /// Voices created and not yet destroyed.
+    std::size_t liveVoices() const { return voices_.size() - free_.size(); }
     const ListenerPose& listener() const { return listener_; }
     float masterGain() const { return masterGain_; }
 

@@ -67,6 +67,9 @@ public:
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> roots() const;
     std::size_t objectCount() const { return objects_.size() - objectHoles_; }
+    std::size_t componentCount() const { return components_.size() - componentHoles_ + added_.size(); }
+    /// Timed calls held on both clocks (delayed destroys included).
+    std::size_t timedCallCount() const { return scheduler_.count() + unscaledScheduler_.count(); }
 
     /// Keeps the object's whole tree alive when another scene is loaded.
     void DontDestroyOnLoad(GameObject* object);

@@ -26,6 +26,8 @@ public:
     void CancelAll(ObjectHandle owner);
     bool IsPending(ObjectHandle owner, std::string_view name) const;
     bool HasAny(ObjectHandle owner) const;
+    /// Calls held, cancelled ones included until the next pass drops them.
+    std::size_t count() const { return entries_.size(); }
 
     /// Runs every call that is due at `now` on this scheduler's clock; calls added while running
     /// wait for the next pass.

@@ -235,7 +235,9 @@ void AutoPlayer::Update() {
 
 bool AutoPlayer::AnswerDialogs() {
     const bool keys = Shown(Modules::mesNotEnoughKey);
-    if (!keys && !Shown(Modules::mesSaveMeBox)) {
+    // The new player's gift after the first run: left open, it sits over every later run.
+    const bool gift = Shown(Modules::bonusFirstBox);
+    if (!keys && !gift && !Shown(Modules::mesSaveMeBox)) {
         dialogTimer_ = -1;
         return false;
     }
@@ -247,6 +249,10 @@ bool AutoPlayer::AnswerDialogs() {
     dialogTimer_ = -1;
     if (keys) {
         Press(Modules::mesNotEnoughKey.get(), "ButtonCancel");
+        return true;
+    }
+    if (gift) {
+        Press(Modules::bonusFirstBox.get(), "ButtonCloseBox");
         return true;
     }
     engine::GameObject* box = Modules::mesSaveMeBox.get();

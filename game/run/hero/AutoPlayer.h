@@ -76,7 +76,8 @@ public:
     /// After a run: the main page's reset and tap, as a result page's play button does them.
     void PlayAgain();
     /// Answers the dialog shown after a crash, as a player reads it: revives when the price
-    /// shown fits the keys shown, else lets the run end. True while a dialog is being answered.
+    /// shown fits the keys shown, else lets the run end; closes the first run's gift, as a
+    /// player must before the next run. True while a dialog is being answered.
     bool AnswerDialogs();
 
     void Start() override;

@@ -304,6 +304,9 @@ private:
     void GuideStep(int fromStep, const std::vector<std::string>& text,
                    std::optional<float> arrowAngle);
     void PlayRunClip();
+    /// Runs in a new family of run clips from now on; a balloon ride keeps its own clips, and
+    /// the hero runs in the new family once it lands.
+    void SwitchRunFamily(TypeAniRun family);
     void PlaySideClip(bool left);
     void PlayJumpClip();
     void PlayDownClip();

@@ -91,30 +91,30 @@ void HeroController::RemoveXPointItem() {
 
 // Families.
 
-void HeroController::SetAniAddMagnet() {
-    if (const std::optional<T> family = MagnetFamily(typeAniRun, true)) {
-        typeAniRun = *family;
+void HeroController::SwitchRunFamily(T family) {
+    typeAniRun = family;
+    // A looping run clip over the balloon's own would never end, and the ride waits for it.
+    if (Modules::statusGame != StatusGame::flyScene)
         PlayRunClip();
-    }
+}
+
+void HeroController::SetAniAddMagnet() {
+    if (const std::optional<T> family = MagnetFamily(typeAniRun, true))
+        SwitchRunFamily(*family);
     ResetDown(false, false);
 }
 
 void HeroController::SetAniRemoveMagnet() {
-    if (const std::optional<T> family = MagnetFamily(typeAniRun, false)) {
-        typeAniRun = *family;
-        PlayRunClip();
-    }
+    if (const std::optional<T> family = MagnetFamily(typeAniRun, false))
+        SwitchRunFamily(*family);
     ResetDown(false, false);
 }
 
 void HeroController::SetAniRemoveSkis() {
-    if (typeAniRun == T::runSkisMagnet) {
-        typeAniRun = T::runMagnet;
-        PlayRunClip();
-    } else if (typeAniRun == T::runSkis) {
-        typeAniRun = T::runNormal;
-        PlayRunClip();
-    }
+    if (typeAniRun == T::runSkisMagnet)
+        SwitchRunFamily(T::runMagnet);
+    else if (typeAniRun == T::runSkis)
+        SwitchRunFamily(T::runNormal);
     ResetDown(false, false);
 }
 

@@ -228,6 +228,32 @@ TEST_F(ItemsTest, ABalloonInAFlightEndsItAndHidesTheBoard) {
     EXPECT_FALSE(board->activeSelf());
 }
 
+// A board or magnet running out during the ride changes the run clip the hero lands in, not
+// the ride: a run clip played over the balloon's never ends and the ride stood still.
+TEST_F(ItemsTest, AnItemRunningOutDuringABalloonRideLetsTheRideEnd) {
+    for (const bool board : {true, false}) {
+        SCOPED_TRACE(board ? "board" : "magnet");
+        Modules::statusGame = StatusGame::play;
+        if (board) {
+            hero->UseSkis();
+            Seconds(1);
+            ASSERT_TRUE(Modules::useSkis);
+        } else {
+            Take(TypeItems::magnet);
+        }
+        Take(TypeItems::balloon);
+        ASSERT_EQ(Modules::statusGame, StatusGame::flyScene);
+        Frames(10);
+        if (board)
+            hero->RemoveSkisItem(true);
+        else
+            hero->RemoveMagnetItem(true);
+        Seconds(40);
+        EXPECT_EQ(Modules::statusGame, StatusGame::play) << "the ride ended and the run goes on";
+        EXPECT_EQ(hero->runFamily(), game::TypeAniRun::runNormal);
+    }
+}
+
 // The magnet's timer stands still while the hero flies; the jetpack's own runs and ends it.
 TEST_F(ItemsTest, AMagnetKeepsItsTimeThroughAJetpackFlight) {
     Modules::timeUseMagnet = {5, 5};
