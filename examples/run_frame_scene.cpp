@@ -34,12 +34,16 @@ void BuildRunFrameScene(Scene& scene) {
         o->AddComponent<MeshRenderer>(box, grey)->SetStatic(true);
     }
     auto coin = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color(1, 0.8f, 0.2f)));
+    // Past 80 m a coin is a few pixels across: six sides look the same there.
+    auto farCoin = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 6, Color(1, 0.8f, 0.2f)));
     auto gold = Material::Create("Lit", Color(1, 1, 1));
     for (int i = 0; i < 300; ++i) {
         GameObject* o = scene.CreateGameObject("coin");
         o->transform().SetPosition(Vector3((i % 3 - 1) * 2.5f, 0.8f, (i / 3) * 2.0f));
         o->transform().SetEulerAngles(Vector3(90, i * 7.0f, 0));
-        o->AddComponent<MeshRenderer>(coin, gold);
+        auto* coinRenderer = o->AddComponent<MeshRenderer>(coin, gold);
+        coinRenderer->farMesh = farCoin;
+        coinRenderer->farDistance = 80;
     }
     Scene::BuildScope scope(scene);
     GameObject* fx = scene.CreateGameObject("fx");

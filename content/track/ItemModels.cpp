@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
 #include "game/run/hero/HighItemsController.h"
 #include "game/run/hero/ItemInformation.h"
@@ -35,15 +36,17 @@ constexpr int kCoinEffects = 8;
 constexpr int kItemEffects = 4;
 
 // A face-up coin: the model stands it up and spins it about the vertical. One mesh with the
-// colour-vision aid's mark and one without, each built once and shared by every coin.
-std::shared_ptr<engine::Mesh> CoinMesh() {
-    static std::shared_ptr<engine::Mesh> meshes[2];
+// colour-vision aid's mark and one without, each built once and shared by every coin. The far
+// coin is a few pixels wide, where the round one's extra corners cannot show: six sides do.
+std::shared_ptr<engine::Mesh> CoinMesh(bool far = false) {
+    static std::shared_ptr<engine::Mesh> meshes[2][2];
     const bool marked = aid::On();
-    std::shared_ptr<engine::Mesh>& mesh = meshes[marked ? 1 : 0];
+    std::shared_ptr<engine::Mesh>& mesh = meshes[far ? 1 : 0][marked ? 1 : 0];
     if (!mesh) {
+        const int sides = far ? 6 : 14;
         MeshKit kit;
-        kit.Cylinder(Vector3(0, -0.07f, 0), 0.46f, 0.14f, 14, kGoldRim);
-        kit.Cylinder(Vector3(0, -0.08f, 0), 0.34f, 0.16f, 14, kGold);
+        kit.Cylinder(Vector3(0, -0.07f, 0), 0.46f, 0.14f, sides, kGoldRim);
+        kit.Cylinder(Vector3(0, -0.08f, 0), 0.34f, 0.16f, sides, kGold);
         if (marked)
             aid::Coin(kit);
         mesh = kit.Build();
@@ -134,7 +137,11 @@ GameObject* PickupEffect(GameObject& pool, const char* name, bool coins) {
 GameObject* CoinSpot(GameObject& parent, const Vector3& position, bool high) {
     GameObject* spot = Spot(parent, "Coin", position, game::TypeItems::coin, high,
                             Vector3(1.2f, 1.2f, 0.8f));
-    SpinningModel(*spot, CoinMesh(), GlowMaterial(Color(1, 0.95f, 0.7f)), 180);
+    GameObject* model =
+        SpinningModel(*spot, CoinMesh(), GlowMaterial(Color(1, 0.95f, 0.7f)), 180);
+    auto* renderer = model->GetComponent<engine::MeshRenderer>();
+    renderer->farMesh = CoinMesh(true);
+    renderer->farDistance = 80;
     return spot;
 }
 

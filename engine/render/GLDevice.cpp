@@ -45,8 +45,10 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
-layout(location = 4) in mat4 a_model;
-layout(location = 8) in mat3 a_normalMatrix;
+// An instance's placement as the top three rows of its matrix (the last is always 0 0 0 1).
+layout(location = 4) in vec4 a_modelRow0;
+layout(location = 5) in vec4 a_modelRow1;
+layout(location = 6) in vec4 a_modelRow2;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_view;
@@ -67,8 +69,16 @@ out vec2 v_uv;
 out float v_fog;
 void main() {
 #ifdef INSTANCED
-    vec4 world = a_model * vec4(a_position, 1.0);
-    vec3 normal = a_normalMatrix * a_normal;
+    vec4 p = vec4(a_position, 1.0);
+    vec4 world = vec4(dot(a_modelRow0, p), dot(a_modelRow1, p), dot(a_modelRow2, p), 1.0);
+    // The cofactors are the inverse transpose times the determinant; the light normalizes the
+    // normal, so only the determinant's sign is kept (a mirrored placement).
+    vec3 c0 = vec3(a_modelRow0.x, a_modelRow1.x, a_modelRow2.x);
+    vec3 c1 = vec3(a_modelRow0.y, a_modelRow1.y, a_modelRow2.y);
+    vec3 c2 = vec3(a_modelRow0.z, a_modelRow1.z, a_modelRow2.z);
+    vec3 cross12 = cross(c1, c2);
+    vec3 normal = mat3(cross12, cross(c2, c0), cross(c0, c1)) * a_normal;
+    normal *= dot(c0, cross12) < 0.0 ? -1.0 : 1.0;
 #else
     vec4 world = u_model * vec4(a_position, 1.0);
     vec3 normal = u_normalMatrix * a_normal;
@@ -767,36 +777,32 @@ void GLDevice::Draw(const DrawCall& call) {
 void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {
     if (count == 0 || !PrepareDraw(call, true))
         return;
-    // Per instance: the placement (16 floats) and its normal matrix (9), as the single draw
-    // computes them, so both paths give the same picture.
-    constexpr std::size_t kFloats = 25;
+    // Per instance: the top three rows of the placement; the shader derives the normals.
+    constexpr std::size_t kFloats = 12;
     instanceData_.resize(count * kFloats);
     for (std::size_t i = 0; i < count; ++i) {
         float* out = &instanceData_[i * kFloats];
-        std::memcpy(out, glm::value_ptr(models[i]), 16 * sizeof(float));
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(models[i]));
-        std::memcpy(out + 16, glm::value_ptr(normalMatrix), 9 * sizeof(float));
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 4; ++col)
+                out[row * 4 + col] = models[i][col][row];
+        }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const auto bytes = static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphans the last frame's
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
     const auto stride = static_cast<GLsizei>(kFloats * sizeof(float));
-    auto column = [&](GLuint location, GLint size, std::size_t firstFloat) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(firstFloat * sizeof(float)));
-        glVertexAttribDivisor(location, 1);
-    };
-    for (GLuint c = 0; c < 4; ++c)
-        column(4 + c, 4, c * 4);
-    for (GLuint c = 0; c < 3; ++c)
-        column(8 + c, 3, 16 + c * 3);
+    for (GLuint row = 0; row < 3; ++row) {
+        glEnableVertexAttribArray(4 + row);
+        glVertexAttribPointer(4 + row, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(row * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + row, 1);
+    }
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     // The mesh's own draws must not keep reading the instance buffer.
-    for (GLuint location = 4; location < 11; ++location)
+    for (GLuint location = 4; location < 7; ++location)
         glDisableVertexAttribArray(location);
     glBindVertexArray(0);
 }

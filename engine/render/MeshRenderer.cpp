@@ -19,7 +19,12 @@ void MeshRenderer::SetStatic(bool value) {
 void MeshRenderer::Collect(const CameraView& view, RenderQueue& queue) {
     if (!mesh || !sharedMaterial)
         return;
-    queue.Add(view, *mesh, *sharedMaterial, transform().localToWorldMatrix());
+    const Matrix4 model = transform().localToWorldMatrix();
+    const Mesh* drawn = mesh.get();
+    if (farMesh && farDistance > 0 &&
+        glm::dot(Vector3(model[3]) - view.position, view.forward) > farDistance)
+        drawn = farMesh.get();
+    queue.Add(view, *drawn, *sharedMaterial, model);
 }
 
 }  // namespace engine

@@ -342,3 +342,36 @@ TEST_F(RenderWorldTest, AFrameSteppedWithoutARenderLeavesNoOverlayBehind) {
     world().Render(d, 10, 10);
     EXPECT_EQ(d.overlays.size(), 2u) << "only the last frame's lists";
 }
+
+TEST(MeshRendererFarMesh, IsDrawnOnlyPastItsDistanceAhead) {
+    auto box = std::make_shared<Mesh>(Meshes::Box(Vector3(1), Color()));
+    auto grey = Material::Create("Lit", Color(0.5f, 0.5f, 0.5f));
+    auto plain = std::make_shared<Mesh>(Meshes::Box(Vector3(1), Color()));
+    struct Case {
+        float z;            // the object's place; the camera looks along +z from -10
+        float farDistance;  // 0 turns the far mesh off
+        bool drawsFar;
+    };
+    const Case cases[] = {
+        {-5, 10, false},  // 5 ahead
+        {5, 10, true},    // 15 ahead
+        {40, 0, false},   // off at any distance
+        {1, 10, true},    // just past the distance
+        {-1, 10, false},  // just short of it
+    };
+    for (const Case& c : cases) {
+        Scene local;
+        GameObject* cam = local.CreateGameObject("camera");
+        cam->transform().SetPosition(Vector3(0, 0, -10));
+        cam->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+        GameObject* o = local.CreateGameObject("coin");
+        o->transform().SetPosition(Vector3(0, 0, c.z));
+        auto* r = o->AddComponent<MeshRenderer>(box, grey);
+        r->farMesh = plain;
+        r->farDistance = c.farDistance;
+        RecordingDevice d;
+        local.Service<RenderWorld>().Render(d, 100, 100);
+        ASSERT_EQ(d.draws.size(), 1u) << "z " << c.z;
+        EXPECT_EQ(d.draws[0].mesh, c.drawsFar ? plain.get() : box.get()) << "z " << c.z;
+    }
+}
