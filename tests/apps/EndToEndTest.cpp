@@ -13,19 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ChildProcess.h"
-#include "support/TempDir.h"
+#include "HeadlessGameTest.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const std::string kBin = VARNOLT_BIN_DIR;
 
 // The score server as a package installs it (program in X/bin, assets with the day's pool in
 // X/share/varnolt), started from elsewhere on a free loopback port.
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public tests::HeadlessGameTest {
 protected:
     void SetUp() override {
         // The game's warnings are what these runs look for.
@@ -68,27 +66,7 @@ protected:
                                              "&country=FR&win=0&lose=0&fail=0"),
                   "Done");
     }
-    // Runs the game headless with these arguments; its exit status.
-    int Game(std::vector<std::string> args, const std::string& errors = "game.err") {
-        args.insert(args.begin(), {kBin + "/varnolt", "--headless", "--data-dir",
-                                   (dir / "player").string()});
-        tests::ChildProcess game(args, (dir / errors).string());
-        while (!game.ReadLine().empty()) {
-        }
-        return game.Wait();
-    }
-    json Dump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return json::parse(in, nullptr, false);
-    }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
-    TempDir dir;
     std::unique_ptr<tests::ChildProcess> server;
     int port = 0;
 };

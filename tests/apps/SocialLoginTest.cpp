@@ -11,20 +11,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ChildProcess.h"
-#include "support/TempDir.h"
+#include "HeadlessGameTest.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const std::string kBin = VARNOLT_BIN_DIR;
 // What varnolt-fake-graph hands out on approval.
 const std::string kUserToken = "tok-SECRET-9b3c51";
 
 // The game against the stand-in social network program, as a player's trial run would be.
-class SocialLoginTest : public ::testing::Test {
+class SocialLoginTest : public tests::HeadlessGameTest {
 protected:
     void SetUp() override {
         setenv("VARNOLT_LOG", "info", 1);
@@ -50,26 +48,7 @@ protected:
             EXPECT_EQ(graph->Wait(), 0);
         }
     }
-    int Game(std::vector<std::string> args, const std::string& errors) {
-        args.insert(args.begin(), {kBin + "/varnolt", "--headless", "--data-dir",
-                                   (dir / "player").string()});
-        tests::ChildProcess game(args, (dir / errors).string());
-        while (!game.ReadLine().empty()) {
-        }
-        return game.Wait();
-    }
-    json Dump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return json::parse(in, nullptr, false);
-    }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
-    TempDir dir;
     std::unique_ptr<tests::ChildProcess> graph;
 };
 
