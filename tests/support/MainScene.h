@@ -33,6 +33,9 @@ protected:
         game::InstallTrackHooks();
         game::Modules::poolTerrains = nullptr;
         game::Modules::indexLanguage = 0;
+        // Run ends are counted towards the next advert for the whole process: a fresh launch
+        // has none, so an earlier test's run end cannot bring an advert up over this one.
+        game::Modules::runTimeShowInterstitial = 0;
         engine::Screen::SetSize(480, 800);
         engine::Random::InitState(7);
         engine::Input::Reset();
