@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
@@ -15,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Web.h"
 #include "game/state/Modules.h"
+#include "support/SceneSteps.h"
 #include "support/TempDir.h"
 
 /// A headless scene on a fresh data folder whose score-server addresses point at `base`.
@@ -50,20 +49,9 @@ protected:
 
     // Frames of 1/60 s until `done` holds or `seconds` of real time pass.
     bool StepUntil(const std::function<bool()>& done, double seconds = 8) {
-        const double until = engine::Web::Now() + seconds;
-        while (!done() && engine::Web::Now() < until) {
-            scene.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return support::StepUntil(scene, done, seconds);
     }
-    // Frames for a stretch of game time, letting whatever is in flight finish.
-    void StepFor(double gameSeconds) {
-        for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
-            scene.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-    }
+    void StepFor(double gameSeconds) { support::StepFor(scene, gameSeconds); }
 
     TempDir dir;
     std::unique_ptr<engine::Prefs> prefs;

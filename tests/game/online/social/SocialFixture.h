@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,6 +28,7 @@
 #include "game/state/Modules.h"
 #include "support/FakeGraph.h"
 #include "support/FakeWebServer.h"
+#include "support/SceneSteps.h"
 #include "support/TempDir.h"
 
 /// A headless scene with the social controller and our network dialogs, talking to a fake
@@ -137,19 +136,9 @@ protected:
 
     // Frames of 1/60 s until `done` holds or `seconds` of real time pass.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const double until = engine::Web::Now() + seconds;
-        while (!done() && engine::Web::Now() < until) {
-            scene.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return support::StepUntil(scene, done, seconds);
     }
-    void StepFor(double gameSeconds) {
-        for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
-            scene.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-    }
+    void StepFor(double gameSeconds) { support::StepFor(scene, gameSeconds); }
     // Logs in through the device code and waits for the name to arrive.
     void LogIn() {
         Controller().FBlogin();
