@@ -306,11 +306,17 @@ bool PageMainGame::CheckNoMessageShow() const {
     return true;
 }
 
+bool PageMainGame::RunEndPending() const {
+    return Shown(mesSaveMeBox) || Shown(mesNotEnoughKey) || Shown(bonusFirstBox);
+}
+
 // Tap to play and run-in.
 
 void PageMainGame::ClickPlayGame(bool playAudio) {
     if (Modules::statusGame != StatusGame::menu || mesAniStart)
         return;  // a second tap during the swing would restart it
+    if (RunEndPending())
+        return;  // every start (a tap, a key, a page's Play, the race) waits for it to close
     if (playAudio)
         Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
     Modules::PlayAudioClipFree(Modules::audioPoStart, false);

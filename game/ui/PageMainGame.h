@@ -111,6 +111,9 @@ public:
     void CheckTapNow();
     void ShowRateBox();
     bool CheckNoMessageShow() const;
+    /// A dialog of the last run's end (save-me, not enough keys, the first-run gift) still
+    /// waits for the player: closing it ends that run, so no new one may start under it.
+    bool RunEndPending() const;
     void ClickPlayGame(bool playAudio);
     void StartMainGame();
     void SetupCharacterStart();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "game/ui/MessageTimeCount.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageHighScore.h"
+#include "game/progression/PageLinks.h"
 #include "game/ui/EffectUpScore.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UpdateCountTime.h"
@@ -195,6 +197,61 @@ TEST_F(RunDialogsTest, TheFirstRunEndingGivesTheBonusOnceAndItsCloseEndsTheRun) 
     // A second close (a late press) does not end the run twice.
     page->bonusFirstBox->GetComponent<game::MessageBonusFirst>()->ButtonCloseBox();
     EXPECT_EQ(Modules::totalCoin, coins + 5000 + 12);
+}
+
+// The dialogs a run's end opens wait for the player: a run started under one would be ended by
+// its close. Left over the menu (as a return to the menu made while one was open left it), they
+// hold every way a run starts.
+TEST_F(RunDialogsTest, NoRunStartsUnderADialogOfTheLastRunsEnd) {
+    using Start = std::function<void()>;
+    const std::pair<const char*, Start> starts[] = {
+        {"the tap flag of a page's Play",
+         [&] {
+             Modules::autoTapPlay = true;
+             page->CheckTapNow();
+         }},
+        {"a result page's Play", [] { game::PageLinks::playRun(); }},
+        {"the Return key",
+         [&] {
+             engine::Input::InjectKey(SDL_SCANCODE_RETURN, true);
+             Frames(1);
+             engine::Input::InjectKey(SDL_SCANCODE_RETURN, false);
+         }},
+        {"a tap on the play area",
+         [&] {
+             auto& ui = scene.Service<engine::UiSystem>();
+             ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::down});
+             Frames(1);
+             ui.InjectPointer({0, {240, 400}, engine::PointerInput::Phase::up});
+         }},
+    };
+    const std::pair<const char*, game::PageMainGame::ObjectRef*> dialogs[] = {
+        {"save-me", &page->mesSaveMeBox},
+        {"not enough keys", &page->mesNotEnoughKey},
+        {"first-run gift", &page->bonusFirstBox},
+    };
+    StartRun();
+    Modules::statusGame = StatusGame::over;
+    Modules::ShowBonusFirst();
+    Frames(30);
+    page->bonusFirstBox->SetActive(false);
+    page->ResetGame();
+    Frames(30);
+    ASSERT_EQ(Modules::statusGame, StatusGame::menu);
+    for (const auto& [dialog, box] : dialogs) {
+        for (const auto& [how, start] : starts) {
+            (*box)->SetActive(true);
+            start();
+            Frames(120);
+            EXPECT_EQ(Modules::statusGame, StatusGame::menu) << how << " under " << dialog;
+            EXPECT_TRUE(Shown(*box)) << how << " under " << dialog;
+            (*box)->SetActive(false);
+            page->ResetGame();
+            Frames(2);
+        }
+    }
+    // With the dialog closed, the menu starts a run again.
+    ASSERT_NO_FATAL_FAILURE(StartRunByTap());
 }
 
 TEST_F(RunDialogsTest, TheRewardBoardIsNotAddedTwice) {
