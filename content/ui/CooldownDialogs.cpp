@@ -11,6 +11,7 @@
 #include "game/state/Modules.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 namespace {
@@ -51,9 +52,11 @@ GameObject* Build(GameObject& canvas, const char* name, const engine::Sprite& ar
     ui::MakeRoundButton(panel, "ButtonViewAds", {0, -170}, 84, IconArt::Video(), kVideo,
                         ui::On<game::CooldownDialog>(*dialog, &game::CooldownDialog::ButtonViewAdsClick))
         .button->operation = std::string(name) + ".ButtonViewAdsClick";
-    ui::MakeRoundButton(panel, "ButtonClose", {180, 212}, 48, IconArt::Close(), kClose,
-                        ui::On<game::CooldownDialog>(*dialog, &game::CooldownDialog::ButtonCloseClick))
-        .button->operation = std::string(name) + ".ButtonCloseClick";
+    ui::RoundButton close = ui::MakeRoundButton(
+        panel, "ButtonClose", {180, 212}, 48, IconArt::Close(), kClose,
+        ui::On<game::CooldownDialog>(*dialog, &game::CooldownDialog::ButtonCloseClick));
+    close.button->operation = std::string(name) + ".ButtonCloseClick";
+    close.object->AddComponent<game::ButtonBackKey>();
     return box;
 }
 

@@ -11,6 +11,7 @@
 #include "game/progression/ChallengeController.h"
 #include "game/progression/MissionsController.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 namespace {
@@ -54,7 +55,8 @@ GameObject* Frame(GameObject& dialog, GameObject& panel, game::DailyOfferDialog&
     controller.textApplyCancel = ui::Label(button, "Text", {0, 0}, {210, 56}, 24, ui::kInk);
 
     ui::MakeRoundButton(&panel, "ButtonClose", {176, 200}, 44, IconArt::Close(), kCancel,
-                        ui::On(controller, &game::DailyOfferDialog::ButtonCloseClick));
+                        ui::On(controller, &game::DailyOfferDialog::ButtonCloseClick))
+        .object->AddComponent<game::ButtonBackKey>();
     return content;
 }
 

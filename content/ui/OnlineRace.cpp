@@ -27,6 +27,7 @@
 #include "game/ui/ColorBGWinLose.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/UiPlaceholder.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 
@@ -93,6 +94,7 @@ GameObject* FindDialog(GameObject& dialogs, PageMainGame& page) {
     find->textStatus = ui::Label(box, "TextStatus", {0, -75}, {380, 60}, 16);
     ui::RoundButton close = ui::MakeRoundButton(box, "ButtonClose", {60, -135}, 52, IconArt::Close(),
                                                 kCloseRed, ui::On(*find, &game::MessageFindOpponent::ButtonCloseBox));
+    close.object->AddComponent<game::ButtonBackKey>();
     page.textButCancel = ui::Label(close.object, "TextCancel", {76, 0}, {100, 30}, 18);
     ui::MakeRoundButton(box, "ButtonRooms", {-150, -135}, 52, IconArt::List(), kRoomsBlue,
                         ui::On(*find, &game::MessageFindOpponent::ButtonRooms), Built(page.networkBox));

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/MessageRate.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 
@@ -26,10 +27,11 @@ engine::GameObject* BuildRateDialog(engine::GameObject& canvas) {
     press->onClick.AddListener(ui::On(*rate, &game::MessageRate::ButtonRateClick));
     press->operation = "MessageRate.ButtonRateClick";
     rate->textButton = ui::Label(button, "Text", {0, 0}, {220, 60}, 24, ui::kInk);
-    ui::MakeRoundButton(panel, "ButtonClose", {170, 160}, 48, IconArt::Close(),
-                        Color(0.9f, 0.3f, 0.35f, 1),
-                        ui::On(*rate, &game::MessageRate::ButtonCloseClick))
-        .button->operation = "MessageRate.ButtonCloseClick";
+    ui::RoundButton close = ui::MakeRoundButton(panel, "ButtonClose", {170, 160}, 48,
+                                                IconArt::Close(), Color(0.9f, 0.3f, 0.35f, 1),
+                                                ui::On(*rate, &game::MessageRate::ButtonCloseClick));
+    close.button->operation = "MessageRate.ButtonCloseClick";
+    close.object->AddComponent<game::ButtonBackKey>();
     return box;
 }
 

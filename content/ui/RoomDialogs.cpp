@@ -13,6 +13,7 @@
 #include "game/online/MessageNetwork.h"
 #include "game/online/MessageRoom.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 
@@ -95,7 +96,8 @@ GameObject* Browser(GameObject& dialogs, GameObject* lobby) {
     message->SetActive(false);
     browser->quickMessageBox = message;
     ui::MakeRoundButton(box, "ButtonClose", {0, -270}, 52, IconArt::Close(), kRed,
-                        ui::On(*browser, &game::MessageNetwork::ButtonCloseBox));
+                        ui::On(*browser, &game::MessageNetwork::ButtonCloseBox))
+        .object->AddComponent<game::ButtonBackKey>();
     return box;
 }
 
@@ -111,7 +113,9 @@ GameObject* Lobby(GameObject& dialogs) {
                                           kGreen, ui::On(*lobby, &game::MessageRoom::ButtonStart), false)
                           .object;
     TextButton(box, "ButtonClose", {0, -120}, {160, 40}, "LEAVE", Color(0.4f, 0.4f, 0.45f, 1),
-               ui::On(*lobby, &game::MessageRoom::ButtonClose));
+               ui::On(*lobby, &game::MessageRoom::ButtonClose))
+        ->gameObject()
+        .AddComponent<game::ButtonBackKey>();
     lobby->ResetDefault();
     return box;
 }

@@ -24,6 +24,7 @@
 #include "game/online/social/MessageShareFB.h"
 #include "game/state/Modules.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/ButtonBackKey.h"
 
 namespace content {
 namespace {
@@ -52,9 +53,10 @@ engine::Text* WideButton(GameObject* parent, const char* name, Vector2 at, Vecto
 
 void CloseCross(GameObject* panel, Vector2 at, std::function<void()> onClick,
                 const std::string& operation) {
-    ui::MakeRoundButton(panel, "ButtonClose", at, 48, IconArt::Close(), kCloseRed,
-                        std::move(onClick))
-        .button->operation = operation;
+    ui::RoundButton close = ui::MakeRoundButton(panel, "ButtonClose", at, 48, IconArt::Close(),
+                                                kCloseRed, std::move(onClick));
+    close.button->operation = operation;
+    close.object->AddComponent<game::ButtonBackKey>();
 }
 
 engine::Text* Note(GameObject* panel, const char* name, Vector2 at, Vector2 size, int fontSize,
