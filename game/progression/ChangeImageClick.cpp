@@ -1,9 +1,12 @@
 #include "game/progression/ChangeImageClick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/run/hero/RotateZModels.h"
@@ -65,6 +68,55 @@ void ChangeImageClick::LateUpdate() {
     const engine::UiRect& r = rect->worldRect();
     const engine::Vector2 centre(r.x + r.width / 2, r.y + r.height * 0.58f);
     turntable->transform().SetPosition(WindowToWorld(*listCamera, centre, thumbDistance));
+    if (thumbShare > 0)
+        FitThumbnail(r);
+}
+
+namespace {
+
+// How far the furthest corner of the meshes under `pivot` lies from its turning axis (its own
+// z), in world units.
+float TurningReach(const engine::GameObject& pivot) {
+    const engine::Transform& turn = pivot.transform();
+    const engine::Vector3 axis = turn.forward();
+    float reach = 0;
+    for (const engine::MeshRenderer* part : pivot.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (!part->mesh)
+            continue;
+        const engine::MeshBounds& b = part->mesh->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 local(corner & 1 ? b.max.x : b.min.x,
+                                        corner & 2 ? b.max.y : b.min.y,
+                                        corner & 4 ? b.max.z : b.min.z);
+            const engine::Vector3 v = part->transform().TransformPoint(local) - turn.position();
+            reach = std::max(reach, glm::length(v - axis * glm::dot(v, axis)));
+        }
+    }
+    return reach;
+}
+
+}  // namespace
+
+void ChangeImageClick::FitThumbnail(const engine::UiRect& row) {
+    if (!thumbnail || thumbnail->transform().children().empty() || row.width <= 0)
+        return;
+    engine::Transform& model = *thumbnail->transform().children().front();
+    if (builtReach_ < 0) {
+        builtScale_ = model.localScale();
+        builtReach_ = TurningReach(*thumbnail);
+    }
+    // The row's width where the thumbnail stands; it follows the window's size.
+    const float y = row.y + row.height / 2;
+    const float width =
+        glm::length(WindowToWorld(*listCamera, {row.x + row.width, y}, thumbDistance) -
+                    WindowToWorld(*listCamera, {row.x, y}, thumbDistance));
+    // Seen from near by, the end turned towards the camera looks larger: a reach r at distance
+    // d spans up to 2 r d / (d - r) across the view.
+    const float room = thumbShare * width;
+    const float reach = builtReach_;
+    const float d = thumbDistance;
+    const float fit = reach > 0 ? std::min(1.0f, room * d / (reach * (2 * d + room))) : 1.0f;
+    model.SetLocalScale(builtScale_ * fit);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -45,10 +46,20 @@ public:
     void CloseImageFront();
 
     void LateUpdate() override;
+    /// What share of the row's width the turning thumbnail may take (0: as built). Its model is
+    /// shrunk to it, never grown past its built size: long and wide boards would reach into the
+    /// rows beside.
+    float thumbShare = 0;
 
     /// Where a window point (pixels, from the top left) at `distance` before the camera lies.
     static engine::Vector3 WindowToWorld(const engine::Camera& camera, engine::Vector2 window,
                                          float distance);
+
+private:
+    void FitThumbnail(const engine::UiRect& row);
+
+    engine::Vector3 builtScale_{1};
+    float builtReach_ = -1;
 };
 
 }  // namespace game

@@ -101,6 +101,9 @@ void MakeDisplayOnly(GameObject& model) {
 
 }  // namespace
 
+// Of a row's width, what a turning thumbnail may take: the frame's border keeps the rest.
+constexpr float kThumbShare = 0.86f;
+
 // One tab's fields and catalogue, so heroes and boards share every operation.
 struct PageConstructHero::Tab {
     bool hero;
@@ -291,6 +294,7 @@ void PageConstructHero::BuildRow(const Tab& tab) {
             MakeDisplayOnly(*model);
             click->thumbnail = pivot;
             click->turntable = turn;
+            click->thumbShare = kThumbShare;
             click->LateUpdate();  // stands in its row from the first frame
         }
         if (item.code == tab.codeChoose) {

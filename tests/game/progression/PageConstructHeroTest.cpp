@@ -1,12 +1,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -278,6 +284,70 @@ TEST_F(PageConstructHeroTest, TheBackKeyGoesHome) {
     Frames(1);
     EXPECT_FALSE(page->containHeroConstruct->activeSelf());
     EXPECT_TRUE(page->containMainGame->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Where the row's thumbnail reaches across the window, in pixels from the left: every corner of
+// its meshes seen through the list's camera.
+std::pair<float, float> ThumbnailAcross(const ChangeImageClick& row) {
+    const engine::Camera& camera = *row.listCamera;
+    const engine::Transform& eye = camera.transform();
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const float viewHeight = camera.rect.w * height;
+    const float centre = camera.rect.x * width + camera.rect.z * width / 2;
+    const float perUnit = viewHeight / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+    float lo = 1e9f, hi = -1e9f;
+    for (const engine::MeshRenderer* part :
+         row.thumbnail->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::MeshBounds& b = part->mesh->bounds();
+        for (int c = 0; c < 8; ++c) {
+            const engine::Vector3 corner(c & 1 ? b.max.x : b.min.x, c & 2 ? b.max.y : b.min.y,
+                                         c & 4 ? b.max.z : b.min.z);
+            const engine::Vector3 v = part->transform().TransformPoint(corner) - eye.position();
+            const float x = centre + glm::dot(v, eye.right()) / glm::dot(v, eye.forward()) * perUnit;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    }
+    return {lo, hi};
+}
+
+// Turning all the way round, no hero or board in view reaches out of its own row into the next,
+// wherever the list is scrolled.
+TEST_F(PageConstructHeroTest, EveryThumbnailInViewStaysInsideItsRowAsItTurns) {
+    Open();
+    std::set<std::string> seen[2];
+    for (const bool boards : {false, true}) {
+        if (boards) {
+            heroes->ButtonBuySkisClick(false);
+            Steps(14);
+        }
+        engine::ScrollRect& scroll = boards ? *heroes->scrollSkis : *heroes->scrollHero;
+        for (const float at : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            scroll.SetHorizontalNormalizedPosition(at);
+            Frames(1);
+            const auto view = scroll.viewport()->worldRect();
+            for (ChangeImageClick* row : Rows(boards ? heroes->contentSkis : heroes->contentHero)) {
+                const auto r = row->gameObject().GetComponent<engine::RectTransform>()->worldRect();
+                if (r.x < view.x || r.x + r.width > view.x + view.width)
+                    continue;  // out of view, or cut by the list's edge
+                seen[boards].insert(row->codeObject);
+                for (int degrees = 15; degrees <= 360; degrees += 15) {
+                    row->thumbnail->transform().Rotate(engine::Vector3(0, 0, 15));
+                    const auto [lo, hi] = ThumbnailAcross(*row);
+                    EXPECT_GE(lo, r.x) << row->codeObject << " at " << degrees << " degrees";
+                    EXPECT_LE(hi, r.x + r.width)
+                        << row->codeObject << " at " << degrees << " degrees";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen[0].size(), 7u);
+    EXPECT_EQ(seen[1].size(), 10u);
 }
 
 }  // namespace
