@@ -20,8 +20,9 @@ class HeroController;
 /// A built-in player for demos, soak runs and benchmarks. It starts each run through the main
 /// page (the tap flag and its check; after a run its reset first), then steers with the hero's own swipe and double-tap
 /// operations only, reading the track ahead with ray casts: it jumps low barriers, rolls under
-/// high ones and changes to a free lane in front of full blocks. On the first run it follows the
-/// guide's steps. After a run ends it starts the next one.
+/// high ones and changes to a free lane in front of full blocks. It heads for the balloons and
+/// bonus-road ramps it sees before any smaller pickup. On the first run it follows the guide's
+/// steps. After a run ends it starts the next one.
 class AutoPlayer : public engine::Component {
 public:
     /// Seconds on the menu before the tap, and after the end of a run before the next reset.

@@ -108,14 +108,12 @@ bool AutoPlayer::LaneSafe(int lane, float y, float room) const {
     // In the air the rays pass over what stands below: the lane is read at the ground as well.
     const HeroController* hero = Hero();
     const bool airborne = hero && (hero->isFalling() || !hero->jumpDone());
-    const std::array<float, 2> from = {y, 0};
-    for (std::size_t i = 0; i < (airborne && y > 0.5f ? 2u : 1u); ++i) {
-        const LaneView view = ReadLane(lane, from[i]);
+    auto open = [&](float from) {
+        const LaneView view = ReadLane(lane, from);
         const bool answerable = view.kind == LaneView::Kind::low || view.kind == LaneView::Kind::high;
-        if (view.kind != LaneView::Kind::clear && !answerable && view.distance < room)
-            return false;
-    }
-    return true;
+        return view.kind == LaneView::Kind::clear || answerable || view.distance >= room;
+    };
+    return open(y) && (!airborne || y <= 0.5f || open(0));
 }
 
 bool AutoPlayer::SeekBigSpot(HeroController& hero, int lane, float y, const LaneView& here) {
