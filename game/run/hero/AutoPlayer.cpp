@@ -404,7 +404,7 @@ void AutoPlayer::Steer(HeroController& hero) {
         Jump(hero);
         return;
     }
-    if (!settled)
+    if (!settled || SeekBigSpot(hero, lane, y, here))
         return;
     if (here.kind == LaneView::Kind::block) {
         if (tti < dodgeLead && !Dodge(hero, lane, y, here.distance) && tti < dodgeLead * 0.6f)

@@ -20,8 +20,9 @@ class HeroController;
 /// A built-in player for demos, soak runs and benchmarks. It starts each run through the main
 /// page (the tap flag and its check; after a run its reset first), then steers with the hero's own swipe and double-tap
 /// operations only, reading the track ahead with ray casts: it jumps low barriers, rolls under
-/// high ones and changes to a free lane in front of full blocks. On the first run it follows the
-/// guide's steps. After a run ends it starts the next one.
+/// high ones and changes to a free lane in front of full blocks. It heads for the balloons and
+/// bonus-road ramps it sees before any smaller pickup. On the first run it follows the guide's
+/// steps. After a run ends it starts the next one.
 class AutoPlayer : public engine::Component {
 public:
     /// Seconds on the menu before the tap, and after the end of a run before the next reset.
@@ -107,6 +108,15 @@ private:
     bool SeekItem(HeroController& hero, int lane, float y);
     /// The lane of the nearest item spot ahead worth taking, and its distance; false for none.
     bool NearestItem(float y, int& lane, float& distance) const;
+    /// Balloons and the ramps up to the bonus road stand on the ground and are seen from any
+    /// height, even in the air: heads for the lane of the nearest one, one safe lane at a time,
+    /// before anything smaller. True when it steered or holds its lane for the spot.
+    bool SeekBigSpot(HeroController& hero, int lane, float y, const LaneView& here);
+    /// The lane of the nearest balloon or bonus-road spot ahead, and its distance.
+    bool NearestBigSpot(int& lane, float& distance) const;
+    /// Whether the hero may change into lane and run it for room units: nothing beside it, and
+    /// nothing ahead in it that a jump or a roll cannot answer, within room.
+    bool LaneSafe(int lane, float y, float room) const;
     /// On the bonus road the tiles sink under the feet: the hero hops from one to the next.
     bool HopBonusRoad(HeroController& hero);
     /// A crash that cannot be dodged: rides a board when one is in stock.
@@ -131,11 +141,14 @@ private:
     int runCoins_ = 0;
     float dialogTimer_ = -1;  // reading time left on the dialog shown; negative: none shown
     float startButtonsTimer_ = 0;  // seconds of the run's start left to press its buttons in
-    std::vector<std::string> pressedButtons_;
+    std::vector<std::string> pressedButtons_;  // run-start buttons pressed this run, by name
     float seekTimer_ = 0;  // seconds to the next look for power-ups
     bool itemInLane_ = false;  // the last look saw one ahead in the hero's own lane
     float chestAhead_ = -1;  // distance to the chest on the bonus road; negative: none seen
-    int chestLane_ = 0;  // run-start buttons pressed this run, by name
+    float bigSeekTimer_ = 0;  // seconds to the next look for balloons and bonus-road spots
+    float bigSpotAhead_ = -1;  // distance to the one seen last; negative: none in view
+    int bigSpotLane_ = 0;
+    int chestLane_ = 0;
 };
 
 }  // namespace game

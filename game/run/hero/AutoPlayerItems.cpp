@@ -1,6 +1,7 @@
 // The built-in player and the power-ups: it goes for the items it sees, follows the coin trail
 // in the air, rides a board when a crash cannot be dodged and uses its run-start items.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,11 @@ constexpr float kReachTime = 0.45f;
 constexpr float kSeekInterval = 0.1f;
 // Seconds before the chest at which the hops stop.
 constexpr float kChestRunIn = 0.7f;
+// Seconds a lane crossed on the way to another must stay open: two lane changes, with room for
+// a train coming the other way.
+constexpr float kCrossTime = 1.2f;
+// World height at which the rays look for the ground spots: through the ramp and the basket.
+constexpr float kBigSpotHeight = 0.8f;
 
 bool WorthTaking(const ItemInformation& item) {
     switch (item.typeItem) {
@@ -48,21 +54,26 @@ bool InFlight() {
     return Modules::useRocket || Modules::useCable;
 }
 
-}  // namespace
+// Balloons and bonus-road ramps: big, on the ground, and worth more than any coin or power-up.
+bool IsBigSpot(const ItemInformation& item) {
+    return (item.typeItem == TypeItems::balloon || item.typeItem == TypeItems::roadBonus) &&
+           item.gameObject().activeInHierarchy();
+}
 
-bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
-    const HeroController* hero = Hero();
-    const float step = hero ? hero->moveLeftRight : 5.0f;
+// The lane of the nearest wanted item spot ahead, read along each lane at the given heights.
+template <std::size_t N>
+bool NearestSpot(float step, float length, const std::array<float, N>& heights,
+                 bool (*wanted)(const ItemInformation&), int& lane, float& distance) {
     distance = std::numeric_limits<float>::infinity();
     for (int l = -1; l <= 1; ++l) {
-        for (float h : {0.5f, 1.4f}) {
-            const Vector3 from(static_cast<float>(l) * step, y + h, 0.5f);
+        for (float h : heights) {
+            const Vector3 from(static_cast<float>(l) * step, h, 0.5f);
             for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
-                     from, Vector3(0, 0, 1), lookAhead, engine::LayerMask::kEverything,
+                     from, Vector3(0, 0, 1), length, engine::LayerMask::kEverything,
                      engine::QueryTriggerInteraction::Collide)) {
                 engine::GameObject* object = hit.gameObject();
                 const auto* item = object ? object->GetComponent<ItemInformation>() : nullptr;
-                if (!item || !WorthTaking(*item))
+                if (!item || !wanted(*item))
                     continue;
                 if (hit.distance < distance) {
                     distance = hit.distance;
@@ -73,6 +84,68 @@ bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
         }
     }
     return std::isfinite(distance);
+}
+
+}  // namespace
+
+bool AutoPlayer::NearestItem(float y, int& lane, float& distance) const {
+    const HeroController* hero = Hero();
+    const std::array<float, 2> heights = {y + 0.5f, y + 1.4f};
+    return NearestSpot(hero ? hero->moveLeftRight : 5.0f, lookAhead, heights, WorthTaking, lane,
+                       distance);
+}
+
+bool AutoPlayer::NearestBigSpot(int& lane, float& distance) const {
+    const HeroController* hero = Hero();
+    const std::array<float, 1> heights = {kBigSpotHeight};
+    return NearestSpot(hero ? hero->moveLeftRight : 5.0f, lookAhead, heights, IsBigSpot, lane,
+                       distance);
+}
+
+bool AutoPlayer::LaneSafe(int lane, float y, float room) const {
+    if (lane < -1 || lane > 1 || LaneOccupied(lane, y))
+        return false;
+    // In the air the rays pass over what stands below: the lane is read at the ground as well.
+    const HeroController* hero = Hero();
+    const bool airborne = hero && (hero->isFalling() || !hero->jumpDone());
+    auto open = [&](float from) {
+        const LaneView view = ReadLane(lane, from);
+        const bool answerable = view.kind == LaneView::Kind::low || view.kind == LaneView::Kind::high;
+        return view.kind == LaneView::Kind::clear || answerable || view.distance >= room;
+    };
+    return open(y) && (!airborne || y <= 0.5f || open(0));
+}
+
+bool AutoPlayer::SeekBigSpot(HeroController& hero, int lane, float y, const LaneView& here) {
+    // A high flight passes over them; its fall may still land on one.
+    if (Modules::GuideActive() || ((InFlight() || Modules::useJumper) && !hero.isFalling())) {
+        bigSpotAhead_ = -1;
+        return false;
+    }
+    if ((bigSeekTimer_ -= engine::Time::deltaTime()) <= 0) {
+        bigSeekTimer_ = kSeekInterval;
+        float distance = 0;
+        bigSpotAhead_ = NearestBigSpot(bigSpotLane_, distance) ? distance : -1;
+    } else if (bigSpotAhead_ >= 0) {
+        bigSpotAhead_ -= speed_ * engine::Time::deltaTime();
+    }
+    if (bigSpotAhead_ < 0)
+        return false;
+    // What stands beyond the spot does not matter: taking it lifts the hero off the track.
+    const bool blocked = here.kind == LaneView::Kind::block && here.distance < bigSpotAhead_;
+    if (bigSpotLane_ == lane)
+        return !blocked;
+    if (bigSpotAhead_ < speed_ * kReachTime)
+        return false;
+    const int next = lane + (bigSpotLane_ < lane ? -1 : 1);
+    // A lane only crossed on the way need stay open while the hero goes through it.
+    const float room = next == bigSpotLane_ ? bigSpotAhead_ : speed_ * kCrossTime;
+    if (LaneSafe(next, y, room)) {
+        MoveLane(hero, next);
+        return true;
+    }
+    // Waits in its lane for the way to open, unless its own lane needs an answer first.
+    return here.kind == LaneView::Kind::clear;
 }
 
 bool AutoPlayer::SeekItem(HeroController& hero, int lane, float y) {
