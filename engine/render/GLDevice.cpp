@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -182,7 +183,7 @@ void main() {
     if (y >= 0.0) {
         v_sky = mix(u_horizon, u_color, pow(y, 0.6));
     } else {
-        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));
+        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));  // SkyGradient::kGroundBlend
     }
 #endif
     vec4 p = u_projection * u_viewRotation * vec4(a_position, 1.0);
@@ -825,11 +826,10 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     const Matrix4 rotation = Matrix4(glm::mat3(frame_.camera.view));
     glUniformMatrix4fv(p.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
-    SetColor(p.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
-    SetColor(p.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
-    SetColor(p.ground,
-             material.GetColor("_GroundColor",
-                               material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
+    const SkyGradient gradient = SkyGradient::Of(material);
+    SetColor(p.color, gradient.top);
+    SetColor(p.horizon, gradient.horizon);
+    SetColor(p.ground, gradient.ground);
     const float turn = glm::radians(material.GetFloat("_Rotation", 0));
     glUniform2f(p.rotation, std::cos(turn), std::sin(turn));
     glActiveTexture(GL_TEXTURE0);
