@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -44,6 +45,69 @@ const MeshBounds& Mesh::bounds() const {
         bounds_.max = glm::max(bounds_.max, p);
     }
     return bounds_;
+}
+
+namespace {
+
+// Whether no eye on that side of the plane y = 0 sees the front of the triangle: it lies in a
+// plane y = height on or past y = 0 and its winding faces straight away from the side, so
+// every such eye is behind it.
+bool TurnedAwayFrom(bool above, const Vector3& a, const Vector3& b, const Vector3& c) {
+    const Vector3 n = glm::cross(b - a, c - a);
+    if (n.x != 0 || n.z != 0 || n.y == 0)
+        return false;
+    return above ? n.y < 0 && std::max({a.y, b.y, c.y}) <= 0
+                 : n.y > 0 && std::min({a.y, b.y, c.y}) >= 0;
+}
+
+// The mesh without the triangles turned away from the side, its unused corners left out;
+// null when no triangle is.
+std::shared_ptr<Mesh> WithoutTurnedAway(const Mesh& mesh, bool above) {
+    constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t n = mesh.positions.size();
+    std::vector<std::uint32_t> kept;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1],
+                            i2 = mesh.indices[t + 2];
+        if (i0 < n && i1 < n && i2 < n &&
+            TurnedAwayFrom(above, mesh.positions[i0], mesh.positions[i1], mesh.positions[i2]))
+            continue;
+        kept.insert(kept.end(), {i0, i1, i2});
+    }
+    if (kept.size() == mesh.indices.size() - mesh.indices.size() % 3)
+        return nullptr;
+    auto view = std::make_shared<Mesh>();
+    std::vector<std::uint32_t> remap(n, kUnused);
+    for (std::uint32_t& i : kept) {
+        if (i >= n)
+            continue;  // the device drops such triangles; keep them as they were
+        if (remap[i] == kUnused) {
+            remap[i] = static_cast<std::uint32_t>(view->positions.size());
+            view->positions.push_back(mesh.positions[i]);
+            if (i < mesh.normals.size())
+                view->normals.push_back(mesh.normals[i]);
+            if (i < mesh.colors.size())
+                view->colors.push_back(mesh.colors[i]);
+            if (i < mesh.uvs.size())
+                view->uvs.push_back(mesh.uvs[i]);
+        }
+        i = remap[i];
+    }
+    view->indices = std::move(kept);
+    view->CompleteAttributes();
+    return view;
+}
+
+}  // namespace
+
+const Mesh& Mesh::SeenFrom(bool above) const {
+    if (sidesVersion_ != version_) {
+        sidesVersion_ = version_;
+        seenFrom_[0] = WithoutTurnedAway(*this, false);
+        seenFrom_[1] = WithoutTurnedAway(*this, true);
+    }
+    const Mesh* view = seenFrom_[above ? 1 : 0].get();
+    return view ? *view : *this;
 }
 
 void Mesh::Clear() {

@@ -50,6 +50,12 @@ public:
     std::uint64_t version() const { return version_; }
     void Clear();
 
+    /// This mesh as an eye on one side of its own plane y = 0 (`above` for y >= 0) can see it,
+    /// drawn with back faces culled: without the flat faces turned straight away from that side
+    /// that lie on or past the plane (a coin's far end), and without the corners only they use.
+    /// Itself when there are none; built on first use and again after MarkChanged.
+    const Mesh& SeenFrom(bool above) const;
+
     /// The device's copy; owned here so it goes away with the mesh.
     mutable std::unique_ptr<GpuResource> gpu;
     mutable std::uint64_t gpuVersion = 0;
@@ -60,6 +66,8 @@ private:
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable MeshBounds bounds_;
+    mutable std::uint64_t sidesVersion_ = 0;
+    mutable std::shared_ptr<Mesh> seenFrom_[2];  // below, above; null: the whole mesh
 };
 
 }  // namespace engine
