@@ -32,6 +32,13 @@ constexpr const char* kWorldLight = R"(
 #elif defined(LIT)
 #define LIT_PIXELS
 #endif
+// A mesh whose every triangle has one colour at its three corners gets that colour across it
+// without interpolating it (a saving in setup and in every pixel).
+#ifdef FLAT_COLOR
+#define COLOR_VARYING flat
+#else
+#define COLOR_VARYING
+#endif
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -63,7 +70,7 @@ uniform vec2 u_fogRange;
 #ifdef LIT_PIXELS
 out vec3 v_normal;
 #endif
-out vec4 v_color;
+COLOR_VARYING out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
@@ -113,7 +120,7 @@ constexpr const char* kWorldFragment = R"(
 #ifdef LIT_PIXELS
 in vec3 v_normal;
 #endif
-in vec4 v_color;
+COLOR_VARYING in vec4 v_color;
 #ifdef TEXTURED
 in vec2 v_uv;
 #endif
@@ -142,7 +149,8 @@ void main() {
 )";
 
 // Which world shader a draw needs: a small number, so programs sit in an array by it.
-constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFlat = 16, kFogShift = 5;
+constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFlat = 16, kFlatColor = 32,
+              kFogShift = 6;
 constexpr int kWorldVariants = 3 << kFogShift;
 
 std::string WorldHeader(int variant) {
@@ -157,6 +165,8 @@ std::string WorldHeader(int variant) {
         h += "#define INSTANCED\n";
     if (variant & kFlat)
         h += "#define FLAT\n";
+    if (variant & kFlatColor)
+        h += "#define FLAT_COLOR\n";
     h += "#define FOG_MODE " + std::to_string(variant >> kFogShift) + "\n";
     return h + kWorldLight;
 }
@@ -312,6 +322,7 @@ public:
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
     bool flat = true;  // every triangle has one normal at its three corners
+    bool flatColor = true;  // every triangle has one colour at its three corners
 
 private:
     std::shared_ptr<bool> alive_;
@@ -346,6 +357,19 @@ bool FlatNormals(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const Vector3 n = normal(indices[t]);
         if (!SameNormal(n, normal(indices[t + 1])) || !SameNormal(n, normal(indices[t + 2])))
+            return false;
+    }
+    return true;
+}
+
+// Whether every kept triangle has one colour at all its corners.
+bool FlatColors(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
+    const auto color = [&](std::uint32_t i) {
+        return i < mesh.colors.size() ? mesh.colors[i] : Color();
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Color c = color(indices[t]);
+        if (!(c == color(indices[t + 1])) || !(c == color(indices[t + 2])))
             return false;
     }
     return true;
@@ -708,6 +732,7 @@ void GLDevice::BindMesh(const Mesh& mesh) {
                           reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
     gm->count = static_cast<GLsizei>(indices.size());
     gm->flat = FlatNormals(mesh, indices);
+    gm->flatColor = FlatColors(mesh, indices);
 }
 
 unsigned GLDevice::TextureId(const Texture& texture) {
@@ -739,10 +764,12 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
     // With both bends zero the bend moves nothing: the straight program draws the same.
     const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
     BindMesh(*call.mesh);
-    const bool flat = static_cast<const GlMesh*>(call.mesh->gpu.get())->flat;
+    const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
                         (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
-                        (shader.lit && flat ? kFlat : 0) | fogMode << kFogShift;
+                        (shader.lit && gm->flat ? kFlat : 0) |
+                        (gm->flatColor ? kFlatColor : 0) |
+                        fogMode << kFogShift;
     WorldShader* w = WorldProgram(variant);
     if (!w)
         return nullptr;
