@@ -49,20 +49,26 @@ const MeshBounds& Mesh::bounds() const {
 
 namespace {
 
-// Whether no eye on that side of the plane y = 0 sees the front of the triangle: it lies in a
-// plane y = height on or past y = 0 and its winding faces straight away from the side, so
-// every such eye is behind it.
-bool TurnedAwayFrom(bool above, const Vector3& a, const Vector3& b, const Vector3& c) {
+// Whether no eye in the octant sees the front of the triangle: along every axis its winding's
+// normal points away from the octant's side and the triangle lies on or past the plane of
+// that axis, so each term of the facing test, and with them the test, is at most zero.
+bool TurnedAwayFrom(int octant, const Vector3& a, const Vector3& b, const Vector3& c) {
     const Vector3 n = glm::cross(b - a, c - a);
-    if (n.x != 0 || n.z != 0 || n.y == 0)
+    if (n == Vector3(0))
         return false;
-    return above ? n.y < 0 && std::max({a.y, b.y, c.y}) <= 0
-                 : n.y > 0 && std::min({a.y, b.y, c.y}) >= 0;
+    for (int k = 0; k < 3; ++k) {
+        if (n[k] == 0)
+            continue;
+        const float side = (octant >> k) & 1 ? 1.0f : -1.0f;
+        if (n[k] * side >= 0 || a[k] * side > 0 || b[k] * side > 0 || c[k] * side > 0)
+            return false;
+    }
+    return true;
 }
 
 // The mesh without the triangles turned away from the side, its unused corners left out;
 // null when no triangle is.
-std::shared_ptr<Mesh> WithoutTurnedAway(const Mesh& mesh, bool above) {
+std::shared_ptr<Mesh> WithoutTurnedAway(const Mesh& mesh, int octant) {
     constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
     const std::size_t n = mesh.positions.size();
     std::vector<std::uint32_t> kept;
@@ -70,7 +76,7 @@ std::shared_ptr<Mesh> WithoutTurnedAway(const Mesh& mesh, bool above) {
         const std::uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1],
                             i2 = mesh.indices[t + 2];
         if (i0 < n && i1 < n && i2 < n &&
-            TurnedAwayFrom(above, mesh.positions[i0], mesh.positions[i1], mesh.positions[i2]))
+            TurnedAwayFrom(octant, mesh.positions[i0], mesh.positions[i1], mesh.positions[i2]))
             continue;
         kept.insert(kept.end(), {i0, i1, i2});
     }
@@ -100,13 +106,17 @@ std::shared_ptr<Mesh> WithoutTurnedAway(const Mesh& mesh, bool above) {
 
 }  // namespace
 
-const Mesh& Mesh::SeenFrom(bool above) const {
+const Mesh& Mesh::SeenFrom(int octant) const {
+    octant &= 7;
     if (sidesVersion_ != version_) {
         sidesVersion_ = version_;
-        seenFrom_[0] = WithoutTurnedAway(*this, false);
-        seenFrom_[1] = WithoutTurnedAway(*this, true);
+        seenBuilt_ = 0;
     }
-    const Mesh* view = seenFrom_[above ? 1 : 0].get();
+    if (!((seenBuilt_ >> octant) & 1)) {
+        seenBuilt_ |= static_cast<std::uint8_t>(1 << octant);
+        seenFrom_[octant] = WithoutTurnedAway(*this, octant);
+    }
+    const Mesh* view = seenFrom_[octant].get();
     return view ? *view : *this;
 }
 

@@ -51,10 +51,22 @@ std::set<Corners> FacingEye(const Mesh& m, const Vector3& eye) {
 
 }  // namespace
 
-// The view from one side keeps every face an eye anywhere on that side sees the front of, and
-// leaves out the end no such eye can see, even for eyes right at the plane or far off to the
-// side; an end that lies across the plane (raised or tilted) is seen from both sides and stays.
-TEST(MeshSeenFrom, KeepsEveryFaceAnEyeOnThatSideSeesAndDropsOnlyTheEndTurnedAway) {
+// The ends facing straight down: the triangles whose winding's normal is along -y.
+int FacingDown(const Mesh& m) {
+    int n = 0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const Vector3 a = m.positions[m.indices[t]];
+        const Vector3 c =
+            glm::cross(m.positions[m.indices[t + 1]] - a, m.positions[m.indices[t + 2]] - a);
+        n += c.y < 0 && c.x == 0 && c.z == 0;
+    }
+    return n;
+}
+
+// The view from an octant keeps every face an eye anywhere in it sees the front of, even eyes
+// right at its planes or far off to one side, and leaves out faces turned away from all of
+// it; a face lying across a plane (raised or tilted) may be seen from both sides and stays.
+TEST(MeshSeenFrom, KeepsEveryFaceAnEyeInTheOctantSeesAndDropsTheFacesTurnedAway) {
     const Mesh coin = Meshes::Cylinder(0.45f, 0.1f, 12, Color());
     const Mesh box = Meshes::Box(Vector3(1, 2, 1), Color());
     const Mesh raised =
@@ -64,28 +76,32 @@ TEST(MeshSeenFrom, KeepsEveryFaceAnEyeOnThatSideSeesAndDropsOnlyTheEndTurnedAway
     struct Case {
         const char* name;
         const Mesh* mesh;
-        int droppedAbove, droppedBelow;  // triangles of the end turned away
+        int droppedFromAll, droppedFromNone;  // octant 7 (x, y, z >= 0) and octant 0; -1: any
     };
     const Case cases[] = {
-        {"coin", &coin, 10, 10},
-        {"box", &box, 2, 2},
-        {"raised box", &raised, 0, 2},  // its bottom lies above the plane
-        {"tilted coin", &tilted, 0, 0},
+        {"coin", &coin, -1, -1},
+        {"box", &box, 6, 6},
+        {"raised box", &raised, 4, 6},  // its bottom lies above the plane y = 0
+        {"tilted coin", &tilted, -1, -1},
     };
-    const Vector3 eyes[] = {{0, 5, -10},   {0, 0.001f, 0.2f}, {300, 0.01f, -2},  {0, 0, -5},
-                            {0.1f, 40, 0}, {0, -3, 7},        {-200, -0.01f, 1}, {0, -0.001f, 0}};
+    const Vector3 distances[] = {{0.5f, 5, 10},      {0.001f, 0.001f, 0.2f}, {300, 0.01f, 2},
+                                 {0, 0, 5},          {0.1f, 40, 0},          {3, 3, 7},
+                                 {0.2f, 0.02f, 0.3f}};
     for (const Case& c : cases) {
-        for (const bool above : {true, false}) {
-            const Mesh& view = c.mesh->SeenFrom(above);
+        for (int octant = 0; octant < 8; ++octant) {
+            const Mesh& view = c.mesh->SeenFrom(octant);
             const std::set<Corners> kept = Triangles(view);
-            EXPECT_EQ(c.mesh->triangleCount() - view.triangleCount(),
-                      static_cast<std::size_t>(above ? c.droppedAbove : c.droppedBelow))
-                << c.name << (above ? " from above" : " from below");
+            const int dropped = static_cast<int>(c.mesh->triangleCount() - view.triangleCount());
+            const int want = octant == 7 ? c.droppedFromAll : octant == 0 ? c.droppedFromNone : -1;
+            if (want >= 0)
+                EXPECT_EQ(dropped, want) << c.name << " from octant " << octant;
             EXPECT_EQ(view.positions.size(), view.normals.size());
             EXPECT_EQ(view.positions.size(), view.colors.size());
-            for (const Vector3& eye : eyes) {
-                if ((eye.y >= 0) != above)
-                    continue;
+            for (const Vector3& d : distances) {
+                const Vector3 eye(octant & 1 ? d.x : -d.x, octant & 2 ? d.y : -d.y,
+                                  octant & 4 ? d.z : -d.z);
+                if (Mesh::Octant(eye) != octant)
+                    continue;  // a zero belongs to the upper side
                 for (const Corners& seen : FacingEye(*c.mesh, eye))
                     EXPECT_TRUE(kept.contains(seen))
                         << c.name << ": a face seen from " << eye.x << ", " << eye.y << ", "
@@ -93,14 +109,18 @@ TEST(MeshSeenFrom, KeepsEveryFaceAnEyeOnThatSideSeesAndDropsOnlyTheEndTurnedAway
             }
         }
     }
+    // A flat coin's end is turned away from the whole of the other side of its plane.
+    for (const int octant : {0, 1, 4, 5})
+        EXPECT_EQ(FacingDown(coin.SeenFrom(octant)), 10) << octant;
+    for (const int octant : {2, 3, 6, 7})
+        EXPECT_EQ(FacingDown(coin.SeenFrom(octant)), 0) << octant;
 }
 
 TEST(MeshSeenFrom, FollowsTheMeshWhenItChanges) {
     Mesh coin = Meshes::Cylinder(0.45f, 0.1f, 12, Color());
-    ASSERT_LT(coin.SeenFrom(true).triangleCount(), coin.triangleCount());
+    ASSERT_EQ(FacingDown(coin.SeenFrom(7)), 0);
     for (Vector3& p : coin.positions)
         p.y += 1;  // both ends above the plane now: an eye just above it sees the lower one
     coin.MarkChanged();
-    EXPECT_EQ(&coin.SeenFrom(true), &coin);
-    EXPECT_EQ(coin.SeenFrom(false).triangleCount(), coin.triangleCount() - 10);
+    EXPECT_EQ(FacingDown(coin.SeenFrom(7)), 10);
 }

@@ -61,9 +61,11 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     world().Render(d, 100, 100);
     ASSERT_EQ(d.draws.size(), 3u);
     EXPECT_EQ(world().stats().drawCalls, 3);
-    // The loose box above the camera is drawn without its top, which it cannot see.
-    const auto loose = static_cast<std::int64_t>(box->SeenFrom(false).triangleCount());
-    EXPECT_EQ(loose, 10);
+    // The loose box above the camera is drawn without its top and far side, which it cannot
+    // see (nor its left side, seen edge on).
+    const auto loose =
+        static_cast<std::int64_t>(box->SeenFrom(Mesh::Octant(Vector3(0, -2, -10))).triangleCount());
+    EXPECT_EQ(loose, 6);
     EXPECT_EQ(world().stats().triangles, 105 * 12 + loose);
     EXPECT_EQ(world().staticBatchCount(), 2u);
 
@@ -375,31 +377,37 @@ TEST(MeshRendererFarMesh, IsDrawnOnlyPastItsDistanceAhead) {
         RecordingDevice d;
         local.Service<RenderWorld>().Render(d, 100, 100);
         ASSERT_EQ(d.draws.size(), 1u) << "z " << c.z;
-        // The camera is level with the box: its view from above is drawn.
-        EXPECT_EQ(d.draws[0].mesh, &(c.drawsFar ? plain : box)->SeenFrom(true)) << "z " << c.z;
+        // The camera is level with the box, in front of it: that octant's view is drawn.
+        const int octant = Mesh::Octant(Vector3(0, 0, -10 - c.z));
+        EXPECT_EQ(d.draws[0].mesh, &(c.drawsFar ? plain : box)->SeenFrom(octant)) << "z " << c.z;
     }
 }
 
-// A closed mesh drawn with back faces culled leaves out its end turned away from the camera;
-// drawn with both sides, or mirrored (which turns its faces over), it is drawn whole.
-TEST(MeshRendererSides, TheEndTurnedAwayIsLeftOutOnlyWhereCullingWouldDropIt) {
+// A closed mesh drawn with back faces culled leaves out what is turned away from the camera's
+// octant of it; drawn with both sides, or mirrored (which turns its faces over), it is whole.
+TEST(MeshRendererSides, FacesTurnedAwayAreLeftOutOnlyWhereCullingWouldDropThem) {
     auto coin = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color()));
+    const Mesh* aboveAhead = &coin->SeenFrom(Mesh::Octant(Vector3(0, 1, -1)));
+    const Mesh* belowAhead = &coin->SeenFrom(Mesh::Octant(Vector3(0, -1, -1)));
     struct Case {
         const char* shader;
         float cameraY;
         Vector3 scale;
+        float turn;  // degrees about y
         const Mesh* drawn;
     };
     const Case cases[] = {
-        {"Lit", 3, Vector3(1), &coin->SeenFrom(true)},
-        {"Lit", -3, Vector3(1), &coin->SeenFrom(false)},
-        {"Lit", 3, Vector3(2, 0.5f, 3), &coin->SeenFrom(true)},
-        {"Lit", -3, Vector3(1, -1, 1), coin.get()},  // mirrored
-        {"Lit", 3, Vector3(-1, 1, 1), coin.get()},   // mirrored
-        {"Unlit", 3, Vector3(1), &coin->SeenFrom(true)},
-        {"Transparent", 3, Vector3(1), coin.get()},  // both sides drawn
+        {"Lit", 3, Vector3(1), 0, aboveAhead},
+        {"Lit", -3, Vector3(1), 0, belowAhead},
+        {"Lit", 3, Vector3(2, 0.5f, 3), 0, aboveAhead},
+        {"Lit", 3, Vector3(1), 170, nullptr},           // the camera's octant turns with the coin
+        {"Lit", -3, Vector3(1, -1, 1), 0, coin.get()},  // mirrored
+        {"Lit", 3, Vector3(-1, 1, 1), 0, coin.get()},   // mirrored
+        {"Unlit", 3, Vector3(1), 0, aboveAhead},
+        {"Transparent", 3, Vector3(1), 0, coin.get()},  // both sides drawn
     };
-    ASSERT_NE(&coin->SeenFrom(true), coin.get());
+    ASSERT_NE(aboveAhead, coin.get());
+    ASSERT_NE(aboveAhead, belowAhead);
     for (const Case& c : cases) {
         Scene local;
         GameObject* cam = local.CreateGameObject("camera");
@@ -407,11 +415,19 @@ TEST(MeshRendererSides, TheEndTurnedAwayIsLeftOutOnlyWhereCullingWouldDropIt) {
         cam->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
         GameObject* o = local.CreateGameObject("coin");
         o->transform().SetLocalScale(c.scale);
+        o->transform().SetEulerAngles(Vector3(0, c.turn, 0));
         o->AddComponent<MeshRenderer>(coin, Material::Create(c.shader, Color()));
+        const Mesh* drawn = c.drawn;
+        if (!drawn) {
+            const Vector3 local =
+                glm::inverse(o->transform().rotation()) * Vector3(0, c.cameraY, -10);
+            drawn = &coin->SeenFrom(Mesh::Octant(local));
+            ASSERT_NE(drawn, aboveAhead) << "the turn leaves the camera in the same octant";
+        }
         RecordingDevice d;
         local.Service<RenderWorld>().Render(d, 100, 100);
         ASSERT_EQ(d.draws.size(), 1u) << c.shader << " " << c.cameraY;
-        EXPECT_EQ(d.draws[0].mesh, c.drawn)
-            << c.shader << " camera at " << c.cameraY << " scale " << c.scale.x << "," << c.scale.y;
+        EXPECT_EQ(d.draws[0].mesh, drawn) << c.shader << " camera at " << c.cameraY << " scale "
+                                          << c.scale.x << "," << c.scale.y << " turn " << c.turn;
     }
 }
