@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,6 +31,13 @@ constexpr const char* kWorldLight = R"(
 #define LIT_VERTICES
 #elif defined(LIT)
 #define LIT_PIXELS
+#endif
+// A mesh whose every triangle has one colour at its three corners gets that colour across it
+// without interpolating it (a saving in setup and in every pixel).
+#ifdef FLAT_COLOR
+#define COLOR_VARYING flat
+#else
+#define COLOR_VARYING
 #endif
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
@@ -62,7 +70,7 @@ uniform vec2 u_fogRange;
 #ifdef LIT_PIXELS
 out vec3 v_normal;
 #endif
-out vec4 v_color;
+COLOR_VARYING out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
@@ -112,7 +120,7 @@ constexpr const char* kWorldFragment = R"(
 #ifdef LIT_PIXELS
 in vec3 v_normal;
 #endif
-in vec4 v_color;
+COLOR_VARYING in vec4 v_color;
 #ifdef TEXTURED
 in vec2 v_uv;
 #endif
@@ -141,7 +149,8 @@ void main() {
 )";
 
 // Which world shader a draw needs: a small number, so programs sit in an array by it.
-constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFlat = 16, kFogShift = 5;
+constexpr int kTextured = 1, kLit = 2, kBend = 4, kInstanced = 8, kFlat = 16, kFlatColor = 32,
+              kFogShift = 6;
 constexpr int kWorldVariants = 3 << kFogShift;
 
 std::string WorldHeader(int variant) {
@@ -156,6 +165,8 @@ std::string WorldHeader(int variant) {
         h += "#define INSTANCED\n";
     if (variant & kFlat)
         h += "#define FLAT\n";
+    if (variant & kFlatColor)
+        h += "#define FLAT_COLOR\n";
     h += "#define FOG_MODE " + std::to_string(variant >> kFogShift) + "\n";
     return h + kWorldLight;
 }
@@ -182,7 +193,7 @@ void main() {
     if (y >= 0.0) {
         v_sky = mix(u_horizon, u_color, pow(y, 0.6));
     } else {
-        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));
+        v_sky = mix(u_horizon, u_ground, clamp(-y * 4.0, 0.0, 1.0));  // SkyGradient::kGroundBlend
     }
 #endif
     vec4 p = u_projection * u_viewRotation * vec4(a_position, 1.0);
@@ -311,6 +322,7 @@ public:
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
     bool flat = true;  // every triangle has one normal at its three corners
+    bool flatColor = true;  // every triangle has one colour at its three corners
 
 private:
     std::shared_ptr<bool> alive_;
@@ -345,6 +357,19 @@ bool FlatNormals(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const Vector3 n = normal(indices[t]);
         if (!SameNormal(n, normal(indices[t + 1])) || !SameNormal(n, normal(indices[t + 2])))
+            return false;
+    }
+    return true;
+}
+
+// Whether every kept triangle has one colour at all its corners.
+bool FlatColors(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
+    const auto color = [&](std::uint32_t i) {
+        return i < mesh.colors.size() ? mesh.colors[i] : Color();
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Color c = color(indices[t]);
+        if (!(c == color(indices[t + 1])) || !(c == color(indices[t + 2])))
             return false;
     }
     return true;
@@ -707,6 +732,7 @@ void GLDevice::BindMesh(const Mesh& mesh) {
                           reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
     gm->count = static_cast<GLsizei>(indices.size());
     gm->flat = FlatNormals(mesh, indices);
+    gm->flatColor = FlatColors(mesh, indices);
 }
 
 unsigned GLDevice::TextureId(const Texture& texture) {
@@ -738,10 +764,12 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
     // With both bends zero the bend moves nothing: the straight program draws the same.
     const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
     BindMesh(*call.mesh);
-    const bool flat = static_cast<const GlMesh*>(call.mesh->gpu.get())->flat;
+    const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
                         (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
-                        (shader.lit && flat ? kFlat : 0) | fogMode << kFogShift;
+                        (shader.lit && gm->flat ? kFlat : 0) |
+                        (gm->flatColor ? kFlatColor : 0) |
+                        fogMode << kFogShift;
     WorldShader* w = WorldProgram(variant);
     if (!w)
         return nullptr;
@@ -825,11 +853,10 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     const Matrix4 rotation = Matrix4(glm::mat3(frame_.camera.view));
     glUniformMatrix4fv(p.viewRotation, 1, GL_FALSE, glm::value_ptr(rotation));
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(frame_.camera.projection));
-    SetColor(p.color, material.GetColor("_Color", Color(0.3f, 0.55f, 0.9f, 1)));
-    SetColor(p.horizon, material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1)));
-    SetColor(p.ground,
-             material.GetColor("_GroundColor",
-                               material.GetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f, 1))));
+    const SkyGradient gradient = SkyGradient::Of(material);
+    SetColor(p.color, gradient.top);
+    SetColor(p.horizon, gradient.horizon);
+    SetColor(p.ground, gradient.ground);
     const float turn = glm::radians(material.GetFloat("_Rotation", 0));
     glUniform2f(p.rotation, std::cos(turn), std::sin(turn));
     glActiveTexture(GL_TEXTURE0);

@@ -50,6 +50,16 @@ public:
     std::uint64_t version() const { return version_; }
     void Clear();
 
+    /// This mesh as an eye in one octant of its own axes can see it with back faces culled:
+    /// without the faces turned away from every point of the octant (a coin's far end and the
+    /// sides behind it), nor the corners only they use. Itself when there are none; built on
+    /// first use and again after MarkChanged.
+    const Mesh& SeenFrom(int octant) const;
+    /// The octant of a point in the mesh's own coordinates: bit 0 for x >= 0, 1 for y, 2 for z.
+    static int Octant(const Vector3& local) {
+        return (local.x >= 0 ? 1 : 0) | (local.y >= 0 ? 2 : 0) | (local.z >= 0 ? 4 : 0);
+    }
+
     /// The device's copy; owned here so it goes away with the mesh.
     mutable std::unique_ptr<GpuResource> gpu;
     mutable std::uint64_t gpuVersion = 0;
@@ -60,6 +70,9 @@ private:
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable MeshBounds bounds_;
+    mutable std::uint64_t sidesVersion_ = 0;
+    mutable std::shared_ptr<Mesh> seenFrom_[8];  // by octant; null: the whole mesh
+    mutable std::uint8_t seenBuilt_ = 0;         // octants whose view is built
 };
 
 }  // namespace engine

@@ -24,6 +24,16 @@ void MeshRenderer::Collect(const CameraView& view, RenderQueue& queue) {
     if (farMesh && farDistance > 0 &&
         glm::dot(Vector3(model[3]) - view.position, view.forward) > farDistance)
         drawn = farMesh.get();
+    // With back faces culled, the faces turned away from the eye's octant of the mesh would
+    // only be set up to be dropped. The eye's local coordinates are those below times the
+    // determinant; a mirroring placement turns faces over and draws the whole mesh.
+    const Vector3 x(model[0]), y(model[1]), z(model[2]), eye = view.position - Vector3(model[3]);
+    const Vector3 acrossX = glm::cross(y, z);
+    if (sharedMaterial->shader().cullBack && glm::dot(x, acrossX) > 0) {
+        const Vector3 local(glm::dot(acrossX, eye), glm::dot(glm::cross(z, x), eye),
+                            glm::dot(glm::cross(x, y), eye));
+        drawn = &drawn->SeenFrom(Mesh::Octant(local));
+    }
     queue.Add(view, *drawn, *sharedMaterial, model);
 }
 

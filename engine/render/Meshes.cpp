@@ -11,7 +11,8 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
 Vector3 Ring(float radius, float y, int i, int segments) {
-    const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+    // The last corner closes on the first one exactly, so the faces of a seam share it.
+    const float a = kTwoPi * static_cast<float>(i % segments) / static_cast<float>(segments);
     return {radius * std::sin(a), y, radius * std::cos(a)};
 }
 
@@ -24,8 +25,9 @@ Vector2 FaceUv(const Vector3& p, const Vector3& n, const Vector3& origin) {
     return {glm::dot(d, a), glm::dot(d, b)};
 }
 
-// A flat end of a lathe: the fan of triangles AddFace would make, one per side, around one
-// shared centre and ring of corners (one normal for all, so nothing is lost by sharing).
+// A flat end of a lathe: one face of one normal, a fan from its first corner over its ring.
+// It covers the same pixels as a fan around a centre with two triangles fewer, and every
+// triangle costs the rasterizer's setup whether it is seen or turned away.
 // `centreFirst`: the centre is the profile's first point of the two (the bottom end).
 void AddDisc(Mesh& m, float radius, float y, int segments, bool centreFirst, const Color& color) {
     const Vector3 centre(0, y, 0);
@@ -33,16 +35,14 @@ void AddDisc(Mesh& m, float radius, float y, int segments, bool centreFirst, con
     const Vector3 normal = glm::normalize(centreFirst ? glm::cross(b - centre, a - centre)
                                                       : glm::cross(b - a, centre - a));
     const auto base = static_cast<std::uint32_t>(m.positions.size());
-    auto add = [&](const Vector3& p) {
+    for (int i = 0; i < segments; ++i) {
+        const Vector3 p = Ring(radius, y, i, segments);
         m.positions.push_back(p);
         m.normals.push_back(normal);
         m.colors.push_back(color);
         m.uvs.push_back(FaceUv(p, normal, centre));
-    };
-    add(centre);
-    for (int i = 0; i <= segments; ++i)
-        add(Ring(radius, y, i, segments));
-    for (std::uint32_t i = 1; i <= static_cast<std::uint32_t>(segments); ++i) {
+    }
+    for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(segments); ++i) {
         if (centreFirst)
             m.indices.insert(m.indices.end(), {base, base + i + 1, base + i});
         else

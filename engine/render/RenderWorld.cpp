@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyDome.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/StableSort.h"
 
 namespace engine {
@@ -28,7 +29,16 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-RenderWorld::RenderWorld(Scene&) : skyDome_(SkyDome::Build()) {}
+RenderWorld::RenderWorld(Scene&)
+    : skyDome_(SkyDome::Build()),
+      skyAboveGround_(SkyDome::Build(32, -SkyGradient::kGroundBlend)),
+      skyAboveHorizon_(SkyDome::Build(32, 0)) {}
+
+const Mesh& RenderWorld::SkyDomeFor(const Material& sky) const {
+    if (sky.mainTexture())
+        return skyDome_;
+    return SkyGradient::Of(sky).lowestChange() < 0 ? skyAboveGround_ : skyAboveHorizon_;
+}
 
 void RenderWorld::AddCamera(Camera* camera) {
     AddOnce(cameras_, camera);
@@ -230,11 +240,20 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
         u.camera.PrepareCulling(u.bend);
     device.SetFrameUniforms(u);
 
+    const auto sky = RenderSettings::skybox();
+    const bool drawsSky = camera.clearFlags == CameraClear::Skybox && sky &&
+                          sky->shader().program == Shader::Program::Sky;
+    const Mesh* dome = drawsSky ? &SkyDomeFor(*sky) : nullptr;
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
-        case CameraClear::SolidColor:
-            device.Clear(&camera.backgroundColor);
+        case CameraClear::SolidColor: {
+            // Under an open dome the sky is its ground colour alone, which the clear paints
+            // for nothing; a closed dome covers the background wherever the camera looks.
+            const Color clear =
+                dome && dome != &skyDome_ ? SkyGradient::Of(*sky).ground : camera.backgroundColor;
+            device.Clear(&clear);
             break;
+        }
         case CameraClear::DepthOnly:
             device.Clear(nullptr);
             break;
@@ -257,12 +276,10 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     queue_.Sort();
     SubmitOpaque(device, queue_.opaque());
     // The sky lies at the far plane: drawn after the opaque world, it fills only what they left.
-    const auto sky = RenderSettings::skybox();
-    if (camera.clearFlags == CameraClear::Skybox && sky &&
-        sky->shader().program == Shader::Program::Sky) {
-        device.DrawSky(skyDome_, *sky);
+    if (dome) {
+        device.DrawSky(*dome, *sky);
         ++stats_.drawCalls;
-        stats_.triangles += static_cast<std::int64_t>(skyDome_.triangleCount());
+        stats_.triangles += static_cast<std::int64_t>(dome->triangleCount());
     }
     for (const DrawCall& call : queue_.blended())
         Submit(device, call);

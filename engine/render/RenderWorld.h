@@ -93,7 +93,11 @@ private:
     std::vector<Camera*> cameraOrder_;
     std::vector<std::pair<int, PostRenderHook>> hooks_;
     int nextHook_ = 0;
-    Mesh skyDome_;
+    /// The part of the dome a sky needs drawn: below it the camera's clear shows the ground.
+    const Mesh& SkyDomeFor(const Material& sky) const;
+    Mesh skyDome_;          // the whole sphere, for a sky picture
+    Mesh skyAboveGround_;   // down to where a gradient reaches its ground colour
+    Mesh skyAboveHorizon_;  // down to the horizon, for a gradient whose ground is its horizon
     RenderStats stats_;
 };
 

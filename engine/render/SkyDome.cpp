@@ -25,12 +25,21 @@ std::vector<float> RingHeights() {
 
 }  // namespace
 
-Mesh SkyDome::Build(int segments) {
+Mesh SkyDome::Build(int segments, float lowest) {
     segments = std::max(segments, 3);
     Mesh m;
-    const std::vector<float> heights = RingHeights();
+    std::vector<float> heights = RingHeights();
+    const bool whole = lowest <= -1;
+    if (!whole) {
+        // Cut at a ring of its own, so the open edge lies at that height all round.
+        lowest = std::min(lowest, 0.999f);
+        std::erase_if(heights, [&](float y) { return y <= lowest; });
+        heights.insert(heights.begin(), lowest);
+    }
     const auto columns = static_cast<std::uint32_t>(segments + 1);  // the seam repeats
-    m.positions.emplace_back(0, -1, 0);
+    const std::uint32_t first = whole ? 1 : 0;  // the bottom pole, when there is one
+    if (whole)
+        m.positions.emplace_back(0, -1, 0);
     for (float y : heights) {
         const float r = std::sqrt(std::max(0.0f, 1 - y * y));
         for (std::uint32_t i = 0; i < columns; ++i) {
@@ -41,9 +50,10 @@ Mesh SkyDome::Build(int segments) {
     m.positions.emplace_back(0, 1, 0);
     const auto rings = static_cast<std::uint32_t>(heights.size());
     const auto top = static_cast<std::uint32_t>(m.positions.size() - 1);
-    auto at = [&](std::uint32_t ring, std::uint32_t i) { return 1 + ring * columns + i; };
+    auto at = [&](std::uint32_t ring, std::uint32_t i) { return first + ring * columns + i; };
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
-        m.indices.insert(m.indices.end(), {0, at(0, i + 1), at(0, i)});
+        if (whole)
+            m.indices.insert(m.indices.end(), {0, at(0, i + 1), at(0, i)});
         for (std::uint32_t k = 0; k + 1 < rings; ++k) {
             m.indices.insert(m.indices.end(), {at(k, i), at(k, i + 1), at(k + 1, i + 1)});
             m.indices.insert(m.indices.end(), {at(k, i), at(k + 1, i + 1), at(k + 1, i)});

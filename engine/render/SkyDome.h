@@ -9,7 +9,9 @@ namespace engine {
 /// bends hardest: between rings it is drawn within about a shade of the exact curve.
 class SkyDome {
 public:
-    static Mesh Build(int segments = 32);
+    /// The dome down to the ring at height `lowest` (sine of the elevation), open below it;
+    /// -1 (or less) closes it at the bottom pole.
+    static Mesh Build(int segments = 32, float lowest = -1);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -130,7 +131,7 @@ TEST(Meshes, CopiesAreIndependentOfTheOriginal) {
     EXPECT_EQ(a.bounds().max.x, 100);
 }
 
-// A flat end is one face: its triangles share the centre and the ring, so no corner is stored
+// A flat end is one face: its triangles share the corners of its ring, so no corner is stored
 // twice (each stored twice is shaded twice). A pointed end is many faces and keeps its own.
 TEST(Meshes, FlatEndsOfALatheShareTheirCorners) {
     const Color red(1, 0, 0);
@@ -144,6 +145,26 @@ TEST(Meshes, FlatEndsOfALatheShareTheirCorners) {
         return n;
     };
     EXPECT_EQ(repeats(Meshes::Cylinder(0.45f, 0.1f, 12, red)), 0);
+    // Each end covers its whole polygon once, in the fewest triangles (sides - 2).
+    for (const int sides : {3, 6, 12}) {
+        const Mesh coin = Meshes::Cylinder(0.45f, 0.1f, sides, red);
+        const float polygon = 0.5f * sides * 0.45f * 0.45f * std::sin(6.2831853f / sides);
+        for (const float up : {1.0f, -1.0f}) {
+            float area = 0;
+            int triangles = 0;
+            for (std::size_t t = 0; t + 2 < coin.indices.size(); t += 3) {
+                const Vector3 a = coin.positions[coin.indices[t]];
+                const Vector3 n = glm::cross(coin.positions[coin.indices[t + 1]] - a,
+                                             coin.positions[coin.indices[t + 2]] - a);
+                if (n.y * up > 1e-6f && std::abs(n.x) + std::abs(n.z) < 1e-6f) {
+                    area += glm::length(n) * 0.5f;
+                    ++triangles;
+                }
+            }
+            EXPECT_NEAR(area, polygon, 1e-5f) << sides << " sides, end " << up;
+            EXPECT_EQ(triangles, sides - 2) << sides << " sides, end " << up;
+        }
+    }
     const Mesh cone = Meshes::Lathe({{0, 0}, {1, 0}, {0, 2}}, 6, red);
     EXPECT_EQ(repeats(cone), 0);
     ExpectClosedOutwardFlat(cone, "cone");

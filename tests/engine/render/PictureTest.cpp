@@ -411,3 +411,43 @@ TEST(MeshRendererAlone, SettingStaticBeforeItIsOnAnObjectIsSafe) {
     r.SetStatic(true);
     EXPECT_TRUE(r.isStatic());
 }
+
+// Triangles of one colour at their corners draw it unblended by interpolation; a mesh whose
+// corners differ still blends across each triangle, lit flat or unlit.
+TEST_F(PictureTest, CornerColoursBlendAcrossATriangleUnlessTheyAreOne) {
+    for (const char* shader : {"Lit", "Unlit"}) {
+        for (const bool gradient : {true, false}) {
+            Scene scene;
+            GameObject* cam = scene.CreateGameObject("camera");
+            cam->transform().SetPosition(Vector3(0, 0, -3));
+            auto* camera = cam->AddComponent<Camera>();
+            camera->clearFlags = CameraClear::SolidColor;
+            camera->backgroundColor = Color(0, 0, 0, 1);
+            scene.CreateGameObject("sun")->AddComponent<Light>();  // shining along +z
+            // A wall facing the camera: red on the left edge, blue on the right when graded.
+            auto wall = std::make_shared<Mesh>(Meshes::Plane(4, 4, Color(1, 0, 0)));
+            for (std::size_t i = 0; i < wall->positions.size(); ++i) {
+                if (gradient && wall->positions[i].x > 0)
+                    wall->colors[i] = Color(0, 0, 1);
+            }
+            wall->MarkChanged();
+            GameObject* o = scene.CreateGameObject("wall");
+            o->transform().SetEulerAngles(Vector3(-90, 0, 0));
+            o->AddComponent<MeshRenderer>(wall, Material::Create(shader, Color(1, 1, 1)));
+            scene.Service<RenderWorld>().Render(*gl.device, kW, kH);
+            const Picture p{gl.Read(), kW};
+            const Color left = p.At(kW / 2 - 60, kH / 2), middle = p.At(kW / 2, kH / 2),
+                        right = p.At(kW / 2 + 60, kH / 2);
+            ASSERT_GT(middle.r + middle.b, 0.1f) << shader << ": the wall is not in view";
+            if (gradient) {
+                EXPECT_GT(left.r, right.r + 0.1f) << shader;
+                EXPECT_GT(right.b, left.b + 0.1f) << shader;
+                EXPECT_GT(middle.b, 0.1f) << shader << ": no blend in the middle";
+                EXPECT_GT(middle.r, 0.1f) << shader << ": no blend in the middle";
+            } else {
+                EXPECT_LT(Distance(left, right), 1.5f / 255) << shader;
+                EXPECT_LT(middle.b, 1.5f / 255) << shader;
+            }
+        }
+    }
+}

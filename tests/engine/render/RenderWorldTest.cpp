@@ -61,7 +61,12 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     world().Render(d, 100, 100);
     ASSERT_EQ(d.draws.size(), 3u);
     EXPECT_EQ(world().stats().drawCalls, 3);
-    EXPECT_EQ(world().stats().triangles, 106 * 12);
+    // The loose box above the camera is drawn without its top and far side, which it cannot
+    // see (nor its left side, seen edge on).
+    const auto loose =
+        static_cast<std::int64_t>(box->SeenFrom(Mesh::Octant(Vector3(0, -2, -10))).triangleCount());
+    EXPECT_EQ(loose, 6);
+    EXPECT_EQ(world().stats().triangles, 105 * 12 + loose);
     EXPECT_EQ(world().staticBatchCount(), 2u);
 
     // The batch follows its parent, and a removed member leaves it.
@@ -70,7 +75,7 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     scene.Step(0.02);
     RecordingDevice d2;
     world().Render(d2, 100, 100);
-    EXPECT_EQ(world().stats().triangles, 105 * 12);
+    EXPECT_EQ(world().stats().triangles, 104 * 12 + loose);
     bool movedBatch = false;
     for (const DrawCall& c : d2.draws) {
         if (c.mesh->triangleCount() == 99 * 12)
@@ -319,8 +324,8 @@ TEST_F(RenderWorldTest, ACameraWaitingForALayerDrawsBetweenItsCanvasAndTheNextOn
     world().Render(d, 10, 10);
     // World camera; the overlay up to the page's canvas; the page's camera in its scissor; the
     // rest of the overlay; the camera whose canvas drew nothing.
-    const std::vector<std::string> expected = {"pass", "pass", "overlay 7 7", "pass", "scissor",
-                                               "pass", "overlay 9", "pass"};
+    const std::vector<std::string> expected = {"pass",    "pass", "overlay 7 7", "pass",
+                                               "scissor", "pass", "overlay 9",   "pass"};
     EXPECT_EQ(d.events, expected);
     ASSERT_EQ(d.scissors.size(), 1u);
     EXPECT_EQ(d.scissors[0], Vector4(1, 2, 3, 4));
@@ -372,6 +377,57 @@ TEST(MeshRendererFarMesh, IsDrawnOnlyPastItsDistanceAhead) {
         RecordingDevice d;
         local.Service<RenderWorld>().Render(d, 100, 100);
         ASSERT_EQ(d.draws.size(), 1u) << "z " << c.z;
-        EXPECT_EQ(d.draws[0].mesh, c.drawsFar ? plain.get() : box.get()) << "z " << c.z;
+        // The camera is level with the box, in front of it: that octant's view is drawn.
+        const int octant = Mesh::Octant(Vector3(0, 0, -10 - c.z));
+        EXPECT_EQ(d.draws[0].mesh, &(c.drawsFar ? plain : box)->SeenFrom(octant)) << "z " << c.z;
+    }
+}
+
+// A closed mesh drawn with back faces culled leaves out what is turned away from the camera's
+// octant of it; drawn with both sides, or mirrored (which turns its faces over), it is whole.
+TEST(MeshRendererSides, FacesTurnedAwayAreLeftOutOnlyWhereCullingWouldDropThem) {
+    auto coin = std::make_shared<Mesh>(Meshes::Cylinder(0.45f, 0.1f, 12, Color()));
+    const Mesh* aboveAhead = &coin->SeenFrom(Mesh::Octant(Vector3(0, 1, -1)));
+    const Mesh* belowAhead = &coin->SeenFrom(Mesh::Octant(Vector3(0, -1, -1)));
+    struct Case {
+        const char* shader;
+        float cameraY;
+        Vector3 scale;
+        float turn;  // degrees about y
+        const Mesh* drawn;
+    };
+    const Case cases[] = {
+        {"Lit", 3, Vector3(1), 0, aboveAhead},
+        {"Lit", -3, Vector3(1), 0, belowAhead},
+        {"Lit", 3, Vector3(2, 0.5f, 3), 0, aboveAhead},
+        {"Lit", 3, Vector3(1), 170, nullptr},           // the camera's octant turns with the coin
+        {"Lit", -3, Vector3(1, -1, 1), 0, coin.get()},  // mirrored
+        {"Lit", 3, Vector3(-1, 1, 1), 0, coin.get()},   // mirrored
+        {"Unlit", 3, Vector3(1), 0, aboveAhead},
+        {"Transparent", 3, Vector3(1), 0, coin.get()},  // both sides drawn
+    };
+    ASSERT_NE(aboveAhead, coin.get());
+    ASSERT_NE(aboveAhead, belowAhead);
+    for (const Case& c : cases) {
+        Scene local;
+        GameObject* cam = local.CreateGameObject("camera");
+        cam->transform().SetPosition(Vector3(0, c.cameraY, -10));
+        cam->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+        GameObject* o = local.CreateGameObject("coin");
+        o->transform().SetLocalScale(c.scale);
+        o->transform().SetEulerAngles(Vector3(0, c.turn, 0));
+        o->AddComponent<MeshRenderer>(coin, Material::Create(c.shader, Color()));
+        const Mesh* drawn = c.drawn;
+        if (!drawn) {
+            const Vector3 local =
+                glm::inverse(o->transform().rotation()) * Vector3(0, c.cameraY, -10);
+            drawn = &coin->SeenFrom(Mesh::Octant(local));
+            ASSERT_NE(drawn, aboveAhead) << "the turn leaves the camera in the same octant";
+        }
+        RecordingDevice d;
+        local.Service<RenderWorld>().Render(d, 100, 100);
+        ASSERT_EQ(d.draws.size(), 1u) << c.shader << " " << c.cameraY;
+        EXPECT_EQ(d.draws[0].mesh, drawn) << c.shader << " camera at " << c.cameraY << " scale "
+                                          << c.scale.x << "," << c.scale.y << " turn " << c.turn;
     }
 }
