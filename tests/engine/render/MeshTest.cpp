@@ -93,8 +93,9 @@ TEST(MeshSeenFrom, KeepsEveryFaceAnEyeInTheOctantSeesAndDropsTheFacesTurnedAway)
             const std::set<Corners> kept = Triangles(view);
             const int dropped = static_cast<int>(c.mesh->triangleCount() - view.triangleCount());
             const int want = octant == 7 ? c.droppedFromAll : octant == 0 ? c.droppedFromNone : -1;
-            if (want >= 0)
+            if (want >= 0) {
                 EXPECT_EQ(dropped, want) << c.name << " from octant " << octant;
+            }
             EXPECT_EQ(view.positions.size(), view.normals.size());
             EXPECT_EQ(view.positions.size(), view.colors.size());
             for (const Vector3& d : distances) {
