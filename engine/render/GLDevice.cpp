@@ -31,6 +31,22 @@ constexpr const char* kWorldLight = R"(
 #elif defined(LIT)
 #define LIT_PIXELS
 #endif
+// Where nothing is worked out per pixel, the fog is too: a face of one colour gets the same
+// blend either way, only clamped at its corners instead of at each pixel.
+#if FOG_MODE != 0 && !defined(TEXTURED) && !defined(LIT_PIXELS)
+#define FOG_VERTICES
+#elif FOG_MODE != 0
+#define FOG_PIXELS
+#endif
+uniform vec3 u_fogColor;
+vec3 Fog(vec3 color, float fog) {
+    float keep = clamp(fog, 0.0, 1.0);
+#if FOG_MODE == 1
+    return mix(u_fogColor, color, keep);
+#else
+    return color * keep;
+#endif
+}
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -66,7 +82,9 @@ out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
+#ifdef FOG_PIXELS
 out float v_fog;
+#endif
 void main() {
 #ifdef INSTANCED
     vec4 p = vec4(a_position, 1.0);
@@ -93,10 +111,16 @@ void main() {
     vec4 viewPos = u_view * world;
     // How much of the colour the fog keeps, before clamping: linear in distance, so it may be
     // worked out here and interpolated like the distance itself.
-    v_fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
+    float fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
     v_color = a_color * u_color;
 #ifdef LIT_VERTICES
     v_color.rgb *= Light(normal);
+#endif
+#ifdef FOG_VERTICES
+    v_color.rgb = Fog(v_color.rgb, fog);
+#endif
+#ifdef FOG_PIXELS
+    v_fog = fog;
 #endif
 #ifdef LIT_PIXELS
     v_normal = normal;
@@ -116,10 +140,11 @@ in vec4 v_color;
 #ifdef TEXTURED
 in vec2 v_uv;
 #endif
+#ifdef FOG_PIXELS
 in float v_fog;
+#endif
 out vec4 o_color;
 uniform sampler2D u_mainTex;
-uniform vec3 u_fogColor;
 void main() {
     vec4 c = v_color;
 #ifdef TEXTURED
@@ -128,13 +153,8 @@ void main() {
 #ifdef LIT_PIXELS
     c.rgb *= Light(v_normal);
 #endif
-#if FOG_MODE != 0
-    float keep = clamp(v_fog, 0.0, 1.0);
-#if FOG_MODE == 1
-    c.rgb = mix(u_fogColor, c.rgb, keep);
-#else
-    c.rgb = c.rgb * keep;
-#endif
+#ifdef FOG_PIXELS
+    c.rgb = Fog(c.rgb, v_fog);
 #endif
     o_color = c;
 }
