@@ -790,8 +790,25 @@ void GLDevice::Draw(const DrawCall& call) {
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
     glUniformMatrix3fv(w->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
-    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    // Parts of the indices hold only while every triangle was uploaded as it stands.
+    if (call.ranges && static_cast<std::size_t>(gm->count) == call.mesh->indices.size()) {
+        DrawRanges(call.ranges, call.rangeCount);
+    } else {
+        glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    }
     glBindVertexArray(0);
+}
+
+void GLDevice::DrawRanges(const IndexRange* ranges, std::uint32_t count) {
+    rangeCounts_.clear();
+    rangeStarts_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        rangeCounts_.push_back(static_cast<GLsizei>(ranges[i].count));
+        rangeStarts_.push_back(
+            reinterpret_cast<const void*>(std::size_t{ranges[i].first} * sizeof(std::uint32_t)));
+    }
+    glMultiDrawElements(GL_TRIANGLES, rangeCounts_.data(), GL_UNSIGNED_INT, rangeStarts_.data(),
+                        static_cast<GLsizei>(count));
 }
 
 void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {

@@ -47,6 +47,14 @@ protected:
     PixelImage picture;
 };
 
+// Triangles of the meshes drawn (a batch's draw may leave out those turned from the camera).
+std::size_t MeshTriangles(const RecordingDevice& d) {
+    std::size_t n = 0;
+    for (const DrawCall& c : d.draws)
+        n += c.mesh->triangleCount();
+    return n;
+}
+
 }  // namespace
 
 TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
@@ -61,7 +69,7 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     world().Render(d, 100, 100);
     ASSERT_EQ(d.draws.size(), 3u);
     EXPECT_EQ(world().stats().drawCalls, 3);
-    EXPECT_EQ(world().stats().triangles, 106 * 12);
+    EXPECT_EQ(MeshTriangles(d), 106u * 12);
     EXPECT_EQ(world().staticBatchCount(), 2u);
 
     // The batch follows its parent, and a removed member leaves it.
@@ -70,7 +78,7 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     scene.Step(0.02);
     RecordingDevice d2;
     world().Render(d2, 100, 100);
-    EXPECT_EQ(world().stats().triangles, 105 * 12);
+    EXPECT_EQ(MeshTriangles(d2), 105u * 12);
     bool movedBatch = false;
     for (const DrawCall& c : d2.draws) {
         if (c.mesh->triangleCount() == 99 * 12)
