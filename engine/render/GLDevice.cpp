@@ -39,6 +39,23 @@ constexpr const char* kWorldLight = R"(
 #else
 #define COLOR_VARYING
 #endif
+// Where nothing is worked out per pixel, the fog is too: a face of one colour gets the same
+// blend either way, only clamped at its corners instead of at each pixel. A flat colour keeps
+// its fog per pixel: one corner's share would stand for the whole triangle.
+#if FOG_MODE != 0 && !defined(TEXTURED) && !defined(LIT_PIXELS) && !defined(FLAT_COLOR)
+#define FOG_VERTICES
+#elif FOG_MODE != 0
+#define FOG_PIXELS
+#endif
+uniform vec3 u_fogColor;
+vec3 Fog(vec3 color, float fog) {
+    float keep = clamp(fog, 0.0, 1.0);
+#if FOG_MODE == 1
+    return mix(u_fogColor, color, keep);
+#else
+    return color * keep;
+#endif
+}
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -74,7 +91,9 @@ COLOR_VARYING out vec4 v_color;
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
+#ifdef FOG_PIXELS
 out float v_fog;
+#endif
 void main() {
 #ifdef INSTANCED
     vec4 p = vec4(a_position, 1.0);
@@ -101,10 +120,16 @@ void main() {
     vec4 viewPos = u_view * world;
     // How much of the colour the fog keeps, before clamping: linear in distance, so it may be
     // worked out here and interpolated like the distance itself.
-    v_fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
+    float fog = (u_fogRange.y - length(viewPos.xyz)) / max(u_fogRange.y - u_fogRange.x, 1e-4);
     v_color = a_color * u_color;
 #ifdef LIT_VERTICES
     v_color.rgb *= Light(normal);
+#endif
+#ifdef FOG_VERTICES
+    v_color.rgb = Fog(v_color.rgb, fog);
+#endif
+#ifdef FOG_PIXELS
+    v_fog = fog;
 #endif
 #ifdef LIT_PIXELS
     v_normal = normal;
@@ -124,10 +149,11 @@ COLOR_VARYING in vec4 v_color;
 #ifdef TEXTURED
 in vec2 v_uv;
 #endif
+#ifdef FOG_PIXELS
 in float v_fog;
+#endif
 out vec4 o_color;
 uniform sampler2D u_mainTex;
-uniform vec3 u_fogColor;
 void main() {
     vec4 c = v_color;
 #ifdef TEXTURED
@@ -136,13 +162,8 @@ void main() {
 #ifdef LIT_PIXELS
     c.rgb *= Light(v_normal);
 #endif
-#if FOG_MODE != 0
-    float keep = clamp(v_fog, 0.0, 1.0);
-#if FOG_MODE == 1
-    c.rgb = mix(u_fogColor, c.rgb, keep);
-#else
-    c.rgb = c.rgb * keep;
-#endif
+#ifdef FOG_PIXELS
+    c.rgb = Fog(c.rgb, v_fog);
 #endif
     o_color = c;
 }
@@ -798,8 +819,25 @@ void GLDevice::Draw(const DrawCall& call) {
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(call.model));
     glUniformMatrix3fv(w->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
-    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    // Parts of the indices hold only while every triangle was uploaded as it stands.
+    if (call.ranges && static_cast<std::size_t>(gm->count) == call.mesh->indices.size()) {
+        DrawRanges(call.ranges, call.rangeCount);
+    } else {
+        glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    }
     glBindVertexArray(0);
+}
+
+void GLDevice::DrawRanges(const IndexRange* ranges, std::uint32_t count) {
+    rangeCounts_.clear();
+    rangeStarts_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        rangeCounts_.push_back(static_cast<GLsizei>(ranges[i].count));
+        rangeStarts_.push_back(
+            reinterpret_cast<const void*>(std::size_t{ranges[i].first} * sizeof(std::uint32_t)));
+    }
+    glMultiDrawElements(GL_TRIANGLES, rangeCounts_.data(), GL_UNSIGNED_INT, rangeStarts_.data(),
+                        static_cast<GLsizei>(count));
 }
 
 void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) {

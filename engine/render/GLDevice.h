@@ -54,6 +54,8 @@ private:
     };
 
     void BindMesh(const Mesh& mesh);
+    /// Draws those parts of the bound mesh's indices in one call.
+    void DrawRanges(const IndexRange* ranges, std::uint32_t count);
     struct WorldShader;
     /// The world program of one set of features, built on first use; null when it cannot be.
     WorldShader* WorldProgram(int variant);
@@ -86,6 +88,8 @@ private:
     };
     std::vector<WorldVertex> uploadVertices_;      // scratch of a mesh upload, kept
     std::vector<std::uint32_t> uploadIndices_;     // scratch of a mesh upload, kept
+    std::vector<int> rangeCounts_;                 // scratch of a draw of index parts, kept
+    std::vector<const void*> rangeStarts_;
     std::unordered_map<const PixelImage*, ImageEntry> images_;
     std::int64_t frameIndex_ = 0;
     FrameRead reads_[2];

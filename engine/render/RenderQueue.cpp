@@ -78,8 +78,17 @@ bool CameraView::MayShow(const MeshBounds& bounds, const Matrix4& model) const {
     return true;
 }
 
+std::size_t DrawCall::triangleCount() const {
+    if (!ranges)
+        return mesh ? mesh->triangleCount() : 0;
+    std::size_t indices = 0;
+    for (std::uint32_t i = 0; i < rangeCount; ++i)
+        indices += ranges[i].count;
+    return indices / 3;
+}
+
 void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& material,
-                      const Matrix4& model) {
+                      const Matrix4& model, const std::vector<IndexRange>* ranges) {
     if (mesh.indices.empty() || !view.MayShow(mesh.bounds(), model))
         return;
     const Vector3 center = Vector3(model * Vector4(mesh.bounds().center(), 1));
@@ -87,6 +96,12 @@ void RenderQueue::Add(const CameraView& view, const Mesh& mesh, const Material& 
     if (std::isnan(distance))
         distance = 0;  // a broken placement must not break the ordering the sort relies on
     DrawCall call{&mesh, &material, model, distance, 0, 0, sequence_++, light_};
+    if (ranges) {
+        if (ranges->empty())
+            return;  // nothing of it faces the camera
+        call.ranges = ranges->data();
+        call.rangeCount = static_cast<std::uint32_t>(ranges->size());
+    }
     if (material.shader().blend != BlendMode::Opaque) {
         blended_.push_back(call);
         return;

@@ -38,6 +38,12 @@ struct CameraView {
     Vector4 planes[6]{};  ///< of the view volume, pointing inwards
 };
 
+/// Indices first .. first + count of a mesh, three per triangle.
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
 /// One mesh drawn with one material at one placement.
 struct DrawCall {
     const Mesh* mesh = nullptr;
@@ -48,6 +54,10 @@ struct DrawCall {
     std::uint32_t meshRank = 0;      ///< order in which its mesh first came this frame
     std::uint32_t sequence = 0;      ///< order in which it was queued
     float light = 1;                 ///< share of the directional light it receives
+    /// Only these parts of the mesh's indices are drawn, when set (they outlive the draw).
+    const IndexRange* ranges = nullptr;
+    std::uint32_t rangeCount = 0;
+    std::size_t triangleCount() const;
 };
 
 /// The draws of one camera: opaque ones first, then blended ones back to front. Its storage is
@@ -56,7 +66,7 @@ class RenderQueue {
 public:
     /// Queues by the material's blend mode; empty meshes are skipped.
     void Add(const CameraView& view, const Mesh& mesh, const Material& material,
-             const Matrix4& model);
+             const Matrix4& model, const std::vector<IndexRange>* ranges = nullptr);
     /// Opaque grouped by material and, inside a material, by mesh (repeated meshes side by side,
     /// to be drawn as instances), nearest group first and near to far inside one; blended
     /// farthest first.

@@ -289,7 +289,8 @@ void RenderWorld::SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCal
     // The queue puts one mesh's draws of one material side by side: each such run is one draw.
     for (std::size_t i = 0; i < calls.size();) {
         std::size_t end = i + 1;
-        while (end < calls.size() && calls[end].mesh == calls[i].mesh &&
+        while (end < calls.size() && !calls[i].ranges && !calls[end].ranges &&
+               calls[end].mesh == calls[i].mesh &&
                calls[end].material == calls[i].material && calls[end].light == calls[i].light)
             ++end;
         if (end - i == 1) {
@@ -310,7 +311,7 @@ void RenderWorld::SubmitOpaque(GraphicsDevice& device, const std::vector<DrawCal
 void RenderWorld::Submit(GraphicsDevice& device, const DrawCall& call) {
     device.Draw(call);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<std::int64_t>(call.mesh->triangleCount());
+    stats_.triangles += static_cast<std::int64_t>(call.triangleCount());
 }
 
 }  // namespace engine

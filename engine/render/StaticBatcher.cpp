@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 
@@ -92,8 +93,33 @@ void StaticBatcher::Rebuild(Batch& batch) {
             parts.push_back({r->mesh.get(), toParent * r->transform().localToWorldMatrix(), {}});
     }
     batch.mesh = Meshes::Merge(parts);
+    batch.facing.Build(batch.mesh);
     batch.mesh.MarkChanged();
     batch.dirty = false;
+}
+
+const std::vector<IndexRange>* StaticBatcher::Facing(Batch& batch, const CameraView& view,
+                                                     const Matrix4& model) {
+    // Two-sided materials show backs too; without a prepared view the bend is not known; a
+    // mirroring placement turns the fronts.
+    if (!batch.material->shader().cullBack || !view.culling ||
+        !(glm::determinant(glm::mat3(model)) > 0))
+        return nullptr;
+    const Vector4& bend = view.bend;
+    if (bend.x != 0 || bend.y != 0) {
+        // The bend turns faces beyond its bias: there a face's winding says nothing for sure.
+        const MeshBounds& bounds = batch.mesh.bounds();
+        const Vector3 center = Vector3(model * Vector4(bounds.center(), 1));
+        Vector3 half(0);
+        for (int c = 0; c < 3; ++c)
+            half += glm::abs(Vector3(model[c])) * (bounds.size()[c] * 0.5f);
+        const Vector3 ahead = view.BendAhead();
+        const float farthest = glm::dot(center - view.position, ahead) + glm::dot(half, glm::abs(ahead));
+        if ((bend.x != 0 && farthest > bend.z) || (bend.y != 0 && farthest > bend.w))
+            return nullptr;
+    }
+    const Vector3 eye = Vector3(glm::inverse(model) * Vector4(view.position, 1));
+    return &batch.facing.Facing(eye);
 }
 
 void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue, int litLayers) {
@@ -106,8 +132,8 @@ void StaticBatcher::Collect(const CameraView& view, RenderQueue& queue, int litL
         if (batch.dirty)
             Rebuild(batch);
         queue.SetLight((litLayers >> layer) & 1 ? 1.0f : 0.0f);
-        queue.Add(view, batch.mesh, *batch.material,
-                  batch.parent ? batch.parent->localToWorldMatrix() : Matrix4(1.0f));
+        const Matrix4 model = batch.parent ? batch.parent->localToWorldMatrix() : Matrix4(1.0f);
+        queue.Add(view, batch.mesh, *batch.material, model, Facing(batch, view, model));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FacingRanges.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderQueue.h"
 
@@ -19,7 +20,10 @@ class Transform;
 /// Merges static mesh renderers of one material and layer under one parent into one mesh,
 /// drawn at the parent's placement; a batch is rebuilt when its members change. Batches know
 /// their parent by handle: when the parent is destroyed the batch goes and its surviving
-/// members (moved elsewhere meanwhile) are filed under their present parent.
+/// members (moved elsewhere meanwhile) are filed under their present parent. A batch's
+/// triangles turned away from the camera are left out of its draw where the world bend does
+/// not reach it (closed shapes never show their backs; open ones are culled by the shader
+/// flag anyway).
 class StaticBatcher {
 public:
     void Add(MeshRenderer* renderer);
@@ -36,11 +40,15 @@ private:
         std::vector<MeshRenderer*> members;
         std::shared_ptr<Material> material;
         Mesh mesh;
+        FacingRanges facing;
         bool dirty = true;
     };
     static Key KeyOf(MeshRenderer* renderer);
     static bool ParentGone(const Key& key, const Batch& batch);
     static void Rebuild(Batch& batch);
+    /// The parts of the batch's mesh to draw at that placement; null for all of it.
+    static const std::vector<IndexRange>* Facing(Batch& batch, const CameraView& view,
+                                                 const Matrix4& model);
     /// Drops the batches whose parent was destroyed and files their members anew.
     void DropOrphans();
 

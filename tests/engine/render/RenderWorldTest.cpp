@@ -47,6 +47,14 @@ protected:
     PixelImage picture;
 };
 
+// Triangles of the meshes drawn (a batch's draw may leave out those turned from the camera).
+std::size_t MeshTriangles(const RecordingDevice& d) {
+    std::size_t n = 0;
+    for (const DrawCall& c : d.draws)
+        n += c.mesh->triangleCount();
+    return n;
+}
+
 }  // namespace
 
 TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
@@ -63,10 +71,9 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     EXPECT_EQ(world().stats().drawCalls, 3);
     // The loose box above the camera is drawn without its top and far side, which it cannot
     // see (nor its left side, seen edge on).
-    const auto loose =
-        static_cast<std::int64_t>(box->SeenFrom(Mesh::Octant(Vector3(0, -2, -10))).triangleCount());
-    EXPECT_EQ(loose, 6);
-    EXPECT_EQ(world().stats().triangles, 105 * 12 + loose);
+    const auto loose = box->SeenFrom(Mesh::Octant(Vector3(0, -2, -10))).triangleCount();
+    EXPECT_EQ(loose, 6u);
+    EXPECT_EQ(MeshTriangles(d), 105u * 12 + loose);
     EXPECT_EQ(world().staticBatchCount(), 2u);
 
     // The batch follows its parent, and a removed member leaves it.
@@ -75,7 +82,7 @@ TEST_F(RenderWorldTest, StaticRenderersOfOneMaterialUnderOneParentAreOneDraw) {
     scene.Step(0.02);
     RecordingDevice d2;
     world().Render(d2, 100, 100);
-    EXPECT_EQ(world().stats().triangles, 104 * 12 + loose);
+    EXPECT_EQ(MeshTriangles(d2), 104u * 12 + loose);
     bool movedBatch = false;
     for (const DrawCall& c : d2.draws) {
         if (c.mesh->triangleCount() == 99 * 12)
