@@ -33,7 +33,8 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
 ON CONFLICT (device_hash) DO UPDATE SET
   name = excluded.name, avatar = excluded.avatar, score = max(players.score, excluded.score),
   country = excluded.country, win = players.win + excluded.win, lose = players.lose + excluded.lose,
-  fail = players.fail + excluded.fail)";
+  fail = players.fail + excluded.fail
+RETURNING country, score, win, lose, fail)";
 
     static constexpr const char* postgresUpsert = R"(
 INSERT INTO players (device_hash, name, avatar, score, country, win, lose, fail)
@@ -41,10 +42,12 @@ VALUES ($1, $2, $3, $4, $5, $6, $7, $8)
 ON CONFLICT (device_hash) DO UPDATE SET
   name = excluded.name, avatar = excluded.avatar, score = GREATEST(players.score, excluded.score),
   country = excluded.country, win = players.win + excluded.win, lose = players.lose + excluded.lose,
-  fail = players.fail + excluded.fail)";
+  fail = players.fail + excluded.fail
+RETURNING country, score, win, lose, fail)";
 
     // `$n` markers are PostgreSQL's positions; SQLite binds them in order of appearance.
-    static constexpr const char* countryOf = "SELECT country FROM players WHERE device_hash = $1";
+    static constexpr const char* standingOf =
+        "SELECT country, score, win, lose, fail FROM players WHERE device_hash = $1";
     static constexpr const char* bestWorld =
         "SELECT name, avatar, score FROM players ORDER BY score DESC, id LIMIT $1";
     static constexpr const char* bestCountry =

@@ -52,18 +52,20 @@ void ScoreWriter::Run() {
         for (Pending& pending : group)
             posts.push_back(pending.post);
         bool ok = true;
-        std::set<std::string> countries;
+        std::vector<PlayerChange> changes;
         try {
-            countries = store.Apply(posts);
+            changes = store.Apply(posts);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "event=commit-failed posts=%zu error=\"%s\"\n", posts.size(), error.what());
             ok = false;
         }
         if (ok && committed)
-            committed(countries);
+            committed(changes);
         for (Pending& pending : group)
             pending.done.set_value(ok);
         group.clear();
+        if (ok)
+            store.Tidy();
     }
 }
 

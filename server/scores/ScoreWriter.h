@@ -4,7 +4,6 @@
 #include <functional>
 #include <future>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +17,8 @@ namespace server::scores {
 class ScoreWriter {
 public:
     /// Runs on the writer thread after every successful group, before its posts are answered,
-    /// with the countries the group touched.
-    using Committed = std::function<void(const std::set<std::string>& countries)>;
+    /// with what the group did to its players.
+    using Committed = std::function<void(const std::vector<PlayerChange>& changes)>;
 
     ScoreWriter(ScoreStore& store, Committed committed, std::size_t groupMax = 256);
     ~ScoreWriter();

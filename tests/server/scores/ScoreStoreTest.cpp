@@ -62,11 +62,15 @@ TYPED_TEST(ScoreStoreTest, UpsertKeepsTheBestScoreAddsTheTallyAndReplacesTheRest
     EXPECT_EQ(race[0].score, 3);
 }
 
-TYPED_TEST(ScoreStoreTest, ACommitNamesTheCountriesItsPlayersLeftAndJoined) {
-    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "FR"), Post("dev-b", "Bo", 10, "DE")}),
-              (std::set<std::string>{"DE", "FR"}));
-    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "JP")}), (std::set<std::string>{"FR", "JP"}));
-    EXPECT_EQ(this->store->Apply({Post("dev-b", "Bo", 20, "DE")}), (std::set<std::string>{"DE"}));
+TYPED_TEST(ScoreStoreTest, ACommitTellsWhereItsPlayersStoodBeforeAndAfter) {
+    using server::scores::PlayerChange;
+    using server::scores::Standing;
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "FR"), Post("dev-b", "Bo", 10, "DE", 0, 1)}),
+              (std::vector<PlayerChange>{{std::nullopt, {"FR", 5000, 0, false}}, {std::nullopt, {"DE", 10, 0, true}}}));
+    // The same device twice in one group: the second post sees the first.
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 100, "JP", 2), Post("dev-a", "Ann", 7000, "JP", 1)}),
+              (std::vector<PlayerChange>{{Standing{"FR", 5000, 0, false}, {"JP", 5000, 2, true}},
+                                         {Standing{"JP", 5000, 2, true}, {"JP", 7000, 3, true}}}));
 }
 
 TYPED_TEST(ScoreStoreTest, OneGroupMayHoldTheSameDeviceTwice) {
