@@ -89,9 +89,6 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
     static std::once_flag quietAllocator;
     std::call_once(quietAllocator, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     writer = std::make_unique<Connection>(OpenConnection());
-    // Small pages for a new file: a post changes a few rows of the table and each index, and
-    // every page it changes goes into the log whole. A file keeps the size it was made with.
-    Exec(writer->db, "PRAGMA page_size=1024");
     Exec(writer->db, "PRAGMA journal_mode=WAL");
     const int pageSize = PageSize(writer->db);
     restartFrames = kRestartBytes / pageSize;
@@ -200,7 +197,6 @@ std::vector<PlayerChange> SqliteScoreStore::Apply(const std::vector<PlayerRecord
     committingThread = true;
     Exec(writer->db, "BEGIN IMMEDIATE");
     try {
-        Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
         Statement before(writer->db, writer->Prepared(ScoreQueries::standingOf));
         for (const PlayerRecord& post : posts) {
             PlayerChange& change = changes.emplace_back();
@@ -208,18 +204,23 @@ std::vector<PlayerChange> SqliteScoreStore::Apply(const std::vector<PlayerRecord
             if (before.Step())
                 change.before = StandingIn(before);
             before.Reset();
-            upsert.Text(1, post.idUser);
-            upsert.Text(2, post.name);
-            upsert.Text(3, post.avatar);
-            upsert.Int(4, post.score);
-            upsert.Text(5, post.country);
-            upsert.Int(6, post.win);
-            upsert.Int(7, post.lose);
-            upsert.Int(8, post.fail);
-            if (!upsert.Step())
-                Fail(writer->db, "score store upsert");
-            change.after = StandingIn(upsert);
-            upsert.Reset();
+            // Most posts bring no new best and no win: they then leave every index as it is.
+            const std::optional<Standing>& was = change.before;
+            const char* sql = was ? ScoreQueries::SqliteUpdate(post.score > was->score, post.country != was->country,
+                                                               post.win != 0)
+                                  : ScoreQueries::sqliteUpsert;
+            Statement write(writer->db, writer->Prepared(sql));
+            write.Text(1, post.idUser);
+            write.Text(2, post.name);
+            write.Text(3, post.avatar);
+            write.Int(4, post.score);
+            write.Text(5, post.country);
+            write.Int(6, post.win);
+            write.Int(7, post.lose);
+            write.Int(8, post.fail);
+            if (!write.Step())
+                Fail(writer->db, "score store write");
+            change.after = StandingIn(write);
         }
         Exec(writer->db, "COMMIT");
     } catch (...) {
