@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -13,7 +14,7 @@
 namespace server::scores {
 
 /// The one writer: posts queue up and are committed in small groups by one thread, so many
-/// players cost one commit. A post's future turns true only once its group is committed.
+/// players cost one commit. A post's answer turns true only once its group is committed.
 class ScoreWriter {
 public:
     /// Runs on the writer thread after every successful group, before its posts are answered,
@@ -25,15 +26,17 @@ public:
     ScoreWriter(const ScoreWriter&) = delete;
     ScoreWriter& operator=(const ScoreWriter&) = delete;
 
-    /// False (at once) after Stop, or when the group's commit fails.
-    std::future<bool> Post(game::protocol::PlayerRecord post);
+    /// False (at once) after Stop, or when the group's commit fails. Every post of a group
+    /// shares one answer, so a commit wakes its posters all at once.
+    std::shared_future<bool> Post(game::protocol::PlayerRecord post);
     /// Commits what is queued, then ends the thread.
     void Stop();
 
 private:
-    struct Pending {
-        game::protocol::PlayerRecord post;
+    struct Group {
+        std::vector<game::protocol::PlayerRecord> posts;
         std::promise<bool> done;
+        std::shared_future<bool> answer = done.get_future().share();
     };
     void Run();
 
@@ -42,7 +45,8 @@ private:
     std::size_t groupMax;
     std::mutex mutex;
     std::condition_variable wake;
-    std::vector<Pending> queue;
+    /// Oldest first; only the last one still takes posts.
+    std::deque<Group> queue;
     bool stopping = false;
     std::thread thread;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <map>
 #include <stdexcept>
 
@@ -187,7 +189,7 @@ TEST(ScoreWriterTest, APostIsDoneOnlyOnceCommitted) {
     RecordingStore store;
     std::atomic<int> commits{0};
     ScoreWriter writer(store, [&](const std::vector<PlayerChange>&) { ++commits; });
-    std::vector<std::future<bool>> done;
+    std::vector<std::shared_future<bool>> done;
     for (int i = 0; i < 100; ++i)
         done.push_back(writer.Post(PlayerRecord{}));
     for (auto& result : done)
@@ -199,4 +201,66 @@ TEST(ScoreWriterTest, APostIsDoneOnlyOnceCommitted) {
     EXPECT_FALSE(writer.Post(PlayerRecord{}).get());
     writer.Stop();
     EXPECT_FALSE(writer.Post(PlayerRecord{}).get());
+}
+
+namespace {
+
+// Holds its first commit until let go, so later posts queue up behind it; a group holding
+// a post named "bad" fails.
+class GatedStore : public RecordingStore {
+public:
+    std::vector<PlayerChange> Apply(const std::vector<PlayerRecord>& posts) override {
+        {
+            std::unique_lock lock(mutex);
+            entered = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return open; });
+            sizes.push_back(posts.size());
+        }
+        for (const PlayerRecord& post : posts)
+            if (post.name == "bad")
+                throw std::runtime_error("constraint failed");
+        return std::vector<PlayerChange>(posts.size());
+    }
+    void WaitEntered() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return entered; });
+    }
+    void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, open = false;
+    std::vector<std::size_t> sizes;
+};
+
+PlayerRecord Named(const std::string& name) {
+    PlayerRecord post;
+    post.name = name;
+    return post;
+}
+
+}  // namespace
+
+TEST(ScoreWriterTest, WaitingPostsGoInGroupsOfAtMostTheMaximumEachAnsweredForItself) {
+    GatedStore store;
+    ScoreWriter writer(store, nullptr, 3);
+    const auto first = writer.Post(Named("first"));
+    store.WaitEntered();
+    // Queued behind the first commit: groups of three, the second holding the failing post.
+    const char* names[] = {"a", "b", "c", "d", "bad", "e", "f"};
+    std::vector<std::shared_future<bool>> answers;
+    for (const char* name : names)
+        answers.push_back(writer.Post(Named(name)));
+    store.Open();
+    EXPECT_TRUE(first.get());
+    const bool expected[] = {true, true, true, false, false, false, true};
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i].get(), expected[i]) << names[i];
+    writer.Stop();
+    EXPECT_EQ(store.sizes, (std::vector<std::size_t>{1, 3, 3, 1}));
 }
