@@ -96,8 +96,9 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
     Exec(writer->db, ScoreQueries::sqliteSchema);
     // Checkpoints run beside the writer (below) rather than inside one of its commits.
     Exec(writer->db, "PRAGMA wal_autocheckpoint=0");
-    // A log left beyond this size when it starts over is cut back to it.
-    Exec(writer->db, "PRAGMA journal_size_limit=16777216");
+    // A log left beyond this size when it starts over is cut back to it. Above the size it
+    // starts over at, so that cutting (more waiting on the disk) is rare too.
+    Exec(writer->db, "PRAGMA journal_size_limit=268435456");
     sqlite3_wal_hook(
         writer->db,
         [](void* frames, sqlite3*, const char*, int logFrames) {

@@ -53,7 +53,8 @@ private:
 
     /// Log size from which the writer finishes a checkpoint itself, once the background
     /// checkpoints have left at most kTailBytes for it; both counted in frames of the page size.
-    static constexpr int kRestartBytes = 32 << 20;
+    /// Each start-over holds the posts behind two waits on the disk, so it comes seldom.
+    static constexpr int kRestartBytes = 128 << 20;
     static constexpr int kTailBytes = 2 << 20;
 
     int restartFrames = 0;
