@@ -103,7 +103,9 @@ void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
                 continue;
             }
             ++kept;
-            if (touched(it->second))
+            // An aged list too: commits may come faster than a reader can build it, and a
+            // reader's build that a commit overtakes is not kept.
+            if (touched(it->second) || !Fresh(it->second))
                 wanted.emplace_back(it->first, it->second.build);
             ++it;
         }

@@ -44,9 +44,9 @@ public:
     /// share one run) and is kept unless a commit landed while it ran. `build` is kept too,
     /// to build the list again after later commits that reach it.
     std::string Get(const std::string& key, const Builder& build, const ListReach& reach);
-    /// Builds again the lists read lately that the commit can have changed and forgets those
-    /// nobody read; called after each commit, before the posts of it are answered. A list whose
-    /// build fails is dropped.
+    /// Builds again the lists read lately that the commit can have changed or that have aged,
+    /// and forgets those nobody read; called after each commit, before the posts of it are
+    /// answered. A list whose build fails is dropped.
     void Refresh(const std::vector<PlayerChange>& changes);
     /// The same for a commit that may have touched every list.
     void Refresh();

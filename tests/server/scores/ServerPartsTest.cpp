@@ -5,6 +5,7 @@
 #include <mutex>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "server/scores/DeviceHash.h"
 #include "server/scores/ListCache.h"
@@ -140,6 +141,16 @@ TEST(ListCacheTest, ListsThatFailOrGoUnreadAreForgotten) {
         cache.Refresh();
         EXPECT_EQ(cache.Get("k", [] { return One("after"); }, kWorld), "after;Null;1");
     }
+}
+
+TEST(ListCacheTest, ACommitBuildsAgainAnAgedListItCannotHaveChanged) {
+    // Commits may follow each other faster than a reader builds a list; the writer keeps it.
+    ListCache cache(std::chrono::milliseconds(20));
+    int builds = 0;
+    cache.Get("k", [&] { return One("b", ++builds); }, {Order::best, "FR", 30});
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    cache.Refresh({PlayerChange{std::nullopt, {"DE", 1, 0, false}}});
+    EXPECT_EQ(builds, 2);
 }
 
 TEST(ListCacheTest, SharedStoresAgeTheirLists) {
