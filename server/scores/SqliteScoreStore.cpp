@@ -135,7 +135,7 @@ void SqliteScoreStore::RunCheckpoints() {
 
 bool SqliteScoreStore::Checkpoint(sqlite3* db, int tailFrames) {
     // PASSIVE copies what it can without blocking the writer or the readers, and reports how far
-    // it got; the writer copies the last few frames itself (Apply) so that the log starts over.
+    // it got; the writer copies the last few frames itself (Tidy) so that the log starts over.
     int logFrames = 0;
     int copied = 0;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK)
