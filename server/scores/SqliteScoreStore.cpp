@@ -89,6 +89,11 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
     static std::once_flag quietAllocator;
     std::call_once(quietAllocator, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     writer = std::make_unique<Connection>(OpenConnection());
+    // Small pages for a new file: a post changes a row or two of the table and its indexes, and
+    // each page it changes goes to the log and back to the file whole; under steady posting
+    // that writing, not the commits, is what keeps the disk busy. A file keeps the size it
+    // was made with.
+    Exec(writer->db, "PRAGMA page_size=1024");
     Exec(writer->db, "PRAGMA journal_mode=WAL");
     const int pageSize = PageSize(writer->db);
     restartFrames = kRestartBytes / pageSize;
