@@ -1,15 +1,35 @@
 #include "server/scores/ListCache.h"
 
 #include <utility>
-#include <vector>
 
 namespace server::scores {
+
+using game::protocol::PlayerListBody;
+using game::protocol::PlayerRow;
+
+void ListCache::Entry::Keep(const std::vector<PlayerRow>& built) {
+    body = PlayerListBody::Write(built);
+    rows = built.size();
+    last = built.empty() ? 0 : built.back().score;
+}
+
+bool ListCache::Entry::Reaches(const Standing& standing) const {
+    const bool wins = reach.order == ListReach::Order::wins;
+    const bool member = wins ? standing.raced : (reach.country.empty() || standing.country == reach.country);
+    if (!member)
+        return false;
+    // A list shorter than its limit holds every player it ranks. In a full one only a player
+    // ranked at least with its last row is, or can get, in it; ties may go either way.
+    if (rows < static_cast<std::size_t>(reach.limit))
+        return true;
+    return (wins ? standing.wins : standing.score) >= last;
+}
 
 bool ListCache::Fresh(const Entry& entry) const {
     return maxAge == Clock::duration::max() || Clock::now() - entry.made < maxAge;
 }
 
-std::string ListCache::Get(const std::string& key, const Builder& build, const std::string& country) {
+std::string ListCache::Get(const std::string& key, const Builder& build, const ListReach& reach) {
     std::unique_lock lock(mutex);
     const auto found = entries.find(key);
     if (found != entries.end() && Fresh(found->second)) {
@@ -23,10 +43,10 @@ std::string ListCache::Get(const std::string& key, const Builder& build, const s
         lock.unlock();
         return body.get();
     }
-    return BuildMissing(key, build, country, lock);
+    return BuildMissing(key, build, reach, lock);
 }
 
-std::string ListCache::BuildMissing(const std::string& key, const Builder& build, const std::string& country,
+std::string ListCache::BuildMissing(const std::string& key, const Builder& build, const ListReach& reach,
                                     std::unique_lock<std::mutex>& lock) {
     const std::uint64_t seen = generation;
     std::promise<std::string> result;
@@ -39,25 +59,30 @@ std::string ListCache::BuildMissing(const std::string& key, const Builder& build
             building.erase(mine);
     };
     const Clock::time_point made = Clock::now();
-    std::string body;
+    Entry entry{{}, made, build, reach, 0, 0, made};
     try {
-        body = build();
+        entry.Keep(build());
     } catch (...) {
         result.set_exception(std::current_exception());
         lock.lock();
         finished();
         throw;
     }
-    result.set_value(body);
+    result.set_value(entry.body);
     lock.lock();
     finished();
     if (generation == seen)
-        entries[key] = {body, made, build, country, made};
-    return body;
+        entries[key] = entry;
+    return entry.body;
 }
 
-void ListCache::Refresh(const std::set<std::string>& countries) {
-    RefreshWhere([&](const Entry& entry) { return entry.country.empty() || countries.contains(entry.country); });
+void ListCache::Refresh(const std::vector<PlayerChange>& changes) {
+    RefreshWhere([&](const Entry& entry) {
+        for (const PlayerChange& change : changes)
+            if ((change.before && entry.Reaches(*change.before)) || entry.Reaches(change.after))
+                return true;
+        return false;
+    });
 }
 
 void ListCache::Refresh() {
@@ -78,7 +103,9 @@ void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
                 continue;
             }
             ++kept;
-            if (touched(it->second))
+            // An aged list too: commits may come faster than a reader can build it, and a
+            // reader's build that a commit overtakes is not kept.
+            if (touched(it->second) || !Fresh(it->second))
                 wanted.emplace_back(it->first, it->second.build);
             ++it;
         }
@@ -86,10 +113,10 @@ void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
     // Readers keep the bodies from before this commit meanwhile: its posts are not answered yet.
     for (auto& [key, build] : wanted) {
         const Clock::time_point made = Clock::now();
-        std::string body;
+        std::vector<PlayerRow> rows;
         bool built = true;
         try {
-            body = build();
+            rows = build();
         } catch (...) {
             built = false;
         }
@@ -101,7 +128,7 @@ void ListCache::RefreshWhere(const std::function<bool(const Entry&)>& touched) {
             entries.erase(found);
             continue;
         }
-        found->second.body = std::move(body);
+        found->second.Keep(rows);
         found->second.made = made;
     }
 }

@@ -26,6 +26,12 @@ std::vector<PlayerRow> Rows(const pqxx::result& result) {
     return rows;
 }
 
+// The columns country, score, win, lose, fail of a row.
+Standing StandingIn(const pqxx::row& row) {
+    return Standing::Of(row[0].c_str(), row[1].as<long long>(), row[2].as<long long>(), row[3].as<long long>(),
+                        row[4].as<long long>());
+}
+
 }  // namespace
 
 /// Open connections with the statements prepared, lent out one per operation.
@@ -60,7 +66,7 @@ private:
         }
         auto connection = std::make_unique<pqxx::connection>(uri);
         connection->prepare("upsert", ScoreQueries::postgresUpsert);
-        connection->prepare("countryOf", ScoreQueries::countryOf);
+        connection->prepare("standingOf", ScoreQueries::standingOf);
         connection->prepare("bestWorld", ScoreQueries::bestWorld);
         connection->prepare("bestCountry", ScoreQueries::bestCountry);
         connection->prepare("mostWins", ScoreQueries::mostWins);
@@ -92,24 +98,26 @@ PostgresScoreStore::PostgresScoreStore(std::string uri) : connections(std::make_
 
 PostgresScoreStore::~PostgresScoreStore() = default;
 
-std::set<std::string> PostgresScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
-    std::set<std::string> countries;
+std::vector<PlayerChange> PostgresScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::vector<PlayerChange> changes;
     try {
         connections->With([&](pqxx::connection& connection) {
+            changes.clear();
             pqxx::work work(connection);
             for (const PlayerRecord& post : posts) {
-                for (const auto& row : work.exec_prepared("countryOf", post.idUser))
-                    countries.insert(row[0].c_str());
-                countries.insert(post.country);
-                work.exec_prepared("upsert", post.idUser, post.name, post.avatar,
-                                   static_cast<long long>(post.score), post.country, post.win, post.lose, post.fail);
+                PlayerChange& change = changes.emplace_back();
+                for (const auto& row : work.exec_prepared("standingOf", post.idUser))
+                    change.before = StandingIn(row);
+                change.after = StandingIn(work.exec_prepared1("upsert", post.idUser, post.name, post.avatar,
+                                                              static_cast<long long>(post.score), post.country,
+                                                              post.win, post.lose, post.fail));
             }
             work.commit();
         });
     } catch (const std::exception& error) {
         throw std::runtime_error(error.what());
     }
-    return countries;
+    return changes;
 }
 
 std::vector<PlayerRow> PostgresScoreStore::BestScores(std::string_view country, int limit) {

@@ -16,7 +16,7 @@ public:
     explicit PostgresScoreStore(std::string uri);
     ~PostgresScoreStore() override;
 
-    std::set<std::string> Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
+    std::vector<PlayerChange> Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
     std::vector<game::protocol::PlayerRow> BestScores(std::string_view country, int limit) override;
     std::vector<game::protocol::PlayerRow> MostWins(int limit) override;
     bool Shared() const override { return true; }

@@ -16,7 +16,6 @@ namespace server::scores {
 namespace {
 
 using game::protocol::FieldText;
-using game::protocol::PlayerListBody;
 using game::protocol::PlayerRecord;
 using game::protocol::PlayerText;
 using game::protocol::ScoreProtocol;
@@ -63,7 +62,7 @@ ScoreServer::ScoreServer(ScoreStore& store, DailyPool pool, ScoreServerOptions o
       options(std::move(options)),
       cache(store.Shared() ? std::chrono::duration_cast<ListCache::Clock::duration>(kSharedListAge)
                            : ListCache::Clock::duration::max()),
-      writer(store, [this](const std::set<std::string>& countries) { cache.Refresh(countries); }),
+      writer(store, [this](const std::vector<PlayerChange>& changes) { cache.Refresh(changes); }),
       limiter(this->options.rate),
       pool(std::make_shared<const DailyPool>(std::move(pool))),
       http(std::make_unique<httplib::Server>()) {
@@ -196,11 +195,10 @@ std::string ScoreServer::CountryList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit || (country != asked))
         return Refuse(status);
     const std::string key = "country:" + country + ":" + std::to_string(*limit);
-    // The world asked for by its country name changes with every commit, like the world list.
-    const std::string touchedBy = country == ScoreProtocol::none ? std::string() : country;
-    return cache.Get(
-        key, [this, country, count = *limit] { return PlayerListBody::Write(store.BestScores(country, count)); },
-        touchedBy);
+    // The world asked for by its country name ranks everyone, like the world list.
+    const std::string reach = country == ScoreProtocol::none ? std::string() : country;
+    return cache.Get(key, [this, country, count = *limit] { return store.BestScores(country, count); },
+                     {ListReach::Order::best, reach, *limit});
 }
 
 std::string ScoreServer::WorldList(const WebForm& form, int& status) {
@@ -208,9 +206,8 @@ std::string ScoreServer::WorldList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit)
         return Refuse(status);
     const std::string key = "country:Null:" + std::to_string(*limit);
-    return cache.Get(key, [this, count = *limit] {
-        return PlayerListBody::Write(store.BestScores(ScoreProtocol::none, count));
-    });
+    return cache.Get(key, [this, count = *limit] { return store.BestScores(ScoreProtocol::none, count); },
+                     {ListReach::Order::best, {}, *limit});
 }
 
 std::string ScoreServer::RaceList(const WebForm& form, int& status) {
@@ -218,7 +215,8 @@ std::string ScoreServer::RaceList(const WebForm& form, int& status) {
     if (!IsTable(form, ScoreProtocol::tablePlayers) || !limit)
         return Refuse(status);
     const std::string key = "race:" + std::to_string(*limit);
-    return cache.Get(key, [this, count = *limit] { return PlayerListBody::Write(store.MostWins(count)); });
+    return cache.Get(key, [this, count = *limit] { return store.MostWins(count); },
+                     {ListReach::Order::wins, {}, *limit});
 }
 
 std::string ScoreServer::Mission(const WebForm& form, int& status) {

@@ -10,19 +10,22 @@ ScoreWriter::ScoreWriter(ScoreStore& store, Committed committed, std::size_t gro
 
 ScoreWriter::~ScoreWriter() { Stop(); }
 
-std::future<bool> ScoreWriter::Post(game::protocol::PlayerRecord post) {
-    Pending pending{std::move(post), {}};
-    std::future<bool> result = pending.done.get_future();
+std::shared_future<bool> ScoreWriter::Post(game::protocol::PlayerRecord post) {
+    std::shared_future<bool> answer;
     {
         std::lock_guard lock(mutex);
         if (stopping) {
-            pending.done.set_value(false);
-            return result;
+            std::promise<bool> refused;
+            refused.set_value(false);
+            return refused.get_future().share();
         }
-        queue.push_back(std::move(pending));
+        if (queue.empty() || queue.back().posts.size() >= groupMax)
+            queue.emplace_back();
+        queue.back().posts.push_back(std::move(post));
+        answer = queue.back().answer;
     }
     wake.notify_one();
-    return result;
+    return answer;
 }
 
 void ScoreWriter::Stop() {
@@ -36,34 +39,29 @@ void ScoreWriter::Stop() {
 }
 
 void ScoreWriter::Run() {
-    std::vector<Pending> group;
-    std::vector<game::protocol::PlayerRecord> posts;
     while (true) {
+        Group group;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty())
                 return;
-            const std::size_t take = std::min(queue.size(), groupMax);
-            group.assign(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.begin() + take));
-            queue.erase(queue.begin(), queue.begin() + take);
+            group = std::move(queue.front());
+            queue.pop_front();
         }
-        posts.clear();
-        for (Pending& pending : group)
-            posts.push_back(pending.post);
         bool ok = true;
-        std::set<std::string> countries;
+        std::vector<PlayerChange> changes;
         try {
-            countries = store.Apply(posts);
+            changes = store.Apply(group.posts);
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "event=commit-failed posts=%zu error=\"%s\"\n", posts.size(), error.what());
+            std::fprintf(stderr, "event=commit-failed posts=%zu error=\"%s\"\n", group.posts.size(), error.what());
             ok = false;
         }
         if (ok && committed)
-            committed(countries);
-        for (Pending& pending : group)
-            pending.done.set_value(ok);
-        group.clear();
+            committed(changes);
+        group.done.set_value(ok);
+        if (ok)
+            store.Tidy();
     }
 }
 

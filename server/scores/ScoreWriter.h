@@ -1,10 +1,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,27 +14,29 @@
 namespace server::scores {
 
 /// The one writer: posts queue up and are committed in small groups by one thread, so many
-/// players cost one commit. A post's future turns true only once its group is committed.
+/// players cost one commit. A post's answer turns true only once its group is committed.
 class ScoreWriter {
 public:
     /// Runs on the writer thread after every successful group, before its posts are answered,
-    /// with the countries the group touched.
-    using Committed = std::function<void(const std::set<std::string>& countries)>;
+    /// with what the group did to its players.
+    using Committed = std::function<void(const std::vector<PlayerChange>& changes)>;
 
     ScoreWriter(ScoreStore& store, Committed committed, std::size_t groupMax = 256);
     ~ScoreWriter();
     ScoreWriter(const ScoreWriter&) = delete;
     ScoreWriter& operator=(const ScoreWriter&) = delete;
 
-    /// False (at once) after Stop, or when the group's commit fails.
-    std::future<bool> Post(game::protocol::PlayerRecord post);
+    /// False (at once) after Stop, or when the group's commit fails. Every post of a group
+    /// shares one answer, so a commit wakes its posters all at once.
+    std::shared_future<bool> Post(game::protocol::PlayerRecord post);
     /// Commits what is queued, then ends the thread.
     void Stop();
 
 private:
-    struct Pending {
-        game::protocol::PlayerRecord post;
+    struct Group {
+        std::vector<game::protocol::PlayerRecord> posts;
         std::promise<bool> done;
+        std::shared_future<bool> answer = done.get_future().share();
     };
     void Run();
 
@@ -43,7 +45,8 @@ private:
     std::size_t groupMax;
     std::mutex mutex;
     std::condition_variable wake;
-    std::vector<Pending> queue;
+    /// Oldest first; only the last one still takes posts.
+    std::deque<Group> queue;
     bool stopping = false;
     std::thread thread;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -64,6 +65,21 @@ private:
     sqlite3_stmt* statement;
 };
 
+int PageSize(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int size = 4096;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        size = std::max(512, sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    return size;
+}
+
+// The columns country, score, win, lose, fail of the row a statement stands on.
+Standing StandingIn(const Statement& row) {
+    return Standing::Of(row.ColumnText(0), row.ColumnInt(1), row.ColumnInt(2), row.ColumnInt(3), row.ColumnInt(4));
+}
+
 }  // namespace
 
 SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
@@ -73,12 +89,21 @@ SqliteScoreStore::SqliteScoreStore(std::string path) : path(std::move(path)) {
     static std::once_flag quietAllocator;
     std::call_once(quietAllocator, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     writer = std::make_unique<Connection>(OpenConnection());
+    // Small pages for a new file: a post changes a row or two of the table and its indexes, and
+    // each page it changes goes to the log and back to the file whole; under steady posting
+    // that writing, not the commits, is what keeps the disk busy. A file keeps the size it
+    // was made with.
+    Exec(writer->db, "PRAGMA page_size=1024");
     Exec(writer->db, "PRAGMA journal_mode=WAL");
+    const int pageSize = PageSize(writer->db);
+    restartFrames = kRestartBytes / pageSize;
+    tailFrames = kTailBytes / pageSize;
     Exec(writer->db, ScoreQueries::sqliteSchema);
     // Checkpoints run beside the writer (below) rather than inside one of its commits.
     Exec(writer->db, "PRAGMA wal_autocheckpoint=0");
-    // A log left beyond this size when it starts over is cut back to it.
-    Exec(writer->db, "PRAGMA journal_size_limit=16777216");
+    // A log left beyond this size when it starts over is cut back to it. Above the size it
+    // starts over at, so that cutting (more waiting on the disk) is rare too.
+    Exec(writer->db, "PRAGMA journal_size_limit=268435456");
     sqlite3_wal_hook(
         writer->db,
         [](void* frames, sqlite3*, const char*, int logFrames) {
@@ -105,22 +130,22 @@ void SqliteScoreStore::RunCheckpoints() {
     std::unique_lock lock(checkpointMutex);
     do {
         lock.unlock();
-        caughtUp = Checkpoint(db);
+        caughtUp = Checkpoint(db, tailFrames);
         lock.lock();
     } while (!checkpointWake.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping; }));
     lock.unlock();
-    Checkpoint(db);
+    Checkpoint(db, tailFrames);
     sqlite3_close(db);
 }
 
-bool SqliteScoreStore::Checkpoint(sqlite3* db) {
+bool SqliteScoreStore::Checkpoint(sqlite3* db, int tailFrames) {
     // PASSIVE copies what it can without blocking the writer or the readers, and reports how far
-    // it got; the writer copies the last few frames itself (Apply) so that the log starts over.
+    // it got; the writer copies the last few frames itself (Tidy) so that the log starts over.
     int logFrames = 0;
     int copied = 0;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK)
         return false;
-    return logFrames - copied <= kTailFrames;
+    return logFrames - copied <= tailFrames;
 }
 
 sqlite3* SqliteScoreStore::OpenConnection() const {
@@ -171,42 +196,55 @@ void SqliteScoreStore::ReleaseReader(Connection* db) {
     idleReaders.push_back(db);
 }
 
-std::set<std::string> SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
-    std::set<std::string> countries;
+std::vector<PlayerChange> SqliteScoreStore::Apply(const std::vector<PlayerRecord>& posts) {
+    std::vector<PlayerChange> changes;
+    changes.reserve(posts.size());
     std::lock_guard lock(writeMutex);
     committingThread = true;
     Exec(writer->db, "BEGIN IMMEDIATE");
     try {
-        Statement upsert(writer->db, writer->Prepared(ScoreQueries::sqliteUpsert));
-        Statement before(writer->db, writer->Prepared(ScoreQueries::countryOf));
+        Statement before(writer->db, writer->Prepared(ScoreQueries::standingOf));
         for (const PlayerRecord& post : posts) {
+            PlayerChange& change = changes.emplace_back();
             before.Text(1, post.idUser);
             if (before.Step())
-                countries.insert(before.ColumnText(0));
+                change.before = StandingIn(before);
             before.Reset();
-            countries.insert(post.country);
-            upsert.Text(1, post.idUser);
-            upsert.Text(2, post.name);
-            upsert.Text(3, post.avatar);
-            upsert.Int(4, post.score);
-            upsert.Text(5, post.country);
-            upsert.Int(6, post.win);
-            upsert.Int(7, post.lose);
-            upsert.Int(8, post.fail);
-            upsert.Step();
-            upsert.Reset();
+            // Most posts bring no new best and no win: they then leave every index as it is.
+            const std::optional<Standing>& was = change.before;
+            const char* sql = was ? ScoreQueries::SqliteUpdate(post.score > was->score, post.country != was->country,
+                                                               post.win != 0)
+                                  : ScoreQueries::sqliteUpsert;
+            Statement write(writer->db, writer->Prepared(sql));
+            write.Text(1, post.idUser);
+            write.Text(2, post.name);
+            write.Text(3, post.avatar);
+            write.Int(4, post.score);
+            write.Text(5, post.country);
+            write.Int(6, post.win);
+            write.Int(7, post.lose);
+            write.Int(8, post.fail);
+            if (!write.Step())
+                Fail(writer->db, "score store write");
+            change.after = StandingIn(write);
         }
         Exec(writer->db, "COMMIT");
     } catch (...) {
         sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    return changes;
+}
+
+void SqliteScoreStore::Tidy() {
     // The log only starts over once every frame is copied, which the background checkpoints
     // never see while commits keep coming. Here no commit can come: once they are close behind,
     // copy the few frames they have not, and the next commit starts the log from the beginning.
-    if (logFrames.load() >= kRestartFrames && caughtUp.exchange(false))
-        sqlite3_wal_checkpoint_v2(writer->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return countries;
+    // That waits on the disk twice, so it runs after the posts are answered, and seldom.
+    if (logFrames.load() < restartFrames || !caughtUp.exchange(false))
+        return;
+    std::lock_guard lock(writeMutex);
+    sqlite3_wal_checkpoint_v2(writer->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 std::vector<PlayerRow> SqliteScoreStore::Query(const char* sql, std::string_view country, int limit) {

@@ -24,9 +24,11 @@ public:
     explicit SqliteScoreStore(std::string path);
     ~SqliteScoreStore() override;
 
-    std::set<std::string> Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
+    std::vector<PlayerChange> Apply(const std::vector<game::protocol::PlayerRecord>& posts) override;
     std::vector<game::protocol::PlayerRow> BestScores(std::string_view country, int limit) override;
     std::vector<game::protocol::PlayerRow> MostWins(int limit) override;
+    /// Starts the log over when it has grown long and the background checkpoints are close behind.
+    void Tidy() override;
     bool Shared() const override { return false; }
 
 private:
@@ -43,16 +45,20 @@ private:
     Connection* AcquireReader();
     void ReleaseReader(Connection* db);
     void RunCheckpoints();
-    /// True when it left at most kTailFrames uncopied.
-    static bool Checkpoint(sqlite3* db);
+    /// True when it left at most `tailFrames` uncopied.
+    static bool Checkpoint(sqlite3* db, int tailFrames);
     std::vector<game::protocol::PlayerRow> Query(const char* sql, std::string_view country, int limit);
     static std::vector<game::protocol::PlayerRow> Rows(Connection& db, const char* sql, std::string_view country,
                                                        int limit);
 
-    /// Log size, in frames, from which the writer finishes a checkpoint itself (about 32 MiB),
-    /// once the background checkpoints have left at most kTailFrames for it.
-    static constexpr int kRestartFrames = 8192;
-    static constexpr int kTailFrames = 512;
+    /// Log size from which the writer finishes a checkpoint itself, once the background
+    /// checkpoints have left at most kTailBytes for it; both counted in frames of the page size.
+    /// Each start-over holds the posts behind two waits on the disk, so it comes seldom.
+    static constexpr int kRestartBytes = 128 << 20;
+    static constexpr int kTailBytes = 2 << 20;
+
+    int restartFrames = 0;
+    int tailFrames = 0;
 
     std::string path;
     std::atomic<int> logFrames{0};

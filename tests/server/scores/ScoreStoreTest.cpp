@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -62,11 +64,60 @@ TYPED_TEST(ScoreStoreTest, UpsertKeepsTheBestScoreAddsTheTallyAndReplacesTheRest
     EXPECT_EQ(race[0].score, 3);
 }
 
-TYPED_TEST(ScoreStoreTest, ACommitNamesTheCountriesItsPlayersLeftAndJoined) {
-    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "FR"), Post("dev-b", "Bo", 10, "DE")}),
-              (std::set<std::string>{"DE", "FR"}));
-    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "JP")}), (std::set<std::string>{"FR", "JP"}));
-    EXPECT_EQ(this->store->Apply({Post("dev-b", "Bo", 20, "DE")}), (std::set<std::string>{"DE"}));
+TYPED_TEST(ScoreStoreTest, ACommitTellsWhereItsPlayersStoodBeforeAndAfter) {
+    using server::scores::PlayerChange;
+    using server::scores::Standing;
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 5000, "FR"), Post("dev-b", "Bo", 10, "DE", 0, 1)}),
+              (std::vector<PlayerChange>{{std::nullopt, {"FR", 5000, 0, false}}, {std::nullopt, {"DE", 10, 0, true}}}));
+    // The same device twice in one group: the second post sees the first.
+    EXPECT_EQ(this->store->Apply({Post("dev-a", "Ann", 100, "JP", 2), Post("dev-a", "Ann", 7000, "JP", 1)}),
+              (std::vector<PlayerChange>{{Standing{"FR", 5000, 0, false}, {"JP", 5000, 2, true}},
+                                         {Standing{"JP", 5000, 2, true}, {"JP", 7000, 3, true}}}));
+}
+
+TYPED_TEST(ScoreStoreTest, ALaterPostChangesExactlyWhatItBrings) {
+    using server::scores::Standing;
+    struct Case {
+        const char* what;
+        std::int64_t score;
+        std::string country;
+        int win, lose;
+        Standing after;
+    };
+    // Each player first posts 5000 from FR with two wins.
+    const Case cases[] = {
+        {"no new best, no win, same country", 100, "FR", 0, 1, {"FR", 5000, 2, true}},
+        {"a new best", 9000, "FR", 0, 0, {"FR", 9000, 2, true}},
+        {"another country", 100, "DE", 0, 0, {"DE", 5000, 2, true}},
+        {"a win", 100, "FR", 3, 0, {"FR", 5000, 5, true}},
+        {"everything at once", 9000, "DE", 1, 4, {"DE", 9000, 3, true}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const std::string device = "dev-" + std::to_string(i);
+        const std::string name = "Anna" + std::to_string(i);
+        this->store->Apply({Post(device, "Ann", 5000, "FR", 2)});
+        PlayerRecord later = Post(device, name, c.score, c.country, c.win, c.lose);
+        later.avatar = "https://img.test/" + name + ".png";
+        const auto changes = this->store->Apply({later});
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].after, c.after);
+        const auto find = [&](const std::vector<PlayerRow>& rows) {
+            const auto it = std::find_if(rows.begin(), rows.end(), [&](const PlayerRow& row) { return row.name == name; });
+            return it == rows.end() ? std::optional<PlayerRow>() : *it;
+        };
+        const auto listed = find(this->store->BestScores(c.after.country, 30));
+        ASSERT_TRUE(listed.has_value());
+        EXPECT_EQ(listed->avatar, later.avatar);
+        EXPECT_EQ(listed->score, c.after.score);
+        if (c.after.country != "FR")
+            EXPECT_FALSE(find(this->store->BestScores("FR", 30)).has_value());
+        const auto raced = find(this->store->MostWins(30));
+        ASSERT_TRUE(raced.has_value());
+        EXPECT_EQ(raced->score, c.after.wins);
+        this->store->Apply({Post(device, name, 0, "JP")});  // out of the way of the next case
+    }
 }
 
 TYPED_TEST(ScoreStoreTest, OneGroupMayHoldTheSameDeviceTwice) {
