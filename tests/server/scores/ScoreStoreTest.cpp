@@ -111,8 +111,9 @@ TYPED_TEST(ScoreStoreTest, ALaterPostChangesExactlyWhatItBrings) {
         ASSERT_TRUE(listed.has_value());
         EXPECT_EQ(listed->avatar, later.avatar);
         EXPECT_EQ(listed->score, c.after.score);
-        if (c.after.country != "FR")
+        if (c.after.country != "FR") {
             EXPECT_FALSE(find(this->store->BestScores("FR", 30)).has_value());
+        }
         const auto raced = find(this->store->MostWins(30));
         ASSERT_TRUE(raced.has_value());
         EXPECT_EQ(raced->score, c.after.wins);
