@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -87,6 +88,30 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
 }
 
+// A bound of the run above zero (a whole number of frames, or finite seconds). CLI11's own
+// range message would print the largest double in full, and take "nan" for seconds.
+CLI::Validator AboveZero(bool whole) {
+    return CLI::Validator(
+        [whole](std::string& text) -> std::string {
+            const char* end = text.data() + text.size();
+            bool ok = false;
+            if (whole) {
+                std::int64_t n = 0;
+                const auto r = std::from_chars(text.data(), end, n);
+                ok = r.ec == std::errc() && r.ptr == end && n > 0;
+            } else {
+                double v = 0;
+                const auto r = std::from_chars(text.data(), end, v);
+                ok = r.ec == std::errc() && r.ptr == end && std::isfinite(v) && v > 0;
+            }
+            if (ok)
+                return {};
+            return std::string(whole ? "wants a whole number above 0" : "wants a number above 0") +
+                   ", not \"" + text + "\"";
+        },
+        whole ? "N > 0" : "S > 0");
+}
+
 // An http or https address with a host; anything else is refused before the game starts.
 bool IsWebAddress(std::string_view text) {
     for (const std::string_view scheme : {"http://", "https://"}) {
@@ -131,9 +156,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless,
                  "run without a window or sound (with --screenshot it draws offscreen)");
     auto* framesOpt =
-        cli.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
+        cli.add_option("--frames", frames, "stop after N frames")->check(AboveZero(true));
     auto* secondsOpt = cli.add_option("--seconds", seconds, "stop after S seconds of game time")
-                           ->check(CLI::PositiveNumber);
+                           ->check(AboveZero(false));
     auto* dataOpt =
         cli.add_option("--data-dir", dataDir, "keep save data, settings and logs under DIR");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");

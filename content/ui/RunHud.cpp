@@ -146,7 +146,8 @@ GameObject* BuildRunHud(GameObject& canvas, PageMainGame& page) {
     page.panelHighScoreNow = RivalPanel(hud, page);
     page.panelViewEnemy = Hidden(hud, "PanelViewEnemy", {-150, 200}, {160, 200});
     page.panelGameGuide = GuidePanel(hud);
-    page.panelMissions = Hidden(hud, "PanelMissions", {0, 220}, {400, 50});
+    // Narrow and right of centre: the opponent's picture of an online race sits on the left.
+    page.panelMissions = Hidden(hud, "PanelMissions", {60, 216}, {160, 48});
     Ground(page.panelMissions.get(), kHudPanel);
     page.panelChallenge = Hidden(hud, "PanelChallenge", {0, 160}, {400, 50});
     Ground(page.panelChallenge.get(), kHudPanel);

@@ -1,6 +1,8 @@
 #include "engine/platform/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -86,6 +88,8 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 
 Prefs::~Prefs() {
     Close();
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
     if (mainPrefs == this)
         mainPrefs = nullptr;
 }
@@ -100,9 +104,34 @@ bool Prefs::Exec(const char* sql) {
     return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Two copies of the game on one folder would each write back the values they hold in memory,
+// so the later one's writes undo the earlier one's progress: the second copy only reads.
+// A record lock, so that stores of one process (tests, tools) never shut each other out.
+int Prefs::LockAgainstOtherCopies() {
+    if (lockFd_ >= 0)
+        return SQLITE_OK;
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return SQLITE_OK;  // a folder we cannot write to: the store's own open says so
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_SETLK, &whole) == 0) {
+        lockFd_ = fd;
+        return SQLITE_OK;
+    }
+    const bool held = errno == EACCES || errno == EAGAIN;
+    ::close(fd);
+    return held ? SQLITE_BUSY : SQLITE_OK;
+}
+
 int Prefs::Open() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    if (const int held = LockAgainstOtherCopies(); held != SQLITE_OK)
+        return held;
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     // A store that fails below is closed without a checkpoint, so its WAL stays as it was.

@@ -51,6 +51,7 @@ private:
         std::string text;
     };
     int Open();
+    int LockAgainstOtherCopies();
     int Configure();
     int QuickCheck();
     bool MoveAside();
@@ -63,6 +64,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;  // held while this store may write: one writing copy of the game a folder
     std::map<std::string, Value, std::less<>> committed_;               // what the file holds
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete
     bool pendingDeleteAll_ = false;

@@ -420,3 +420,21 @@ TEST_F(RunDialogsTest, TheRunDialogsAndBannersFitInEveryLanguage) {
 }
 
 }  // namespace
+
+// The mission count stays shown for the whole run; in an online race the opponent's picture and,
+// in other runs, the rival's panel must not cover it.
+TEST_F(RunDialogsTest, TheMissionPanelIsClearOfTheOpponentViewAndTheRivalPanel) {
+    StartRun();
+    for (auto* panel : {page->panelMissions.get(), page->panelViewEnemy.get(),
+                        page->panelHighScoreNow.get()})
+        panel->SetActive(true);
+    Frames(1);
+    auto rect = [](GameObject* o) { return o->GetComponent<engine::RectTransform>()->worldRect(); };
+    const engine::UiRect missions = rect(page->panelMissions.get());
+    ASSERT_GT(missions.width, 0);
+    for (GameObject* other : {page->panelViewEnemy.get(), page->panelHighScoreNow.get()}) {
+        const engine::UiRect overlap = missions.Intersect(rect(other));
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
+            << other->name << " covers " << overlap.width << " x " << overlap.height << " px";
+    }
+}

@@ -219,6 +219,45 @@ TEST(Prefs, ALockedStoreIsReadForTheSession) {
     sqlite3_close(locker);
 }
 
+// A second copy of the game on the same folder reads the saves but writes nothing back, so it
+// cannot undo what the first copy banks; once the first has gone the store is writable again.
+TEST(Prefs, ASecondProcessOnTheStoreOnlyReadsIt) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Prefs first(file);
+        first.SetInt("coins", 5000);
+        first.Flush();
+        char c = 'r';
+        (void)!write(ready[1], &c, 1);
+        (void)!read(done[0], &c, 1);
+        first.SetInt("coins", 5300);  // the first copy banks a run after the second has saved
+        _exit(first.Flush() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    {
+        Prefs second(file);
+        EXPECT_FALSE(second.canSave());
+        EXPECT_NE(second.saveProblem().find("another program"), std::string::npos);
+        EXPECT_EQ(second.GetInt("coins"), 5000);
+        second.SetInt("coins", 1);
+        second.Flush();
+    }
+    (void)!write(done[1], &c, 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Prefs after(file);
+    EXPECT_TRUE(after.canSave());
+    EXPECT_EQ(after.GetInt("coins"), 5300);
+}
+
 TEST(Prefs, ReadOnlyStoreIsReadAndNothingIsWritten) {
     struct Case {
         const char* name;
