@@ -108,8 +108,8 @@ bool Prefs::Exec(const char* sql) {
 // so the later one's writes undo the earlier one's progress: the second copy only reads.
 // A record lock, so that stores of one process (tests, tools) never shut each other out.
 int Prefs::LockAgainstOtherCopies() {
-    if (lockFd_ >= 0)
-        return SQLITE_OK;
+    if (lockFd_ >= 0 || file_.empty() || file_ == ":memory:")
+        return SQLITE_OK;  // a store with no file of its own has no other copy to fear
     std::filesystem::path lock = file_;
     lock += ".lock";
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
