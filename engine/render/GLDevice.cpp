@@ -873,7 +873,8 @@ void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::s
     glBindVertexArray(0);
 }
 
-void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
+void GLDevice::DrawSky(const Mesh& dome, const Material& material, const IndexRange* ranges,
+                       std::uint32_t rangeCount) {
     if (!ok_)
         return;
     const auto texture = material.mainTexture();
@@ -903,7 +904,10 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     glUniform1i(p.mainTex, 0);
     BindMesh(dome);
     const auto* gm = static_cast<const GlMesh*>(dome.gpu.get());
-    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    if (ranges && static_cast<std::size_t>(gm->count) == dome.indices.size())
+        DrawRanges(ranges, rangeCount);
+    else
+        glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

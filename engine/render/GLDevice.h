@@ -29,7 +29,8 @@ public:
     void SetFrameUniforms(const FrameUniforms& uniforms) override;
     void Draw(const DrawCall& call) override;
     void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) override;
-    void DrawSky(const Mesh& dome, const Material& material) override;
+    void DrawSky(const Mesh& dome, const Material& material, const IndexRange* ranges,
+                 std::uint32_t rangeCount) override;
     void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
     void EndFrame() override;
     bool ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) override;
