@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/FlatWeld.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    void BindMesh(const Mesh& mesh);
+    void BindMesh(const Mesh& mesh, bool textured);
     /// Draws those parts of the bound mesh's indices in one call.
     void DrawRanges(const IndexRange* ranges, std::uint32_t count);
     struct WorldShader;
@@ -89,6 +90,8 @@ private:
     };
     std::vector<WorldVertex> uploadVertices_;      // scratch of a mesh upload, kept
     std::vector<std::uint32_t> uploadIndices_;     // scratch of a mesh upload, kept
+    std::vector<WorldVertex> weldedVertices_;      // scratch of a mesh upload, kept
+    FlatWeld weld_;
     std::vector<int> rangeCounts_;                 // scratch of a draw of index parts, kept
     std::vector<const void*> rangeStarts_;
     std::unordered_map<const PixelImage*, ImageEntry> images_;
