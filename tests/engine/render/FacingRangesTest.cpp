@@ -229,3 +229,50 @@ TEST_F(StaticFacingTest, TwoSidedMaterialDrawsEverything) {
     std::size_t all = 0;
     EXPECT_EQ(DrawnTriangles(all), all);
 }
+
+namespace {
+
+// The mean distance along the street (z) of the triangles in the first and the second half
+// of what is drawn, in drawing order.
+std::pair<float, float> HalvesAlongStreet(const Mesh& m, const std::vector<IndexRange>& ranges) {
+    std::vector<float> along;
+    for (const IndexRange& r : ranges) {
+        for (std::uint32_t i = r.first; i + 2 < r.first + r.count; i += 3) {
+            along.push_back((m.positions[m.indices[i]].z + m.positions[m.indices[i + 1]].z +
+                             m.positions[m.indices[i + 2]].z) / 3);
+        }
+    }
+    const std::size_t half = along.size() / 2;
+    float first = 0, second = 0;
+    for (std::size_t k = 0; k < along.size(); ++k)
+        (k < half ? first : second) += along[k];
+    return {first / std::max<std::size_t>(half, 1), second / std::max<std::size_t>(along.size() - half, 1)};
+}
+
+}  // namespace
+
+// A long street is drawn from the eye's end outwards, whichever end the eye is at.
+TEST(FacingRangesTest, ALongStreetIsDrawnNearestFirst) {
+    std::vector<Mesh> shapes;
+    std::vector<MeshPart> parts;
+    shapes.reserve(300);
+    for (int i = 0; i < 300; ++i) {
+        shapes.push_back(Meshes::Box(Vector3(1.8f, 1, 1.8f), Color()));
+        parts.push_back({nullptr, glm::translate(Matrix4(1.0f), Vector3((i % 6 - 2.5f) * 2, -0.5f, i / 6 * 2.0f)), {}});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].mesh = &shapes[i];
+    Mesh m = Meshes::Merge(parts);
+    FacingRanges facing;
+    facing.Build(m);
+    const auto [nearFirst, farLater] = HalvesAlongStreet(m, facing.Facing(Vector3(0, 5, -7)));
+    EXPECT_LT(nearFirst + 20, farLater);
+    const auto [backFirst, frontLater] = HalvesAlongStreet(m, facing.Facing(Vector3(0, 5, 110)));
+    EXPECT_GT(backFirst, frontLater + 20);
+    // From the middle, the middle comes first.
+    const std::vector<IndexRange>& middle = facing.Facing(Vector3(0, 5, 50));
+    ASSERT_FALSE(middle.empty());
+    const IndexRange& first = middle.front().first == 0 && middle.size() > 1 ? middle[1] : middle[0];
+    const float z = m.positions[m.indices[first.first]].z;
+    EXPECT_NEAR(z, 50, 15);
+}
