@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "TrianglesDrawn.h"
 #include "RecordingDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -75,19 +76,6 @@ Mesh Street() {
     return Meshes::Merge(parts);
 }
 
-std::vector<bool> Drawn(const std::vector<IndexRange>& ranges, std::size_t triangles) {
-    std::vector<bool> drawn(triangles, false);
-    for (const IndexRange& r : ranges) {
-        EXPECT_EQ(r.first % 3, 0u);
-        EXPECT_EQ(r.count % 3, 0u);
-        EXPECT_LE(r.first + r.count, triangles * 3);
-        for (std::uint32_t i = r.first; i < r.first + r.count && i / 3 < triangles; i += 3) {
-            EXPECT_FALSE(drawn[i / 3]) << "triangle " << i / 3 << " drawn twice";
-            drawn[i / 3] = true;
-        }
-    }
-    return drawn;
-}
 
 }  // namespace
 
@@ -112,7 +100,7 @@ TEST(FacingRangesTest, FromAnyPointDrawsTheTrianglesTurnedTowardsIt) {
                             {1, 0.2f, 2.1f}, {0, 300, 900}, {6, 0.1f, -1}, {-6, 1.5f, 4.5f}};
     for (const Vector3& eye : eyes) {
         SCOPED_TRACE(testing::Message() << "eye " << eye.x << " " << eye.y << " " << eye.z);
-        const std::vector<bool> drawn = Drawn(facing.Facing(eye), m.triangleCount());
+        const std::vector<bool> drawn = TrianglesDrawn(facing.Facing(eye), m.triangleCount());
         const float reach = glm::length(eye) + 40;  // past the street's farthest corner
         int left = 0;
         for (std::size_t t = 0; t < m.triangleCount(); ++t) {
@@ -132,7 +120,7 @@ TEST(FacingRangesTest, AllCoversEveryTriangleOnce) {
     Mesh m = Street();
     FacingRanges facing;
     facing.Build(m);
-    const std::vector<bool> drawn = Drawn(facing.All(), m.triangleCount());
+    const std::vector<bool> drawn = TrianglesDrawn(facing.All(), m.triangleCount());
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), true), static_cast<long>(m.triangleCount()));
 }
 
@@ -143,7 +131,7 @@ TEST(FacingRangesTest, BrokenTrianglesAreKeptAndAlwaysDrawn) {
     FacingRanges facing;
     facing.Build(m);
     ASSERT_EQ(m.triangleCount(), boxTriangles + 2);
-    const std::vector<bool> drawn = Drawn(facing.Facing(Vector3(0, 0, -5)), m.triangleCount());
+    const std::vector<bool> drawn = TrianglesDrawn(facing.Facing(Vector3(0, 0, -5)), m.triangleCount());
     int broken = 0;
     for (std::size_t t = 0; t < m.triangleCount(); ++t) {
         const std::uint32_t* i = &m.indices[t * 3];

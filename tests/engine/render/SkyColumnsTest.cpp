@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "TrianglesDrawn.h"
 #include "engine/render/SkyColumns.h"
 #include "engine/render/SkyDome.h"
 
@@ -35,18 +36,6 @@ bool Seen(const Matrix4& turn, const Vector3& a, const Vector3& b, const Vector3
     return false;
 }
 
-std::vector<bool> Drawn(const std::vector<IndexRange>& ranges, std::size_t triangles) {
-    std::vector<bool> drawn(triangles, false);
-    for (const IndexRange& r : ranges) {
-        EXPECT_EQ(r.first % 3, 0u);
-        EXPECT_EQ(r.count % 3, 0u);
-        for (std::uint32_t i = r.first; i < r.first + r.count && i / 3 < triangles; i += 3) {
-            EXPECT_FALSE(drawn[i / 3]) << "triangle " << i / 3 << " drawn twice";
-            drawn[i / 3] = true;
-        }
-    }
-    return drawn;
-}
 
 }  // namespace
 
@@ -61,7 +50,7 @@ TEST(SkyColumnsTest, KeepsEveryTriangleInViewAndLeavesOutTheRest) {
         for (const auto& t : turns) {
             SCOPED_TRACE(testing::Message() << "lowest " << lowest << " pitch " << t[0] << " yaw " << t[1]);
             const Matrix4 turn = Turned(t[0], t[1]);
-            const std::vector<bool> drawn = Drawn(columns.InView(turn), dome.triangleCount());
+            const std::vector<bool> drawn = TrianglesDrawn(columns.InView(turn), dome.triangleCount());
             int kept = 0;
             for (std::size_t k = 0; k < dome.triangleCount(); ++k) {
                 const Vector3& a = dome.positions[dome.indices[k * 3]];
