@@ -16,6 +16,8 @@ constexpr float kSteps = 1024;
 constexpr float kSlack = 4 / kSteps;
 // Directions with fewer triangles than this are not worth a range of their own.
 constexpr std::size_t kFewest = 8;
+// Cells a mesh is cut into at most along its longest side.
+constexpr int kMostCells = 32;
 
 using DirectionKey = std::tuple<int, int, int>;
 
@@ -70,12 +72,18 @@ void RenumberVertices(Mesh& mesh) {
 
 void FacingRanges::Build(Mesh& mesh) {
     groups_.clear();
+    cellGroups_.clear();
     const std::vector<Vector3>& p = mesh.positions;
     const std::size_t triangles = mesh.indices.size() / 3;
+    const MeshBounds& before = mesh.bounds();
+    boundsMin_ = before.min;
+    boundsMax_ = before.max;
+    PlaceCells();
     struct Face {
         std::uint32_t triangle;
         float offset;
         float area;
+        int cell;
     };
     std::map<DirectionKey, std::vector<Face>> byDirection;
     std::vector<std::uint32_t> always;
@@ -92,8 +100,9 @@ void FacingRanges::Build(Mesh& mesh) {
             continue;
         }
         const DirectionKey key = KeyOf(n / length);
+        const float middle = (p[i[0]][axis_] + p[i[1]][axis_] + p[i[2]][axis_]) / 3;
         // The group's direction stands for each face's own: offsets along it, from a corner.
-        byDirection[key].push_back({t, glm::dot(Direction(key), p[i[0]]), length});
+        byDirection[key].push_back({t, glm::dot(Direction(key), p[i[0]]), length, CellOf(middle)});
     }
     std::vector<std::uint32_t> order = always;
     std::vector<std::pair<DirectionKey, std::vector<Face>*>> kept;
@@ -117,20 +126,33 @@ void FacingRanges::Build(Mesh& mesh) {
         return area(*a.second) > area(*b.second);
     });
     always_ = static_cast<std::uint32_t>(order.size() * 3);
+    // Highest offset first: of the faces turned towards a point, those whose planes pass
+    // nearest to it come first, which keeps the draw roughly near to far.
     for (auto& [key, faces] : kept) {
-        // Highest offset first: of the faces turned towards a point, those whose planes pass
-        // nearest to it come first, which keeps the draw roughly near to far.
-        std::stable_sort(faces->begin(), faces->end(),
-                         [](const Face& a, const Face& b) { return a.offset > b.offset; });
-        Group g;
-        g.normal = Direction(key);
-        g.first = static_cast<std::uint32_t>(order.size() * 3);
-        for (const Face& f : *faces) {
-            order.push_back(f.triangle);
-            g.offsets.push_back(f.offset);
-        }
-        groups_.push_back(std::move(g));
+        std::stable_sort(faces->begin(), faces->end(), [](const Face& a, const Face& b) {
+            return std::tie(a.cell, b.offset) < std::tie(b.cell, a.offset);
+        });
     }
+    const int cells = static_cast<int>(cellGroups_.size()) - 1;
+    std::vector<std::size_t> next(kept.size(), 0);  // per direction, its first face not placed
+    for (int cell = 0; cell < cells; ++cell) {
+        cellGroups_[cell] = groups_.size();
+        for (std::size_t d = 0; d < kept.size(); ++d) {
+            const std::vector<Face>& faces = *kept[d].second;
+            if (next[d] >= faces.size() || faces[next[d]].cell != cell)
+                continue;
+            Group g;
+            g.normal = Direction(kept[d].first);
+            g.cell = cell;
+            g.first = static_cast<std::uint32_t>(order.size() * 3);
+            for (; next[d] < faces.size() && faces[next[d]].cell == cell; ++next[d]) {
+                order.push_back(faces[next[d]].triangle);
+                g.offsets.push_back(faces[next[d]].offset);
+            }
+            groups_.push_back(std::move(g));
+        }
+    }
+    cellGroups_[cells] = groups_.size();
     std::vector<std::uint32_t> indices;
     indices.reserve(order.size() * 3);
     for (std::uint32_t t : order)
@@ -139,10 +161,38 @@ void FacingRanges::Build(Mesh& mesh) {
     RenumberVertices(mesh);
     mesh.MarkChanged();
     indexCount_ = static_cast<std::uint32_t>(mesh.indices.size());
-    const MeshBounds& b = mesh.bounds();
-    boundsMin_ = b.min;
-    boundsMax_ = b.max;
     ranges_.reserve(groups_.size() + 1);
+}
+
+void FacingRanges::PlaceCells() {
+    const Vector3 size = boundsMax_ - boundsMin_;
+    axis_ = 0;
+    for (int k = 1; k < 3; ++k) {
+        if (size[k] > size[axis_])
+            axis_ = k;
+    }
+    // Cells about as long as the mesh is wide: a long street is cut across, a block is one cell.
+    float across = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (k != axis_)
+            across = std::max(across, size[k]);
+    }
+    const float longest = size[axis_];
+    cellLength_ = std::max(across, longest / kMostCells);
+    int cells = 1;
+    if (cellLength_ > 0 && std::isfinite(longest / cellLength_))
+        cells = std::clamp(static_cast<int>(std::ceil(longest / cellLength_)), 1, kMostCells);
+    else
+        cellLength_ = 1;
+    cellGroups_.assign(static_cast<std::size_t>(cells) + 1, 0);
+}
+
+int FacingRanges::CellOf(float along) const {
+    const int last = static_cast<int>(cellGroups_.size()) - 2;
+    const float at = (along - boundsMin_[axis_]) / cellLength_;
+    if (!(at > 0))
+        return 0;
+    return at >= static_cast<float>(last) ? last : static_cast<int>(at);
 }
 
 void FacingRanges::Append(std::uint32_t first, std::uint32_t count) {
@@ -162,7 +212,21 @@ const std::vector<IndexRange>& FacingRanges::Facing(const Vector3& eye) {
     // from its group's.
     const Vector3 far = glm::max(glm::abs(eye - boundsMin_), glm::abs(eye - boundsMax_));
     const float margin = kSlack * glm::length(far) + 1e-4f;
-    for (const Group& g : groups_) {
+    // The eye's own cell, then outwards one cell at a time on each side: near to far.
+    const int cells = static_cast<int>(cellGroups_.size()) - 1;
+    const int home = CellOf(eye[axis_]);
+    for (int step = 0; step < cells; ++step) {
+        if (home - step >= 0)
+            AppendCell(home - step, eye, margin);
+        if (step > 0 && home + step < cells)
+            AppendCell(home + step, eye, margin);
+    }
+    return ranges_;
+}
+
+void FacingRanges::AppendCell(int cell, const Vector3& eye, float margin) {
+    for (std::size_t k = cellGroups_[cell]; k < cellGroups_[cell + 1]; ++k) {
+        const Group& g = groups_[k];
         // Turned towards the eye: the eye lies in front of the plane, offset below the eye's;
         // the offsets descend, so those are the group's last triangles.
         const float limit = glm::dot(g.normal, eye) + margin;
@@ -172,7 +236,6 @@ const std::vector<IndexRange>& FacingRanges::Facing(const Vector3& eye) {
         const auto count = static_cast<std::uint32_t>(g.offsets.size());
         Append(g.first + skipped * 3, (count - skipped) * 3);
     }
-    return ranges_;
 }
 
 const std::vector<IndexRange>& FacingRanges::All() {

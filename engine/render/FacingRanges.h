@@ -14,7 +14,9 @@ class Mesh;
 /// ranges: triangles grouped by the way they face (from their winding), each group by the
 /// offset of its plane. From a point, a group's triangles turned towards it are then the ones
 /// below an offset: one range per group, found by a binary search, so the turned-away ones
-/// never reach the rasterizer's vertex and set-up stages.
+/// never reach the rasterizer's vertex and set-up stages. Along its longest side the mesh is
+/// cut into cells drawn nearest the eye first: a draw whose corners all fall inside the view
+/// skips the clipper, so only the few cells at the view's edges pay for it.
 class FacingRanges {
 public:
     /// Reorders `mesh`'s indices (the same triangles, fronts kept) and records the groups.
@@ -30,14 +32,22 @@ public:
 private:
     struct Group {
         Vector3 normal{0};
+        int cell = 0;
         std::uint32_t first = 0;      // first index of its triangles
         std::vector<float> offsets;  // per triangle, descending
     };
     void Append(std::uint32_t first, std::uint32_t count);
+    void AppendCell(int cell, const Vector3& eye, float margin);
+    /// Chooses the axis and length of the cells from the bounds.
+    void PlaceCells();
+    int CellOf(float along) const;
 
     std::uint32_t always_ = 0;  // indices at the front that are always drawn
     std::uint32_t indexCount_ = 0;
     Vector3 boundsMin_{0}, boundsMax_{0};
+    int axis_ = 0;             // the side the cells are cut along
+    float cellLength_ = 1;
+    std::vector<std::size_t> cellGroups_;  // per cell, its first group; one more at the end
     std::vector<Group> groups_;
     std::vector<IndexRange> ranges_;
 };

@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/FlatWeld.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -344,6 +345,7 @@ public:
     GLsizei count = 0;
     bool flat = true;  // every triangle has one normal at its three corners
     bool flatColor = true;  // every triangle has one colour at its three corners
+    bool keepsUvs = false;  // drawn with a picture once: corners are shared only where uvs match
 
 private:
     std::shared_ptr<bool> alive_;
@@ -699,7 +701,7 @@ void GLDevice::ApplyBlend(int blendMode, bool cullBack) {
         glDisable(GL_CULL_FACE);
 }
 
-void GLDevice::BindMesh(const Mesh& mesh) {
+void GLDevice::BindMesh(const Mesh& mesh, bool textured) {
     auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
     if (!gm || gm->device != id_) {
         mesh.gpu = std::make_unique<GlMesh>(id_, alive_);
@@ -707,7 +709,11 @@ void GLDevice::BindMesh(const Mesh& mesh) {
         gm = static_cast<GlMesh*>(mesh.gpu.get());
     }
     glBindVertexArray(gm->vao);
-    if (mesh.gpuVersion == mesh.version())
+    // Untextured, corners at one place are one vertex whatever their uvs; the first draw with
+    // a picture uploads the mesh again with its uvs kept apart, for good.
+    const bool uvsNow = textured && !gm->keepsUvs;
+    gm->keepsUvs = gm->keepsUvs || textured;
+    if (mesh.gpuVersion == mesh.version() && !uvsNow)
         return;
     mesh.gpuVersion = mesh.version();
     const std::size_t n = mesh.positions.size();
@@ -731,6 +737,18 @@ void GLDevice::BindMesh(const Mesh& mesh) {
             indices.insert(indices.end(), mesh.indices.begin() + t, mesh.indices.begin() + t + 3);
         }
     }
+    gm->flat = FlatNormals(mesh, indices);
+    gm->flatColor = FlatColors(mesh, indices);
+    if (gm->flat && gm->flatColor && !indices.empty()) {
+        // Flat in all but place: the faces may share their corners.
+        const bool uvs = gm->keepsUvs && mesh.uvs.size() >= n;
+        weld_.Weld(mesh.positions.data(), uvs ? mesh.uvs.data() : nullptr, n, indices);
+        std::vector<WorldVertex>& welded = weldedVertices_;
+        welded.clear();
+        for (std::uint32_t v : weld_.kept())
+            welded.push_back(vertices[v]);
+        vertices.swap(welded);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WorldVertex)),
                  vertices.data(), GL_STATIC_DRAW);
@@ -752,8 +770,6 @@ void GLDevice::BindMesh(const Mesh& mesh) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
     gm->count = static_cast<GLsizei>(indices.size());
-    gm->flat = FlatNormals(mesh, indices);
-    gm->flatColor = FlatColors(mesh, indices);
 }
 
 unsigned GLDevice::TextureId(const Texture& texture) {
@@ -784,7 +800,7 @@ const GLDevice::WorldShader* GLDevice::PrepareDraw(const DrawCall& call, bool in
                                                               : 1;
     // With both bends zero the bend moves nothing: the straight program draws the same.
     const bool bends = shader.bend && (frame_.bend.x != 0 || frame_.bend.y != 0);
-    BindMesh(*call.mesh);
+    BindMesh(*call.mesh, texture != nullptr);
     const auto* gm = static_cast<const GlMesh*>(call.mesh->gpu.get());
     const int variant = (texture ? kTextured : 0) | (shader.lit ? kLit : 0) |
                         (bends ? kBend : 0) | (instanced ? kInstanced : 0) |
@@ -873,7 +889,8 @@ void GLDevice::DrawInstances(const DrawCall& call, const Matrix4* models, std::s
     glBindVertexArray(0);
 }
 
-void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
+void GLDevice::DrawSky(const Mesh& dome, const Material& material, const IndexRange* ranges,
+                       std::uint32_t rangeCount) {
     if (!ok_)
         return;
     const auto texture = material.mainTexture();
@@ -901,9 +918,12 @@ void GLDevice::DrawSky(const Mesh& dome, const Material& material) {
     if (texture)
         TextureId(*texture);
     glUniform1i(p.mainTex, 0);
-    BindMesh(dome);
+    BindMesh(dome, false);  // the sky picture is looked up by direction
     const auto* gm = static_cast<const GlMesh*>(dome.gpu.get());
-    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    if (ranges && static_cast<std::size_t>(gm->count) == dome.indices.size())
+        DrawRanges(ranges, rangeCount);
+    else
+        glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/FlatWeld.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ public:
     void SetFrameUniforms(const FrameUniforms& uniforms) override;
     void Draw(const DrawCall& call) override;
     void DrawInstances(const DrawCall& call, const Matrix4* models, std::size_t count) override;
-    void DrawSky(const Mesh& dome, const Material& material) override;
+    void DrawSky(const Mesh& dome, const Material& material, const IndexRange* ranges,
+                 std::uint32_t rangeCount) override;
     void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) override;
     void EndFrame() override;
     bool ReadFrame(int width, int height, std::vector<std::uint8_t>& rgba) override;
@@ -53,7 +55,7 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    void BindMesh(const Mesh& mesh);
+    void BindMesh(const Mesh& mesh, bool textured);
     /// Draws those parts of the bound mesh's indices in one call.
     void DrawRanges(const IndexRange* ranges, std::uint32_t count);
     struct WorldShader;
@@ -88,6 +90,8 @@ private:
     };
     std::vector<WorldVertex> uploadVertices_;      // scratch of a mesh upload, kept
     std::vector<std::uint32_t> uploadIndices_;     // scratch of a mesh upload, kept
+    std::vector<WorldVertex> weldedVertices_;      // scratch of a mesh upload, kept
+    FlatWeld weld_;
     std::vector<int> rangeCounts_;                 // scratch of a draw of index parts, kept
     std::vector<const void*> rangeStarts_;
     std::unordered_map<const PixelImage*, ImageEntry> images_;

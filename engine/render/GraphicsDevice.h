@@ -50,8 +50,10 @@ public:
             Draw(one);
         }
     }
-    /// Draws the sky dome of a "Sky" material around the camera.
-    virtual void DrawSky(const Mesh& dome, const Material& material) = 0;
+    /// Draws the sky dome of a "Sky" material around the camera: only `ranges` of its indices
+    /// when they are given.
+    virtual void DrawSky(const Mesh& dome, const Material& material, const IndexRange* ranges,
+                         std::uint32_t rangeCount) = 0;
     /// Draws 2D batches over the window frame of that size.
     virtual void DrawOverlay(const std::vector<DrawBatch2D>& batches, int width, int height) = 0;
     /// Ends a frame (drops caches of pictures not drawn for a while).

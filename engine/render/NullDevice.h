@@ -12,7 +12,7 @@ public:
     void Clear(const Color* color) override;
     void SetFrameUniforms(const FrameUniforms&) override {}
     void Draw(const DrawCall&) override {}
-    void DrawSky(const Mesh&, const Material&) override {}
+    void DrawSky(const Mesh&, const Material&, const IndexRange*, std::uint32_t) override {}
     void DrawOverlay(const std::vector<DrawBatch2D>&, int, int) override {}
     bool ReadFrame(int, int, std::vector<std::uint8_t>&) override { return false; }
 

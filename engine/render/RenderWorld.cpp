@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 
+constexpr int kSkySegments = 32;
+
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end())
@@ -30,9 +32,18 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }  // namespace
 
 RenderWorld::RenderWorld(Scene&)
-    : skyDome_(SkyDome::Build()),
-      skyAboveGround_(SkyDome::Build(32, -SkyGradient::kGroundBlend)),
-      skyAboveHorizon_(SkyDome::Build(32, 0)) {}
+    : skyDome_(SkyDome::Build(kSkySegments)),
+      skyAboveGround_(SkyDome::Build(kSkySegments, -SkyGradient::kGroundBlend)),
+      skyAboveHorizon_(SkyDome::Build(kSkySegments, 0)),
+      skyDomeColumns_(skyDome_, kSkySegments),
+      skyAboveGroundColumns_(skyAboveGround_, kSkySegments),
+      skyAboveHorizonColumns_(skyAboveHorizon_, kSkySegments) {}
+
+SkyColumns& RenderWorld::ColumnsOf(const Mesh& dome) {
+    if (&dome == &skyDome_)
+        return skyDomeColumns_;
+    return &dome == &skyAboveGround_ ? skyAboveGroundColumns_ : skyAboveHorizonColumns_;
+}
 
 const Mesh& RenderWorld::SkyDomeFor(const Material& sky) const {
     if (sky.mainTexture())
@@ -277,9 +288,15 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     SubmitOpaque(device, queue_.opaque());
     // The sky lies at the far plane: drawn after the opaque world, it fills only what they left.
     if (dome) {
-        device.DrawSky(*dome, *sky);
-        ++stats_.drawCalls;
-        stats_.triangles += static_cast<std::int64_t>(dome->triangleCount());
+        // Only the slices of the dome in view: the rest would be clipped away one by one.
+        const Matrix4 turn = u.camera.projection * Matrix4(glm::mat3(u.camera.view));
+        const std::vector<IndexRange>& columns = ColumnsOf(*dome).InView(turn);
+        if (!columns.empty()) {
+            device.DrawSky(*dome, *sky, columns.data(), static_cast<std::uint32_t>(columns.size()));
+            ++stats_.drawCalls;
+            for (const IndexRange& r : columns)
+                stats_.triangles += r.count / 3;
+        }
     }
     for (const DrawCall& call : queue_.blended())
         Submit(device, call);

@@ -10,6 +10,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SkyColumns.h"
 #include "engine/render/StaticBatcher.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ private:
     Mesh skyDome_;          // the whole sphere, for a sky picture
     Mesh skyAboveGround_;   // down to where a gradient reaches its ground colour
     Mesh skyAboveHorizon_;  // down to the horizon, for a gradient whose ground is its horizon
+    SkyColumns skyDomeColumns_, skyAboveGroundColumns_, skyAboveHorizonColumns_;
+    SkyColumns& ColumnsOf(const Mesh& dome);
     RenderStats stats_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "TrianglesDrawn.h"
 #include "RecordingDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -75,19 +76,6 @@ Mesh Street() {
     return Meshes::Merge(parts);
 }
 
-std::vector<bool> Drawn(const std::vector<IndexRange>& ranges, std::size_t triangles) {
-    std::vector<bool> drawn(triangles, false);
-    for (const IndexRange& r : ranges) {
-        EXPECT_EQ(r.first % 3, 0u);
-        EXPECT_EQ(r.count % 3, 0u);
-        EXPECT_LE(r.first + r.count, triangles * 3);
-        for (std::uint32_t i = r.first; i < r.first + r.count && i / 3 < triangles; i += 3) {
-            EXPECT_FALSE(drawn[i / 3]) << "triangle " << i / 3 << " drawn twice";
-            drawn[i / 3] = true;
-        }
-    }
-    return drawn;
-}
 
 }  // namespace
 
@@ -112,7 +100,7 @@ TEST(FacingRangesTest, FromAnyPointDrawsTheTrianglesTurnedTowardsIt) {
                             {1, 0.2f, 2.1f}, {0, 300, 900}, {6, 0.1f, -1}, {-6, 1.5f, 4.5f}};
     for (const Vector3& eye : eyes) {
         SCOPED_TRACE(testing::Message() << "eye " << eye.x << " " << eye.y << " " << eye.z);
-        const std::vector<bool> drawn = Drawn(facing.Facing(eye), m.triangleCount());
+        const std::vector<bool> drawn = TrianglesDrawn(facing.Facing(eye), m.triangleCount());
         const float reach = glm::length(eye) + 40;  // past the street's farthest corner
         int left = 0;
         for (std::size_t t = 0; t < m.triangleCount(); ++t) {
@@ -132,7 +120,7 @@ TEST(FacingRangesTest, AllCoversEveryTriangleOnce) {
     Mesh m = Street();
     FacingRanges facing;
     facing.Build(m);
-    const std::vector<bool> drawn = Drawn(facing.All(), m.triangleCount());
+    const std::vector<bool> drawn = TrianglesDrawn(facing.All(), m.triangleCount());
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), true), static_cast<long>(m.triangleCount()));
 }
 
@@ -143,7 +131,7 @@ TEST(FacingRangesTest, BrokenTrianglesAreKeptAndAlwaysDrawn) {
     FacingRanges facing;
     facing.Build(m);
     ASSERT_EQ(m.triangleCount(), boxTriangles + 2);
-    const std::vector<bool> drawn = Drawn(facing.Facing(Vector3(0, 0, -5)), m.triangleCount());
+    const std::vector<bool> drawn = TrianglesDrawn(facing.Facing(Vector3(0, 0, -5)), m.triangleCount());
     int broken = 0;
     for (std::size_t t = 0; t < m.triangleCount(); ++t) {
         const std::uint32_t* i = &m.indices[t * 3];
@@ -228,4 +216,51 @@ TEST_F(StaticFacingTest, TwoSidedMaterialDrawsEverything) {
     Build();
     std::size_t all = 0;
     EXPECT_EQ(DrawnTriangles(all), all);
+}
+
+namespace {
+
+// The mean distance along the street (z) of the triangles in the first and the second half
+// of what is drawn, in drawing order.
+std::pair<float, float> HalvesAlongStreet(const Mesh& m, const std::vector<IndexRange>& ranges) {
+    std::vector<float> along;
+    for (const IndexRange& r : ranges) {
+        for (std::uint32_t i = r.first; i + 2 < r.first + r.count; i += 3) {
+            along.push_back((m.positions[m.indices[i]].z + m.positions[m.indices[i + 1]].z +
+                             m.positions[m.indices[i + 2]].z) / 3);
+        }
+    }
+    const std::size_t half = along.size() / 2;
+    float first = 0, second = 0;
+    for (std::size_t k = 0; k < along.size(); ++k)
+        (k < half ? first : second) += along[k];
+    return {first / std::max<std::size_t>(half, 1), second / std::max<std::size_t>(along.size() - half, 1)};
+}
+
+}  // namespace
+
+// A long street is drawn from the eye's end outwards, whichever end the eye is at.
+TEST(FacingRangesTest, ALongStreetIsDrawnNearestFirst) {
+    std::vector<Mesh> shapes;
+    std::vector<MeshPart> parts;
+    shapes.reserve(300);
+    for (int i = 0; i < 300; ++i) {
+        shapes.push_back(Meshes::Box(Vector3(1.8f, 1, 1.8f), Color()));
+        parts.push_back({nullptr, glm::translate(Matrix4(1.0f), Vector3((i % 6 - 2.5f) * 2, -0.5f, i / 6 * 2.0f)), {}});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].mesh = &shapes[i];
+    Mesh m = Meshes::Merge(parts);
+    FacingRanges facing;
+    facing.Build(m);
+    const auto [nearFirst, farLater] = HalvesAlongStreet(m, facing.Facing(Vector3(0, 5, -7)));
+    EXPECT_LT(nearFirst + 20, farLater);
+    const auto [backFirst, frontLater] = HalvesAlongStreet(m, facing.Facing(Vector3(0, 5, 110)));
+    EXPECT_GT(backFirst, frontLater + 20);
+    // From the middle, the middle comes first.
+    const std::vector<IndexRange>& middle = facing.Facing(Vector3(0, 5, 50));
+    ASSERT_FALSE(middle.empty());
+    const IndexRange& first = middle.front().first == 0 && middle.size() > 1 ? middle[1] : middle[0];
+    const float z = m.positions[m.indices[first.first]].z;
+    EXPECT_NEAR(z, 50, 15);
 }

@@ -26,7 +26,10 @@ struct RecordingDevice : engine::GraphicsDevice {
     }
     void SetFrameUniforms(const engine::FrameUniforms& u) override { frames.push_back(u); }
     void Draw(const engine::DrawCall& call) override { draws.push_back(call); }
-    void DrawSky(const engine::Mesh&, const engine::Material&) override { ++skies; }
+    void DrawSky(const engine::Mesh&, const engine::Material&, const engine::IndexRange*,
+                 std::uint32_t) override {
+        ++skies;
+    }
     void DrawOverlay(const std::vector<engine::DrawBatch2D>& batches, int, int) override {
         overlays.insert(overlays.end(), batches.begin(), batches.end());
         std::string drawn = "overlay";
