@@ -56,12 +56,14 @@ TEST(SkyColumnsTest, KeepsEveryTriangleInViewAndLeavesOutTheRest) {
                 const Vector3& a = dome.positions[dome.indices[k * 3]];
                 const Vector3& b = dome.positions[dome.indices[k * 3 + 1]];
                 const Vector3& c = dome.positions[dome.indices[k * 3 + 2]];
-                if (Seen(turn, a, b, c))
+                if (Seen(turn, a, b, c)) {
                     EXPECT_TRUE(drawn[k]) << "triangle " << k << " in view left out";
+                }
                 kept += drawn[k];
             }
-            if (t[0] == 14 || t[0] == 0)
+            if (t[0] == 14 || t[0] == 0) {
                 EXPECT_LT(kept, static_cast<int>(dome.triangleCount()) / 3);
+            }
         }
     }
 }
