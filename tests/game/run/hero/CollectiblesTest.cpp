@@ -496,3 +496,64 @@ TEST_F(TrailTest, WaitsUntilTheLastCoinHasMovedASpacing) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+int LiveNamed(Scene& scene, const std::string& name) {
+    int n = 0;
+    std::vector<GameObject*> open = scene.roots();
+    while (!open.empty()) {
+        GameObject* o = open.back();
+        open.pop_back();
+        if (o->isPendingDestroy())
+            continue;
+        n += o->name == name;
+        for (Transform* child : o->transform().children())
+            open.push_back(&child->gameObject());
+    }
+    return n;
+}
+
+// The balloon the hero lands with is left on the track for a moment; whatever ends the run in
+// that moment (a crash, a restart, a stop) must not leave it there for good: the track's
+// pieces go back to the pool and come round again, and so would the balloon, one more a ride.
+class LandedBalloon : public CollectTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LandedBalloon, GoesAwayEvenWhenTheRunEndsRightAfterTheTouchDown) {
+    const std::string end = GetParam();
+    for (int ride = 1; ride <= 3; ++ride) {
+        SCOPED_TRACE(ride);
+        Modules::statusGame = StatusGame::play;
+        GameObject* spot = content::ItemSpot(*track, Vector3(0, 1, 0), TypeItems::balloon, false);
+        spot->GetComponent<ItemInformation>()->CallStart();
+        Touch(*spot);
+        ASSERT_EQ(Modules::statusGame, StatusGame::flyScene);
+        ASSERT_EQ(LiveNamed(scene, "HotAirBalloon"), 1) << "the hero rides its copy";
+        GameObject* ground = GameObject::Find("Ground");
+        ASSERT_NE(ground, nullptr);
+        int frames = 0;
+        while (Modules::GetChildObject(ground, "HotAirBalloon") == nullptr && frames < 60 * 60) {
+            Frames(1);
+            ++frames;
+        }
+        ASSERT_NE(Modules::GetChildObject(ground, "HotAirBalloon"), nullptr)
+            << "the balloon is left where the hero touched down";
+        Frames(6);
+        if (end == "crash")
+            hero->ColliderWithBarrier(game::TypeFalling::front);
+        else if (end == "restart")
+            hero->ReStart();
+        else if (end == "stop")
+            hero->SetStopGame();
+        Frames(60 * 7 / 2);
+        EXPECT_EQ(LiveNamed(scene, "HotAirBalloon"), 0) << "after " << end;
+        hero->ReStart();
+        Frames(30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LandedBalloon, ::testing::Values("none", "crash", "restart", "stop"));
+
+}  // namespace
+}  // namespace hero_test
