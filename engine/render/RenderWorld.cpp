@@ -32,20 +32,11 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }  // namespace
 
 RenderWorld::RenderWorld(Scene&)
-    : skyDome_(SkyDome::Build(kSkySegments)),
-      skyAboveGround_(SkyDome::Build(kSkySegments, -SkyGradient::kGroundBlend)),
-      skyAboveHorizon_(SkyDome::Build(kSkySegments, 0)),
-      skyDomeColumns_(skyDome_, kSkySegments),
-      skyAboveGroundColumns_(skyAboveGround_, kSkySegments),
-      skyAboveHorizonColumns_(skyAboveHorizon_, kSkySegments) {}
+    : skyDome_(SkyDome::Build(kSkySegments), kSkySegments),
+      skyAboveGround_(SkyDome::Build(kSkySegments, -SkyGradient::kGroundBlend), kSkySegments),
+      skyAboveHorizon_(SkyDome::Build(kSkySegments, 0), kSkySegments) {}
 
-SkyColumns& RenderWorld::ColumnsOf(const Mesh& dome) {
-    if (&dome == &skyDome_)
-        return skyDomeColumns_;
-    return &dome == &skyAboveGround_ ? skyAboveGroundColumns_ : skyAboveHorizonColumns_;
-}
-
-const Mesh& RenderWorld::SkyDomeFor(const Material& sky) const {
+RenderWorld::SkyShape& RenderWorld::SkyDomeFor(const Material& sky) {
     if (sky.mainTexture())
         return skyDome_;
     return SkyGradient::Of(sky).lowestChange() < 0 ? skyAboveGround_ : skyAboveHorizon_;
@@ -254,7 +245,7 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     const auto sky = RenderSettings::skybox();
     const bool drawsSky = camera.clearFlags == CameraClear::Skybox && sky &&
                           sky->shader().program == Shader::Program::Sky;
-    const Mesh* dome = drawsSky ? &SkyDomeFor(*sky) : nullptr;
+    SkyShape* dome = drawsSky ? &SkyDomeFor(*sky) : nullptr;
     switch (camera.clearFlags) {
         case CameraClear::Skybox:
         case CameraClear::SolidColor: {
@@ -290,9 +281,9 @@ void RenderWorld::RenderCamera(GraphicsDevice& device, Camera& camera, int width
     if (dome) {
         // Only the slices of the dome in view: the rest would be clipped away one by one.
         const Matrix4 turn = u.camera.projection * Matrix4(glm::mat3(u.camera.view));
-        const std::vector<IndexRange>& columns = ColumnsOf(*dome).InView(turn);
+        const std::vector<IndexRange>& columns = dome->columns.InView(turn);
         if (!columns.empty()) {
-            device.DrawSky(*dome, *sky, columns.data(), static_cast<std::uint32_t>(columns.size()));
+            device.DrawSky(dome->mesh, *sky, columns.data(), static_cast<std::uint32_t>(columns.size()));
             ++stats_.drawCalls;
             for (const IndexRange& r : columns)
                 stats_.triangles += r.count / 3;

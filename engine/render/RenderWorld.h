@@ -94,13 +94,17 @@ private:
     std::vector<Camera*> cameraOrder_;
     std::vector<std::pair<int, PostRenderHook>> hooks_;
     int nextHook_ = 0;
+    /// A dome and the slices of it a camera may see.
+    struct SkyShape {
+        SkyShape(Mesh built, int segments) : mesh(std::move(built)), columns(mesh, segments) {}
+        Mesh mesh;
+        SkyColumns columns;
+    };
     /// The part of the dome a sky needs drawn: below it the camera's clear shows the ground.
-    const Mesh& SkyDomeFor(const Material& sky) const;
-    Mesh skyDome_;          // the whole sphere, for a sky picture
-    Mesh skyAboveGround_;   // down to where a gradient reaches its ground colour
-    Mesh skyAboveHorizon_;  // down to the horizon, for a gradient whose ground is its horizon
-    SkyColumns skyDomeColumns_, skyAboveGroundColumns_, skyAboveHorizonColumns_;
-    SkyColumns& ColumnsOf(const Mesh& dome);
+    SkyShape& SkyDomeFor(const Material& sky);
+    SkyShape skyDome_;          // the whole sphere, for a sky picture
+    SkyShape skyAboveGround_;   // down to where a gradient reaches its ground colour
+    SkyShape skyAboveHorizon_;  // down to the horizon, for a gradient whose ground is its horizon
     RenderStats stats_;
 };
 
