@@ -64,11 +64,10 @@ void HeroController::LandBalloon(engine::GameObject& touched) {
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
     if (myHotAirBalloon) {
         myHotAirBalloon->transform().SetParent(&touched.transform(), true);
-        // The balloon carries its own end too: a crash, restart or stop cancels the hero's
-        // calls, and a balloon left on a pooled piece of track would come round for good.
+        // The balloon carries its own end, not a call of the hero's: a crash, restart or stop
+        // cancels those, and a balloon left on a pooled piece of track would come round for good.
         scene().Destroy(myHotAirBalloon.get(), 3);
     }
-    Invoke("DestroyBalloon", 3, [this] { DestroyBalloon(); });
     if (hooks.heightFog)
         hooks.heightFog(false);
 }
