@@ -11,10 +11,21 @@ using game::Modules;
 
 class ChosenCharactersTest : public StateFixture {
 protected:
+    static game::HeroEntry Hero(const char* id, const char* body) {
+        game::HeroEntry e;
+        e.idHero = id;
+        e.codeBody = body;
+        return e;
+    }
+    static game::SkisEntry Board(const char* id) {
+        game::SkisEntry e;
+        e.idSkis = id;
+        return e;
+    }
     void SetUp() override {
         StateFixture::SetUp();
-        Modules::listHeroUse = {{"001", "N01"}, {"002", "N02"}};
-        Modules::listSkisUse = {{"001"}, {"003"}};
+        Modules::listHeroUse = {Hero("001", "N01"), Hero("002", "N02")};
+        Modules::listSkisUse = {Board("001"), Board("003")};
     }
     void TearDown() override {
         Modules::listHeroUse.clear();
