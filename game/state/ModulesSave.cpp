@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "game/online/country/CountryCodes.h"
 #include "game/state/SaveLoadData.h"
+#include "game/state/SavedNumber.h"
 #include "game/state/TextList.h"
 #include "game/ui/languages/AllLanguages.h"
 
@@ -37,22 +38,17 @@ std::string Load(std::string_view key, std::string_view fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
+// A player or a tool can leave any text under a key: what is no number reads as the default.
 int LoadInt(std::string_view key, std::string_view fallback) {
-    return Modules::IntParseFast(Load(key, fallback));
+    return SavedNumber::ReadOne(key, SaveLoadData::LoadData(key, true), fallback);
+}
+
+std::vector<int> LoadInts(std::string_view key, std::string_view fallback) {
+    return SavedNumber::Read(key, SaveLoadData::LoadData(key, true), fallback);
 }
 
 float LoadThousandths(std::string_view key) {
-    std::string text = Load(key, "0");
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
-    const int value = Modules::IntParseFast(text);
-    return static_cast<float>(negative ? -value : value) / 1000.0f;
-}
-
-// Part i of a ";" list, or 0 when the text holds fewer parts.
-int PartOf(const std::vector<std::string>& parts, std::size_t i) {
-    return i < parts.size() ? Modules::IntParseFast(parts[i]) : 0;
+    return static_cast<float>(LoadInt(key, "0")) / 1000.0f;
 }
 
 std::string WithoutSpaces(std::string text) {
@@ -263,10 +259,10 @@ void Modules::LoadDataSave() {
     dataChallengeOld = Load("SaveDataChallengeOld", "");
     LoadOnlineNames();
 
-    const std::vector<std::string> bonus = TextList::Split(Load("SaveBonusWinFirst", "0;0;0"));
-    bonusFirst = PartOf(bonus, 0);
-    bonusWin = PartOf(bonus, 1);
-    totalWin = PartOf(bonus, 2);
+    const std::vector<int> bonus = LoadInts("SaveBonusWinFirst", "0;0;0");
+    bonusFirst = bonus[0];
+    bonusWin = bonus[1];
+    totalWin = bonus[2];
 }
 
 void Modules::LoadSettings() {
@@ -331,9 +327,9 @@ void Modules::LoadVersionAndResumePoint() {
 }
 
 void Modules::LoadNewDay() {
-    const std::vector<std::string> day = TextList::Split(Load(kOldDayKey, "1;1;2000"));
+    const std::vector<int> day = LoadInts(kOldDayKey, "1;1;2000");
     const engine::DateTime now = engine::Device::Now();
-    if (PartOf(day, 0) == now.day && PartOf(day, 1) == now.month && PartOf(day, 2) == now.year) {
+    if (day[0] == now.day && day[1] == now.month && day[2] == now.year) {
         newMissions = newChallenge = false;
         return;
     }

@@ -16,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "game/state/SaveLoadData.h"
+#include "game/state/SavedNumber.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ bool ValidKey(const std::string& key) {
             return false;
     }
     return true;
+}
+
+// The game reads some keys as numbers: say what it expects instead of storing what it would
+// throw away.
+std::string NumberForm(int parts) {
+    return parts == 1 ? "a whole number" : std::to_string(parts) + " whole numbers joined by \";\"";
 }
 
 }  // namespace
@@ -51,6 +58,12 @@ int main(int argc, char** argv) {
     if (!ValidKey(key)) {
         std::cerr << "varnolt-save: \"" << key
                   << "\" is not a save key (letters, digits and _ only)\n";
+        return 2;
+    }
+    if (set->parsed() && !game::SavedNumber::Fits(key, value)) {
+        std::cerr << "varnolt-save: " << key << " holds "
+                  << NumberForm(game::SavedNumber::PartsOf(key)) << "; \"" << value
+                  << "\" is refused and nothing was stored\n";
         return 2;
     }
     const engine::AppDirs dirs = engine::AppDirs::Resolve(dataDir);
