@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
+#include "game/online/MessageOpponentLeft.h"
 #include "game/online/RunEffectViewEnemy.h"
 #include "game/online/SendViewEnemy.h"
 #include "game/online/SendViewEnemyNew.h"
@@ -200,9 +201,22 @@ void NetworkMagnager::OnJoinedRoom() {
 }
 
 void NetworkMagnager::OnOtherLeft() {
+    // Before the start the room closes under the player: say why, or the menu just comes back.
+    const bool waiting = WaitingForStart();
     if (Modules::startViewOnline)
         ShowOpponentResult(true);
     CancelRoom();
+    if (auto* message = waiting && opponentLeftBox ? opponentLeftBox->GetComponent<MessageOpponentLeft>() : nullptr)
+        message->ShowMessageBox();
+}
+
+bool NetworkMagnager::WaitingForStart() const {
+    if (Modules::startViewOnline)
+        return false;
+    auto* find = messageFindBox && messageFindBox->activeSelf()
+                     ? messageFindBox->GetComponent<MessageFindOpponent>()
+                     : nullptr;
+    return (find && !find->isClose) || (roomBox && roomBox->activeSelf());
 }
 
 void NetworkMagnager::OnDisconnected() {
