@@ -49,7 +49,7 @@ std::vector<std::string> AllLanguages::playOpponentLeft = {
     "Tu rival se fue antes de que empezara la carrera.",
     "Seu oponente saiu antes do início da corrida.",
     "غادر منافسك قبل بدء السباق.",
-    "対戦相手がレース開始前に退出しました。",
+    "対戦相手がレース開始前に\n退出しました。",
     "상대가 레이스 시작 전에 나갔습니다.",
     "对手在比赛开始前离开了。",
     "Đối thủ của bạn đã rời đi trước khi cuộc đua bắt đầu.",
