@@ -112,6 +112,15 @@ protected:
     void PeerCall(const char* method, CallTarget target, std::vector<std::string> args = {}) {
         ASSERT_TRUE(peer.Call(game::NetworkMagnager::kViewNumber, method, target, std::move(args)));
     }
+    // The quick match hosts a room and the peer joins it and asks in, as a guest does.
+    void PeerJoinsTheGamesRoom() {
+        page->ButtonOnlineClick();
+        ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
+        ConnectPeer();
+        peer.JoinRoom(Game().roomName());
+        ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+        PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    }
     // The peer streams one item a tick from its own object.
     void PeerStreams(std::int32_t view, std::vector<std::string> items) {
         auto queue = std::make_shared<std::vector<std::string>>(std::move(items));
@@ -354,12 +363,7 @@ protected:
 };
 
 TEST_F(LeftBeforeStart, AGuestLeavingDuringTheHostsCountdownIsToldAndNoHandshakeStarts) {
-    page->ButtonOnlineClick();
-    ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
-    ConnectPeer();
-    peer.JoinRoom(Game().roomName());
-    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
-    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_NO_FATAL_FAILURE(PeerJoinsTheGamesRoom());
     ASSERT_TRUE(Until([&] { return Counting(); }, 120));
     EXPECT_FALSE(page->opponentLeftBox->activeSelf());
     peer.LeaveRoom();
@@ -471,12 +475,7 @@ protected:
 };
 
 TEST_F(SlowLink, PastHalfASecondOfRoundTripNoFrameIsSentAndTheOtherPictureFreezes) {
-    page->ButtonOnlineClick();
-    ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
-    ConnectPeer();
-    peer.JoinRoom(Game().roomName());
-    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
-    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_NO_FATAL_FAILURE(PeerJoinsTheGamesRoom());
     ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 600));
     const std::int32_t mine = peer.Instantiate("PreSyncClient");
     PeerCall("SendSyncClient", CallTarget::master);
