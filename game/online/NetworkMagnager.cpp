@@ -173,6 +173,9 @@ void NetworkMagnager::ResetRoom() {
     if (buttonOnline)
         if (auto* look = buttonOnline->GetComponent<ButtonStatus>())
             look->Enable();
+    // The hidden quick match must not tick on through a countdown for a room that is gone.
+    if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
+        find->CancelInvoke("RunCountTime");
     for (const auto* box : {&messageFindBox, &roomBox}) {
         if (*box)
             (*box)->SetActive(false);

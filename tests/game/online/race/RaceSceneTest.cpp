@@ -367,8 +367,12 @@ TEST_F(LeftBeforeStart, AGuestLeavingDuringTheHostsCountdownIsToldAndNoHandshake
     ASSERT_TRUE(Until([&] { return Counting(); }, 120));
     EXPECT_FALSE(page->opponentLeftBox->activeSelf());
     peer.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return page->opponentLeftBox->activeSelf(); }, 120));
+    const int stoppedAt = FindDialog()->countTime;
     ExpectToldAndBackOnTheMenu(AllLanguages::playOpponentLeft[0]);
     EXPECT_EQ(Count("SendSyncServer"), 0);
+    EXPECT_EQ(FindDialog()->countTime, stoppedAt) << "the hidden countdown ticks no more";
+    EXPECT_FALSE(FindDialog()->IsInvoking("RunCountTime"));
 }
 
 TEST_F(LeftBeforeStart, AHostLeavingDuringTheStartHandshakeIsToldInThePlayersLanguage) {
