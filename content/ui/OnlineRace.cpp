@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/online/MessageFindOpponent.h"
+#include "game/online/MessageOpponentLeft.h"
 #include "game/online/MessageResultOnline.h"
 #include "game/online/NetworkMagnager.h"
 #include "game/online/RunEffectViewEnemy.h"
@@ -164,6 +165,23 @@ GameObject* ResultDialog(GameObject& dialogs) {
     return box;
 }
 
+// Over the menu once the room closed before the start: why, and an OK.
+GameObject* OpponentLeftDialog(GameObject& dialogs) {
+    GameObject* panel = nullptr;
+    GameObject* box = ui::Dialog(&dialogs, "MessageOpponentLeft", {400, 280}, &panel);
+    auto* message = box->AddComponent<game::MessageOpponentLeft>();
+    message->textTitle = ui::Label(panel, "TextTitle", {0, 95}, {360, 50}, 30, ui::kGold);
+    message->textMessage = ui::Label(panel, "TextMessage", {0, 15}, {360, 100}, 22);
+    GameObject* okay = ui::Widget(panel, "ButtonOkay", {0, -90}, {200, 60});
+    okay->AddComponent<engine::Image>()->SetColor(Color(0.2f, 0.7f, 0.3f, 1));
+    auto* press = okay->AddComponent<engine::Button>();
+    press->onClick.AddListener(ui::On(*message, &game::MessageOpponentLeft::ButtonOkayClick));
+    press->operation = "MessageOpponentLeft.ButtonOkayClick";
+    okay->AddComponent<game::ButtonBackKey>();
+    message->textButOkay = ui::Label(okay, "TextOkay", {0, 0}, {190, 56}, 26);
+    return box;
+}
+
 }  // namespace
 
 void BuildOnlineRace(engine::Scene& scene, PageMainGame& page, GameObject& dialogs) {
@@ -192,6 +210,8 @@ void BuildOnlineRace(engine::Scene& scene, PageMainGame& page, GameObject& dialo
     if (GameObject* banner = page.panelTextEffectWinLose.get())
         banner->transform().SetParent(&dialogs.transform(), false);
     page.resultOnlineBox = ResultDialog(dialogs);
+    page.opponentLeftBox = OpponentLeftDialog(dialogs);
+    manager->opponentLeftBox = page.opponentLeftBox;
 
     if (GameObject* online = scene.Find("ButtonOnline")) {
         manager->buttonOnline = online;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
+#include "game/online/MessageOpponentLeft.h"
 #include "game/online/RunEffectViewEnemy.h"
 #include "game/online/SendViewEnemy.h"
 #include "game/online/SendViewEnemyNew.h"
@@ -172,6 +173,9 @@ void NetworkMagnager::ResetRoom() {
     if (buttonOnline)
         if (auto* look = buttonOnline->GetComponent<ButtonStatus>())
             look->Enable();
+    // The hidden quick match must not tick on through a countdown for a room that is gone.
+    if (auto* find = messageFindBox ? messageFindBox->GetComponent<MessageFindOpponent>() : nullptr)
+        find->CancelInvoke("RunCountTime");
     for (const auto* box : {&messageFindBox, &roomBox}) {
         if (*box)
             (*box)->SetActive(false);
@@ -200,9 +204,22 @@ void NetworkMagnager::OnJoinedRoom() {
 }
 
 void NetworkMagnager::OnOtherLeft() {
+    // Before the start the room closes under the player: say why, or the menu just comes back.
+    const bool waiting = WaitingForStart();
     if (Modules::startViewOnline)
         ShowOpponentResult(true);
     CancelRoom();
+    if (auto* message = waiting && opponentLeftBox ? opponentLeftBox->GetComponent<MessageOpponentLeft>() : nullptr)
+        message->ShowMessageBox();
+}
+
+bool NetworkMagnager::WaitingForStart() const {
+    if (Modules::startViewOnline)
+        return false;
+    auto* find = messageFindBox && messageFindBox->activeSelf()
+                     ? messageFindBox->GetComponent<MessageFindOpponent>()
+                     : nullptr;
+    return (find && !find->isClose) || (roomBox && roomBox->activeSelf());
 }
 
 void NetworkMagnager::OnDisconnected() {

@@ -50,6 +50,8 @@ public:
     /// The room lobby, told when the name list changes, and the room browser, told of its
     /// own requests' answers while it is open.
     engine::Ref<engine::GameObject> roomBox, networkBox;
+    /// The dialog that says the opponent left before the race began.
+    engine::Ref<engine::GameObject> opponentLeftBox;
     /// The game version the relay keeps rooms apart by.
     std::string gameVersion = "v1.0";
 
@@ -103,6 +105,8 @@ private:
     /// The room browser while it is open, else null.
     MessageNetwork* OpenBrowser() const;
     void ShowOpponentResult(bool gameWin);
+    /// The quick match or the lobby is open with no race running yet.
+    bool WaitingForStart() const;
 
     bool bound_ = false;
     /// The guest's "AskJoinRoom" is taken once a room.

@@ -299,7 +299,7 @@ bool PageMainGame::CheckNoMessageShow() const {
          {&mesSetting, &mesPauseGame, &mesSaveMeBox, &mesNotEnoughKey, &getSkisBox, &getKeysBox,
           &missionsBox, &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox,
           &inviteFBBox, &networkBox, &roomBox, &findOpponentsBox, &bonusFirstBox,
-          &resultOnlineBox}) {
+          &resultOnlineBox, &opponentLeftBox}) {
         if (Shown(*box))
             return false;
     }

@@ -60,6 +60,8 @@ public:
     ObjectRef mesSaveMeBox, mesPauseGame, mesCountTime, mesNotEnoughKey, mesSetting, getSkisBox,
         getKeysBox, missionsBox, challengeBox, listLanguageBox, rateBox, shareFBBox, inviteFBBox,
         networkBox, roomBox, bonusFirstBox, findOpponentsBox, resultOnlineBox;
+    /// Says the opponent left before the race began.
+    ObjectRef opponentLeftBox;
     /// The missions and challenge dialogs' controllers, on objects that stay active so their
     /// fetches run while the dialogs are closed.
     engine::Ref<DailyOfferDialog> missionsController, challengeController;

@@ -141,6 +141,8 @@ public:
     static std::vector<std::string> playLoseDown;
     static std::vector<std::string> playYouWin;
     static std::vector<std::string> playYouLose;
+    /// The quick match or lobby closed because the other player left before the start.
+    static std::vector<std::string> playOpponentLeft;
     static std::vector<std::string> playCoins;
     static std::vector<std::string> playWinXTimes;
     static std::vector<std::string> playBonusTitle;

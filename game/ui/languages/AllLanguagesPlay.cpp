@@ -41,6 +41,20 @@ std::vector<std::string> AllLanguages::playYouLose = {
     "لقد خسرت", "あなたの負け", "패배",        "你输了",   "BẠN THUA",
 };
 
+std::vector<std::string> AllLanguages::playOpponentLeft = {
+    "Your opponent left before the race started.",
+    "Соперник вышел до начала гонки.",
+    "Ton adversaire est parti avant le départ de la course.",
+    "Dein Gegner hat das Rennen vor dem Start verlassen.",
+    "Tu rival se fue antes de que empezara la carrera.",
+    "Seu oponente saiu antes do início da corrida.",
+    "غادر منافسك قبل بدء السباق.",
+    "対戦相手がレース開始前に\n退出しました。",
+    "상대가 레이스 시작 전에 나갔습니다.",
+    "对手在比赛开始前离开了。",
+    "Đối thủ của bạn đã rời đi trước khi cuộc đua bắt đầu.",
+};
+
 std::vector<std::string> AllLanguages::playCoins = {
     "coins", "монет",  "pièces", "Münzen", "monedas", "moedas",
     "عملة",  "コイン", "코인",   "金币",   "xu",

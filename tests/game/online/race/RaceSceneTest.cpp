@@ -14,10 +14,12 @@
 #include "game/online/ButtonRoom.h"
 #include "game/online/MessageFindOpponent.h"
 #include "game/online/MessageNetwork.h"
+#include "game/online/MessageOpponentLeft.h"
 #include "game/online/MessageRoom.h"
 #include "game/ui/ButtonStatus.h"
 #include "game/online/NetworkMagnager.h"
 #include "game/online/RaceStats.h"
+#include "game/ui/languages/AllLanguages.h"
 #include "server/rooms/RoomRelay.h"
 #include "support/MainScene.h"
 #include "support/UdpForwarder.h"
@@ -27,6 +29,7 @@ namespace {
 using engine::net::CallTarget;
 using engine::net::RemoteCall;
 using engine::net::RoomClient;
+using game::AllLanguages;
 using game::Modules;
 using game::RaceStats;
 
@@ -109,6 +112,15 @@ protected:
     void PeerCall(const char* method, CallTarget target, std::vector<std::string> args = {}) {
         ASSERT_TRUE(peer.Call(game::NetworkMagnager::kViewNumber, method, target, std::move(args)));
     }
+    // The quick match hosts a room and the peer joins it and asks in, as a guest does.
+    void PeerJoinsTheGamesRoom() {
+        page->ButtonOnlineClick();
+        ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
+        ConnectPeer();
+        peer.JoinRoom(Game().roomName());
+        ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+        PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    }
     // The peer streams one item a tick from its own object.
     void PeerStreams(std::int32_t view, std::vector<std::string> items) {
         auto queue = std::make_shared<std::vector<std::string>>(std::move(items));
@@ -169,6 +181,7 @@ TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandsh
     ASSERT_TRUE(Until([&] { return Count("SendStartGame") == 1; }));
     ASSERT_TRUE(Until([&] { return Modules::startViewOnline; }));
     EXPECT_FALSE(page->findOpponentsBox->activeSelf());
+    EXPECT_FALSE(page->opponentLeftBox->activeSelf());
 
     // Frames both ways: the peer's good one shows, a wrong-sized one is refused.
     PeerStreams(mine, {Frame(60, 80), Frame(61, 80)});
@@ -183,6 +196,7 @@ TEST_F(RaceScene, AsHostTheGameTakesTheGuestsNameOnceCountsDownAndLeadsTheHandsh
     ASSERT_TRUE(Until([&] { return Modules::resultOnlineBox->activeSelf(); }, 300));
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(Modules::statusGame, game::StatusGame::stop);
+    EXPECT_FALSE(page->opponentLeftBox->activeSelf()) << "a started race ends in its result";
 }
 
 TEST_F(RaceScene, AsGuestTheGameAsksOnceFollowsTheHostAndALostLinkIsALoss) {
@@ -317,6 +331,89 @@ TEST_F(RaceScene, TheBrowserRefusesBadNamesAtInputAndItsRoomOpensTheLobby) {
 
 namespace {
 
+// The opponent leaves before the race: a room that closes under the player.
+class LeftBeforeStart : public RaceScene {
+protected:
+    void TearDown() override {
+        Modules::indexLanguage = 0;
+        RaceScene::TearDown();
+    }
+    game::MessageOpponentLeft* Message() {
+        return page->opponentLeftBox->GetComponent<game::MessageOpponentLeft>();
+    }
+    bool Counting() { return FindDialog()->numLoading->gameObject().activeSelf(); }
+    // The message is up over the menu, the room is gone and no race begins.
+    void ExpectToldAndBackOnTheMenu(const std::string& text) {
+        ASSERT_TRUE(Until([&] { return page->opponentLeftBox->activeSelf(); }, 120));
+        EXPECT_EQ(Message()->textMessage->text(), text);
+        ASSERT_TRUE(Until([&] { return !Game().inRoom() && !page->findOpponentsBox->activeSelf(); }));
+        Pump(300);
+        EXPECT_TRUE(page->opponentLeftBox->activeSelf()) << "it waits for the player";
+        EXPECT_FALSE(page->CheckNoMessageShow()) << "the menu takes no play key under it";
+        EXPECT_FALSE(Modules::startViewOnline);
+        EXPECT_EQ(Modules::statusGame, game::StatusGame::menu);
+        EXPECT_EQ(RaceStats::result, RaceStats::Result::none);
+        EXPECT_EQ(Modules::winNow + Modules::loseNow + Modules::failNow, 0);
+
+        Message()->ButtonOkayClick();
+        ASSERT_TRUE(Until([&] { return !page->opponentLeftBox->activeSelf(); }, 120));
+        EXPECT_TRUE(page->CheckNoMessageShow());
+        EXPECT_TRUE(page->containMainGame->activeSelf());
+    }
+};
+
+TEST_F(LeftBeforeStart, AGuestLeavingDuringTheHostsCountdownIsToldAndNoHandshakeStarts) {
+    ASSERT_NO_FATAL_FAILURE(PeerJoinsTheGamesRoom());
+    ASSERT_TRUE(Until([&] { return Counting(); }, 120));
+    EXPECT_FALSE(page->opponentLeftBox->activeSelf());
+    peer.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return page->opponentLeftBox->activeSelf(); }, 120));
+    const int stoppedAt = FindDialog()->countTime;
+    ExpectToldAndBackOnTheMenu(AllLanguages::playOpponentLeft[0]);
+    EXPECT_EQ(Count("SendSyncServer"), 0);
+    EXPECT_EQ(FindDialog()->countTime, stoppedAt) << "the hidden countdown ticks no more";
+    EXPECT_FALSE(FindDialog()->IsInvoking("RunCountTime"));
+}
+
+TEST_F(LeftBeforeStart, AHostLeavingDuringTheStartHandshakeIsToldInThePlayersLanguage) {
+    const int japanese = AllLanguages::IndexOfCode("JP");
+    Modules::indexLanguage = japanese;
+    ConnectPeer();
+    peer.CreateRoom("", 2);
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Count("AskJoinRoom") == 1; }));
+    PeerCall("SendJoinRoom", CallTarget::others, {"Peer;Racer"});
+    ASSERT_TRUE(Until([&] { return Counting(); }, 120));
+    peer.Instantiate("PreSyncServer");
+    PeerCall("SendSyncServer", CallTarget::others);
+    ASSERT_TRUE(Until([&] { return Count("SendSyncClient") == 1; }));
+    ASSERT_FALSE(Modules::startViewOnline) << "the host has not said start yet";
+    peer.LeaveRoom();
+    ExpectToldAndBackOnTheMenu(AllLanguages::playOpponentLeft[japanese]);
+    EXPECT_NE(Message()->textMessage->text(), AllLanguages::playOpponentLeft[0]);
+}
+
+TEST_F(LeftBeforeStart, LeavingTheQuickMatchOneselfShowsNoMessage) {
+    ConnectPeer();
+    peer.CreateRoom("", 2);
+    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
+    page->ButtonOnlineClick();
+    ASSERT_TRUE(Until([&] { return Count("AskJoinRoom") == 1; }));
+    ASSERT_TRUE(Until([&] { return Counting(); }, 120));
+    FindDialog()->ButtonCloseBox();
+    // The peer, now alone, leaves too; the game is no longer there to hear it.
+    ASSERT_TRUE(Until([&] { return !Game().inRoom(); }));
+    peer.LeaveRoom();
+    Pump(120);
+    EXPECT_FALSE(page->opponentLeftBox->activeSelf());
+    EXPECT_TRUE(page->CheckNoMessageShow());
+}
+
+}  // namespace
+
+namespace {
+
 class OtherVersionRelay : public RaceScene {
 protected:
     std::vector<std::string> Versions() const override { return {"v2.0"}; }
@@ -382,12 +479,7 @@ protected:
 };
 
 TEST_F(SlowLink, PastHalfASecondOfRoundTripNoFrameIsSentAndTheOtherPictureFreezes) {
-    page->ButtonOnlineClick();
-    ASSERT_TRUE(Until([&] { return Game().isMaster(); }));
-    ConnectPeer();
-    peer.JoinRoom(Game().roomName());
-    ASSERT_TRUE(Until([&] { return peer.inRoom(); }));
-    PeerCall("AskJoinRoom", CallTarget::master, {"Peer"});
+    ASSERT_NO_FATAL_FAILURE(PeerJoinsTheGamesRoom());
     ASSERT_TRUE(Until([&] { return Count("SendSyncServer") == 1; }, 600));
     const std::int32_t mine = peer.Instantiate("PreSyncClient");
     PeerCall("SendSyncClient", CallTarget::master);

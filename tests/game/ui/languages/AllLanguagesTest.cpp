@@ -119,6 +119,7 @@ const std::vector<Named>& Tables() {
         {"playLoseDown", &L::playLoseDown},
         {"playYouWin", &L::playYouWin},
         {"playYouLose", &L::playYouLose},
+        {"playOpponentLeft", &L::playOpponentLeft},
         {"playCoins", &L::playCoins},
         {"playWinXTimes", &L::playWinXTimes},
         {"playBonusTitle", &L::playBonusTitle},
